@@ -1,0 +1,47 @@
+#include "platform/RecordingSeams.h"
+
+#include <numeric>
+
+namespace platform {
+
+void RecordingSleeper::Sleep(int ms) {
+    waits.push_back(ms);
+    if (onSleep) onSleep(ms);
+}
+
+int RecordingSleeper::Total() const { return std::accumulate(waits.begin(), waits.end(), 0); }
+
+MsgAnswer RecordingMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon) {
+    shown.push_back({text, caption, buttons});
+    if (onShow) onShow(shown.back());
+    if (!answers.empty()) {
+        MsgAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+}
+
+QString RecordingFileDialogs::GetOpenFileName(const QString& caption, const QString&) {
+    asked << caption;
+    if (openAnswers.empty()) return {};
+    QString a = openAnswers.front();
+    openAnswers.pop_front();
+    return a;
+}
+
+QString RecordingFileDialogs::GetSaveFileName(const QString& caption, const QString&) {
+    asked << caption;
+    if (saveAnswers.empty()) return {};
+    QString a = saveAnswers.front();
+    saveAnswers.pop_front();
+    return a;
+}
+
+ScopedSeams::ScopedSeams() : saved_(CurrentSeams()) {
+    CurrentSeams() = Seams{&sleeper, &messages, &beeper, &clock, &files};
+}
+
+ScopedSeams::~ScopedSeams() { CurrentSeams() = saved_; }
+
+}  // namespace platform

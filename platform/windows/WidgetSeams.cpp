@@ -1,0 +1,55 @@
+#include "platform/windows/WidgetSeams.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+MsgAnswer WidgetMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::None: break;
+    }
+    switch (buttons) {
+        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Cancel: return MsgAnswer::Cancel;
+        case QMessageBox::Yes: return MsgAnswer::Yes;
+        case QMessageBox::No: return MsgAnswer::No;
+        default: return buttons == MsgButtons::OkCancel && box.clickedButton() == nullptr ? MsgAnswer::Cancel
+                                                                                            : MsgAnswer::Ok;
+    }
+}
+
+void WidgetBeeper::Beep() { QApplication::beep(); }
+
+QString WidgetFileDialogs::GetOpenFileName(const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+}
+
+QString WidgetFileDialogs::GetSaveFileName(const QString& caption, const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, QString(), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+void InstallWidgetSeams() {
+    static WidgetMessages messages;
+    static WidgetBeeper beeper;
+    static WidgetFileDialogs files;
+    Seams& s = CurrentSeams();
+    s.messages = &messages;
+    s.beeper = &beeper;
+    s.files = &files;
+}
+
+}  // namespace platform

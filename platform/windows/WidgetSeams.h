@@ -1,0 +1,27 @@
+#pragma once
+// Production seams that need the window system: message boxes, beeps, file choosers.
+
+#include "platform/Seams.h"
+
+namespace platform {
+
+class WidgetMessages : public MessageSink {
+public:
+    MsgAnswer Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override;
+};
+
+class WidgetBeeper : public Beeper {
+public:
+    void Beep() override;
+};
+
+class WidgetFileDialogs : public FileDialogs {
+public:
+    QString GetOpenFileName(const QString& caption, const QString& filter) override;
+    QString GetSaveFileName(const QString& caption, const QString& filter) override;
+};
+
+// Installs the window versions of the seams (call once, after QApplication exists).
+void InstallWidgetSeams();
+
+}  // namespace platform
