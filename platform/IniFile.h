@@ -1,0 +1,75 @@
+#pragma once
+// Settings and language files in the Windows profile format: "[Section]"
+// lines, then "key=value" lines.
+//
+// Every IniFile object on one file shares one in-memory document, so each
+// read sees every earlier write at once, also in an operation that opens a
+// second object inside the first. The document goes to disk (temporary file,
+// fsync, rename) when the outermost object of the file is destroyed, and
+// only if something changed: one write per operation. A file changed on disk
+// since it was read is read again when the next outermost object is created.
+//
+// Names are compared without regard to ASCII case; blanks and tabs around
+// names and values, and one pair of matching quotes around a value, are
+// dropped on read; the first of duplicate keys or sections is the one read
+// and written; comments, unknown lines and their order survive a write.
+// Files are written as UTF-8; a file that is not valid UTF-8 is read as
+// GB18030. A file that cannot be written is reported to the operator once
+// per run; reads go on from memory.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+struct IniDocument;
+
+class IniFile {
+public:
+    explicit IniFile(const QString& path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    QString FileName() const;
+
+    // At most 2047 bytes (UTF-8) of the value; a missing key gives def
+    // without its trailing blanks.
+    QString ReadString(const QString& section, const QString& ident, const QString& def) const;
+    // An optional sign and decimal digits within 32 bits, else def.
+    int ReadInteger(const QString& section, const QString& ident, int def) const;
+    // ReadInteger(def ? 1 : 0) != 0.
+    bool ReadBool(const QString& section, const QString& ident, bool def) const;
+
+    // CR, LF and NUL are removed from the value, so a value never adds lines.
+    void WriteString(const QString& section, const QString& ident, const QString& value);
+    void WriteInteger(const QString& section, const QString& ident, int value);
+    void WriteBool(const QString& section, const QString& ident, bool value);   // "1" / "0"
+
+    // A "[section]" line is present (also with no keys under it).
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& ident) const;
+    // Key names of the section in file order, each name once, as spelled first.
+    QStringList ReadSection(const QString& section) const;
+    // Removes every line of that key in the section.
+    void DeleteKey(const QString& section, const QString& ident);
+    // Removes every section of that name with all its lines.
+    void EraseSection(const QString& section);
+
+    // Creates an empty file when none exists; false when it cannot.
+    static bool EnsureExists(const QString& path);
+
+    // How often this run read the file of that path from disk and wrote it
+    // back; for tests and benchmarks.
+    struct Counters {
+        quint64 loads = 0;
+        quint64 writes = 0;
+    };
+    static Counters CountersFor(const QString& path);
+
+private:
+    QString fileName_;
+    IniDocument* doc_;
+};
+
+}  // namespace platform
