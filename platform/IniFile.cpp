@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <unordered_map>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,10 +47,21 @@ QString Lower(QStringView s) {
     return r;
 }
 
+// FNV-1a over the UTF-16 units: names are short, and this beats a seeded
+// hash when 80,000 keys are indexed at load.
+struct NameHash {
+    size_t operator()(const QString& s) const noexcept {
+        quint64 h = 14695981039346656037ull;
+        for (QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
+        return static_cast<size_t>(h);
+    }
+};
+
+// Lower-cased name -> the index of its first line or section.
+using NameIndex = std::unordered_map<QString, qsizetype, NameHash>;
+
 // The first of duplicate names is the one that counts.
-void InsertFirst(QHash<QString, qsizetype>& index, QString key, qsizetype at) {
-    if (!index.contains(key)) index.insert(std::move(key), at);
-}
+void InsertFirst(NameIndex& index, QString key, qsizetype at) { index.try_emplace(std::move(key), at); }
 
 QStringView Unquoted(QStringView v) {
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
@@ -149,8 +161,8 @@ struct Section {
     QString header;              // the "[...]" line as it stands
     QString name;                // lower-cased
     std::vector<QString> lines;  // every line after the header, as it stands
-    QHash<QString, qsizetype> keys;   // lower-cased key -> its first line
-    qsizetype lastKey = -1;           // the last key line
+    NameIndex keys;              // lower-cased key -> its first line
+    qsizetype lastKey = -1;      // the last key line
 
     void AddLine(QString line) {
         ParsedLine p = ParseLine(line);
@@ -269,8 +281,8 @@ QString CanonicalPath(const QString& path) {
 struct IniDocument {
     QString path;          // canonical
     QByteArray nativePath;
-    std::vector<Section> sections;            // [0]: the lines before the first section
-    QHash<QString, qsizetype> sectionIndex;   // lower-cased name -> its first section
+    std::vector<Section> sections;   // [0]: the lines before the first section
+    NameIndex sectionIndex;          // lower-cased name -> its first section
     bool crlf = true;
     bool bom = false;
     bool loaded = false;
@@ -367,15 +379,15 @@ struct IniDocument {
     }
 
     Section* FindSection(const QString& cleanName) {
-        auto it = sectionIndex.constFind(Lower(cleanName));
-        return it == sectionIndex.cend() ? nullptr : &sections[*it];
+        auto it = sectionIndex.find(Lower(cleanName));
+        return it == sectionIndex.end() ? nullptr : &sections[it->second];
     }
 
     const QString* FindLine(const QString& section, const QString& key) {
         Section* s = FindSection(section);
         if (!s) return nullptr;
-        auto it = s->keys.constFind(Lower(key));
-        return it == s->keys.cend() ? nullptr : &s->lines[*it];
+        auto it = s->keys.find(Lower(key));
+        return it == s->keys.end() ? nullptr : &s->lines[it->second];
     }
 
     void Set(const QString& section, const QString& key, const QString& value) {
@@ -384,16 +396,16 @@ struct IniDocument {
             Section fresh;
             fresh.name = Lower(section);
             fresh.header = u'[' + section + u']';
-            sectionIndex.insert(fresh.name, static_cast<qsizetype>(sections.size()));
+            sectionIndex.emplace(fresh.name, static_cast<qsizetype>(sections.size()));
             sections.push_back(std::move(fresh));
             s = &sections.back();
             dirty = true;
         }
         QString lk = Lower(key);
-        auto it = s->keys.constFind(lk);
-        if (it != s->keys.cend()) {
+        auto it = s->keys.find(lk);
+        if (it != s->keys.end()) {
             // Rewritten in place, keeping the key's own spelling.
-            QString& line = s->lines[*it];
+            QString& line = s->lines[it->second];
             QString rewritten = ParseLine(line).name.toString() + u'=' + value;
             if (rewritten != line) {
                 line = std::move(rewritten);
@@ -404,7 +416,7 @@ struct IniDocument {
         qsizetype at = s->InsertPoint();
         // Only non-key lines follow the insertion point: no index moves.
         s->lines.insert(s->lines.begin() + at, key + u'=' + value);
-        s->keys.insert(lk, at);
+        s->keys.emplace(std::move(lk), at);
         s->lastKey = std::max(s->lastKey, at);
         dirty = true;
     }
@@ -454,9 +466,11 @@ QHash<QString, std::shared_ptr<IniDocument>>& Documents() {
 
 QString NotSavedText(const QString& path, int err) {
     const QString reason = QString::fromLocal8Bit(std::strerror(err));
-    return QStringLiteral("设置无法保存到 %1（%2）。程序继续运行，更改的设置只保留在内存中，退出后会丢失。\n\n"
-                          "Settings cannot be saved to %1 (%2). The program keeps working; changed "
-                          "settings are kept in memory only and are lost when it closes.")
+    return QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
+                          "文件可以写入时再保存，在此之前退出程序则会丢失。\n\n"
+                          "Settings cannot be saved to %1 (%2). The program keeps working; changed settings "
+                          "are kept in memory and saved once the file can be written, but are lost if the "
+                          "program closes before then.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -537,7 +551,9 @@ QStringList IniFile::ReadSection(const QString& section) const {
     if (!s) return names;
     for (size_t i = 0; i < s->lines.size(); ++i) {
         ParsedLine p = ParseLine(s->lines[i]);
-        if (p.kind == LineKind::Key && s->keys.value(Lower(p.name)) == static_cast<qsizetype>(i))
+        if (p.kind != LineKind::Key) continue;
+        auto it = s->keys.find(Lower(p.name));
+        if (it != s->keys.end() && it->second == static_cast<qsizetype>(i))
             names << p.name.toString();
     }
     return names;
@@ -548,7 +564,7 @@ void IniFile::DeleteKey(const QString& section, const QString& ident) {
     Section* s = doc_->FindSection(CleanSection(section));
     if (!s) return;
     const QString lk = Lower(CleanKey(ident));
-    if (!s->keys.contains(lk)) return;
+    if (!s->keys.count(lk)) return;
     std::erase_if(s->lines, [&](const QString& line) {
         ParsedLine p = ParseLine(line);
         return p.kind == LineKind::Key && Lower(p.name) == lk;
@@ -560,7 +576,7 @@ void IniFile::DeleteKey(const QString& section, const QString& ident) {
 void IniFile::EraseSection(const QString& section) {
     std::lock_guard<std::mutex> lock(DocumentsLock());
     const QString ls = Lower(CleanSection(section));
-    if (!doc_->sectionIndex.contains(ls)) return;
+    if (!doc_->sectionIndex.count(ls)) return;
     auto& all = doc_->sections;
     all.erase(std::remove_if(all.begin() + 1, all.end(), [&](const Section& s) { return s.name == ls; }),
               all.end());

@@ -8,6 +8,8 @@
 // fsync, rename) when the outermost object of the file is destroyed, and
 // only if something changed: one write per operation. A file changed on disk
 // since it was read is read again when the next outermost object is created.
+// Keep an object for one operation only: nothing reaches the disk while one
+// object of the file is alive.
 //
 // Names are compared without regard to ASCII case; blanks and tabs around
 // names and values, and one pair of matching quotes around a value, are

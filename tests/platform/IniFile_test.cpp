@@ -287,8 +287,9 @@ TEST(IniFile, UnwritableFolderIsReportedOnceAndReadsGoOn) {
     }
     ASSERT_EQ(seams.messages.shown.size(), 1u);
     const QString text = seams.messages.shown[0].text;
-    EXPECT_TRUE(text.contains("Settings cannot be saved to " + path)) << text.toStdString();
-    EXPECT_TRUE(text.contains("设置无法保存到 " + path)) << text.toStdString();
+    const QString shownPath = QFileInfo(folder).canonicalFilePath() + "/Setting.ini";
+    EXPECT_TRUE(text.contains("Settings cannot be saved to " + shownPath)) << text.toStdString();
+    EXPECT_TRUE(text.contains("设置无法保存到 " + shownPath)) << text.toStdString();
     EXPECT_TRUE(text.contains("keeps working"));
     EXPECT_TRUE(text.contains(QString::fromLocal8Bit(strerror(ENOTDIR)))) << text.toStdString();
 

@@ -1,0 +1,189 @@
+// Settings file speed on a large wall: a 30 x 30 wall's keys for 16 plans
+// (about 80,000 keys). Prints the load time, the time of one operation that
+// writes a plan's 4,500 keys, and the time of writing the same keys with one
+// operation per key, then PASS or FAIL against the targets.
+//
+// Usage: IniFile_bench [folder]   (default: a temporary folder)
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/IniFile.h"
+
+namespace {
+
+using platform::IniFile;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlans = 16;
+constexpr int kScreens = 30 * 30;
+const char* const kTypes[] = {"AV", "VGA", "DVI", "YUV"};
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QString InputKey(int plan, const char* type, int screen) {
+    return QStringLiteral("Wall_Mode%1Matrix_%2_InputStr%3").arg(plan).arg(QLatin1String(type)).arg(screen);
+}
+
+QString SourceKey(int plan, int screen) { return QStringLiteral("Wall_Mode%1Source%2").arg(plan).arg(screen); }
+
+// The settings of a 30 x 30 wall with all 16 plans saved, 256 pop-window
+// records and 50 timer events.
+int WriteLargeFile(const QString& path) {
+    QByteArray text;
+    int keys = 0;
+    auto line = [&](const QString& key, int value) {
+        text += key.toUtf8() + '=' + QByteArray::number(value) + "\r\n";
+        ++keys;
+    };
+    text += "[SETTING]\r\n";
+    for (const char* k : {"Language", "CmdDelayTime10Ms", "MatrixToScreenTime", "SwitchOrder", "Began", "Row", "Col"})
+        line(k, 30);
+    text += "[System]\r\n";
+    line("BoardSel", 5);
+    text += "[Matrix]\r\n";
+    for (const char* t : kTypes)
+        for (int k = 0; k < kScreens; ++k) line(QStringLiteral("Matrix_%1_OutputStr%2").arg(t).arg(k), k + 1);
+    for (int p = 0; p < kPlans; ++p)
+        for (const char* t : kTypes)
+            for (int k = 0; k < kScreens; ++k) line(InputKey(p, t, k), (k + p) % 64 + 1);
+    text += "[Wall]\r\nWall_Mode=0\r\n";
+    ++keys;
+    for (int p = 0; p < kPlans; ++p) line(QStringLiteral("Wall_Mode%1_En").arg(p), 1);
+    text += "[Unit1]\r\n";
+    for (int k = 0; k < kScreens; ++k) line(QStringLiteral("Source%1").arg(k), 1);
+    for (int p = 0; p < kPlans; ++p)
+        for (int k = 0; k < kScreens; ++k) line(SourceKey(p, k), p % 8);
+    text += "[WallColor]\r\n";
+    for (int c = 0; c < 30; ++c)
+        for (int r = 0; r < 30; ++r) line(QStringLiteral("H%1V%2").arg(c).arg(r), 16777215);
+    text += "[WallPopList]\r\nListLeng=256\r\n[WallPop]\r\n";
+    ++keys;
+    for (int i = 0; i < 256; ++i)
+        for (const char* f : {"Enable", "PopStart", "PopEnd", "IntPIPHPos", "IntPIPVPos", "IntPIPHSize", "IntPIPVSize",
+                              "PopCoorS", "PopCoorE"})
+            line(QStringLiteral("%1%2").arg(i).arg(f), i);
+    for (int n = 0; n < 50; ++n) {
+        text += "[NO." + QByteArray::number(n) + "]\r\n";
+        for (int f = 0; f < 16; ++f) line(QStringLiteral("TimerSystem.Field%1").arg(f), f);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+    file.write(text);
+    return keys;
+}
+
+// One plan save: every screen's input for the four types and its source.
+void SavePlan(IniFile& ini, int plan, int salt) {
+    for (const char* t : kTypes)
+        for (int k = 0; k < kScreens; ++k) ini.WriteInteger("Matrix", InputKey(plan, t, k), (k + salt) % 64 + 1);
+    for (int k = 0; k < kScreens; ++k) ini.WriteInteger("Unit1", SourceKey(plan, k), (k + salt) % 8);
+}
+
+void Touch(const QString& path) {
+    struct stat st;
+    ::stat(QFile::encodeName(path).constData(), &st);
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[1].tv_sec -= 10;   // another modification time: read again
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir tmp(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/inibench-XXXXXX" : QString());
+    if (!tmp.isValid()) {
+        std::fprintf(stderr, "cannot create a folder for the benchmark\n");
+        return 2;
+    }
+    const QString path = tmp.filePath("Setting.ini");
+    const int keys = WriteLargeFile(path);
+    std::printf("settings file: %s\n", qPrintable(path));
+    std::printf("keys: %d, size: %lld bytes\n\n", keys, static_cast<long long>(QFile(path).size()));
+
+    // Load: the first object of a run reads the file; later operations read
+    // it again only when it changed on disk.
+    std::vector<double> loads;
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0) Touch(path);
+        auto start = Clock::now();
+        {
+            IniFile ini(path);
+            if (ini.ReadInteger("SETTING", "Row", 0) != 30) std::printf("unexpected content\n");
+        }
+        loads.push_back(MsSince(start));
+    }
+    std::printf("%-40s        %8.2f ms\n", qPrintable(QStringLiteral("first load of %1 keys:").arg(keys)), loads[0]);
+    std::printf("%-40s median %8.2f ms (5 runs)\n", "re-read after a change on disk:",
+                Median(std::vector<double>(loads.begin() + 1, loads.end())));
+    {
+        auto start = Clock::now();
+        { IniFile ini(path); }
+        std::printf("%-40s        %8.3f ms\n", "operation on the unchanged file (cached):", MsSince(start));
+    }
+
+    // One operation saving a plan (4,500 existing keys rewritten), disk write included.
+    const int opKeys = kScreens * 5;
+    std::vector<double> ops, inMemory;
+    for (int i = 0; i < 5; ++i) {
+        auto start = Clock::now();
+        {
+            IniFile ini(path);
+            SavePlan(ini, 7, 100 + i);
+            inMemory.push_back(MsSince(start));
+        }
+        ops.push_back(MsSince(start));
+    }
+    const double op = Median(ops);
+    std::printf("%-40s median %8.2f ms, max %.2f ms (5 runs; %.2f ms of it before the disk write)\n",
+                qPrintable(QStringLiteral("one operation writing %1 keys:").arg(opKeys)), op, *std::max_element(ops.begin(), ops.end()), Median(inMemory));
+
+    // The same for keys not in the file yet (a first save of a plan).
+    {
+        auto start = Clock::now();
+        {
+            IniFile ini(path);
+            SavePlan(ini, 99, 1);
+        }
+        std::printf("%-40s        %8.2f ms\n", qPrintable(QStringLiteral("one operation adding %1 new keys:").arg(opKeys)), MsSince(start));
+    }
+
+    // One operation per key: a sample, scaled up to all keys.
+    const int sample = 200;
+    auto start = Clock::now();
+    for (int k = 0; k < sample; ++k) {
+        IniFile ini(path);
+        ini.WriteInteger("Matrix", InputKey(7, "AV", k), (k + 500) % 64 + 1);
+    }
+    const double perKeySample = MsSince(start);
+    const double perKey = perKeySample * opKeys / sample;
+    std::printf("%-40s        %8.2f ms per key (%d operations in %.0f ms)\n",
+                "one operation per key:", perKeySample / sample, sample, perKeySample);
+    std::printf("%-40s        %8.0f ms (extrapolated from the %d-operation sample)\n",
+                qPrintable(QStringLiteral("  scaled to %1 keys:").arg(opKeys)), perKey, sample);
+    const double ratio = perKey / op;
+    std::printf("%-40s        %8.0f x\n", "ratio per-key / one operation:", ratio);
+    std::printf("%-40s        %8llu\n\n", "disk writes of the file this run:",
+                static_cast<unsigned long long>(IniFile::CountersFor(path).writes));
+
+    const bool fast = op < 100.0;
+    const bool ahead = ratio >= 100.0;
+    std::printf("%s  one operation writing %d keys under 100 ms (%.2f ms)\n", fast ? "PASS" : "FAIL", opKeys, op);
+    std::printf("%s  at least 100 x faster than one operation per key (%.0f x)\n", ahead ? "PASS" : "FAIL", ratio);
+    return fast && ahead ? 0 : 1;
+}
