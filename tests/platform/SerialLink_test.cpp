@@ -2,6 +2,8 @@
 // gap is tested with chunks 10 ms and 120 ms apart.
 #include "platform/SerialLink.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -417,6 +419,28 @@ TEST(SerialPortMap, DefaultsToTtySAndKeepsEntries) {
     EXPECT_EQ(l.DevicePath(), "/dev/ttyUSB0");
     platform::InstallSerialPortMap(nullptr);
     EXPECT_EQ(l.DevicePath(), "/dev/ttyS2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SerialLinkPermission, DeniedDeviceSaysToJoinDialout) {
+    if (geteuid() == 0) GTEST_SKIP() << "root opens every device";
+    QTemporaryDir dir;
+    QString device = dir.filePath("ttyLocked");
+    QFile f(device);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
+    platform::MemorySerialPortMap ports;
+    ports.SetDevicePath(4, device);
+    platform::SerialLink l;
+    l.SetPortMap(&ports);
+    l.SetPortNo(4);
+    QString error;
+    EXPECT_FALSE(l.SetActive(true, &error));
+    EXPECT_EQ(error, platform::SerialOpenErrorText(1, platform::SerialOpenError::Permission, 4, device));
 }
 
 }  // namespace
