@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "platform/SerialLink.h"
+#include "platform/windows/SerialSettingsDialog.h"
+
 namespace platform {
 
 MsgAnswer WidgetMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
@@ -50,6 +53,7 @@ void InstallWidgetSeams() {
     s.messages = &messages;
     s.beeper = &beeper;
     s.files = &files;
+    SerialLink::SetDialogProvider(&SerialSettingsDialog::Run);
 }
 
 }  // namespace platform

@@ -21,7 +21,8 @@ public:
     QString GetSaveFileName(const QString& caption, const QString& filter) override;
 };
 
-// Installs the window versions of the seams (call once, after QApplication exists).
+// Installs the window versions of the seams and the serial settings dialog
+// (call once, after QApplication exists).
 void InstallWidgetSeams();
 
 }  // namespace platform

@@ -1,0 +1,445 @@
+#include "platform/SerialLink.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/SerialLinkTexts.h"
+#include "platform/SerialPortMap.h"
+
+namespace platform {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kMaxBufSize = 1 << 20;
+constexpr auto kCloseDrainBudget = std::chrono::milliseconds(1000);
+
+SerialLink::DialogProvider& Provider() {
+    static SerialLink::DialogProvider provider;
+    return provider;
+}
+
+const char* SettingName(SerialSetting s) {
+    switch (s) {
+        case SerialSetting::Baud: return "Baud";
+        case SerialSetting::Parity: return "Parity";
+        case SerialSetting::ByteSize: return "ByteSize";
+        case SerialSetting::StopBits: return "StopBits";
+        case SerialSetting::FlowControl: return "FlowControl";
+        case SerialSetting::None: break;
+    }
+    return "";
+}
+
+int SettingValue(const SerialLineSettings& l, SerialSetting s) {
+    switch (s) {
+        case SerialSetting::Baud: return l.Baud;
+        case SerialSetting::Parity: return l.Parity;
+        case SerialSetting::ByteSize: return l.ByteSize;
+        case SerialSetting::StopBits: return l.StopBits;
+        case SerialSetting::FlowControl: return l.FlowControl;
+        case SerialSetting::None: break;
+    }
+    return 0;
+}
+
+SerialOpenError OpenErrorOf(int err) {
+    switch (err) {
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+        case EIO:   // a node without hardware behind it
+            return SerialOpenError::Missing;
+        case EBUSY:
+        case EWOULDBLOCK:
+            return SerialOpenError::Busy;
+        case EACCES:
+        case EPERM:
+            return SerialOpenError::Permission;
+        case ENOTTY:
+        case EINVAL:
+            return SerialOpenError::NotSerial;
+        default:
+            return SerialOpenError::Other;
+    }
+}
+
+void Wake(int eventFd) {
+    uint64_t one = 1;
+    ssize_t ignored = write(eventFd, &one, sizeof one);
+    (void)ignored;
+}
+
+}  // namespace
+
+// Received packages; outlives the session that filled it, so what arrived
+// before a hang-up can still be read.
+struct SerialLink::ReceiveQueue {
+    std::mutex mutex;
+    std::deque<QByteArray> packages;
+
+    void Push(QByteArray package) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (packages.size() >= size_t(kReceiveQueue)) packages.pop_front();
+        packages.push_back(std::move(package));
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mutex);
+        packages.clear();
+    }
+};
+
+// One open device with its reader and writer threads.
+struct SerialLink::Session {
+    Session(int fd, int wakeFd, ReceiveQueue& rx) : fd(fd), wakeFd(wakeFd), rx(rx) {}
+
+    int fd;
+    int wakeFd;   // eventfd: readable once the session ends; both threads poll it
+    ReceiveQueue& rx;
+    std::mutex fdMutex;   // guards fd against the reader closing it after a hang-up
+
+    std::mutex txMutex;
+    std::condition_variable txChanged;
+    std::deque<QByteArray> tx;   // waiting packages
+    bool writing = false;        // the writer holds a package
+    bool stop = false;
+
+    std::atomic<bool> lost{false};
+    std::thread reader, writer;
+
+    void Start() {
+        // The writer first: the reader may join it after a hang-up.
+        writer = std::thread([this] { WriteLoop(); });
+        reader = std::thread([this] { ReadLoop(); });
+    }
+
+    // Reads everything the line delivers and cuts it into packages.
+    void ReadLoop() {
+        QByteArray pending;
+        SteadyClock::time_point lastByte;
+        char buf[kMaxPackage];
+        bool hungUp = false;
+        for (;;) {
+            int timeout = -1;   // idle: sleep until a byte or the end
+            if (!pending.isEmpty()) {
+                auto left = std::chrono::milliseconds(kPackageGapMs) -
+                            std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - lastByte);
+                if (left.count() <= 0) {
+                    rx.Push(std::exchange(pending, QByteArray()));
+                    continue;
+                }
+                timeout = int(left.count()) + 1;
+            }
+            pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+            int r = poll(fds, 2, timeout);
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                hungUp = true;
+                break;
+            }
+            if (fds[1].revents) break;
+            if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
+                for (;;) {
+                    ssize_t n = read(fd, buf, size_t(kMaxPackage - pending.size()));
+                    if (n > 0) {
+                        pending.append(buf, qsizetype(n));
+                        lastByte = SteadyClock::now();
+                        if (pending.size() >= kMaxPackage) rx.Push(std::exchange(pending, QByteArray()));
+                        continue;
+                    }
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+                    hungUp = true;   // end of file or EIO: the device is gone
+                    break;
+                }
+                // A hang-up with nothing left to read would wake poll() at
+                // once, again and again: the line is over.
+                if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hungUp = true;
+                if (hungUp) break;
+            }
+        }
+        if (!pending.isEmpty()) rx.Push(pending);
+        if (hungUp || lost) EndAfterHangUp();
+    }
+
+    // The device is gone: stop the writer and release the device now, so a
+    // replugged adapter gets its old name back.
+    void EndAfterHangUp() {
+        lost = true;
+        {
+            std::lock_guard<std::mutex> lock(txMutex);
+            stop = true;
+            tx.clear();
+        }
+        txChanged.notify_all();
+        Wake(wakeFd);
+        if (writer.joinable()) writer.join();
+        std::lock_guard<std::mutex> lock(fdMutex);
+        if (fd >= 0) {
+            flock(fd, LOCK_UN);
+            close(fd);
+            fd = -1;
+        }
+    }
+
+    void WriteLoop() {
+        for (;;) {
+            QByteArray package;
+            {
+                std::unique_lock<std::mutex> lock(txMutex);
+                txChanged.wait(lock, [this] { return stop || !tx.empty(); });
+                if (stop) return;
+                package = std::move(tx.front());
+                tx.pop_front();
+                writing = true;
+            }
+            bool ok = WriteAll(package);
+            bool stopping;
+            {
+                std::lock_guard<std::mutex> lock(txMutex);
+                writing = false;
+                stopping = stop;
+            }
+            txChanged.notify_all();
+            if (!ok) {
+                if (!stopping) {
+                    lost = true;
+                    Wake(wakeFd);   // the reader releases the device
+                }
+                return;
+            }
+        }
+    }
+
+    // Whole package, across partial writes and a full output buffer.
+    bool WriteAll(const QByteArray& package) {
+        qsizetype done = 0;
+        while (done < package.size()) {
+            ssize_t n = write(fd, package.constData() + done, size_t(package.size() - done));
+            if (n > 0) {
+                done += n;
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd fds[2] = {{fd, POLLOUT, 0}, {wakeFd, POLLIN, 0}};
+                int r = poll(fds, 2, -1);
+                if (r < 0 && errno == EINTR) continue;
+                if (r < 0 || fds[1].revents) return false;
+                if (!(fds[0].revents & POLLOUT) && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) return false;
+                continue;
+            }
+            return false;
+        }
+        return true;
+    }
+
+    // Lets the writer send what is queued, and the driver what it holds, for
+    // at most the budget; then ends both threads and releases the device.
+    void Finish() {
+        auto deadline = SteadyClock::now() + kCloseDrainBudget;
+        if (!lost) {
+            std::unique_lock<std::mutex> lock(txMutex);
+            txChanged.wait_until(lock, deadline, [this] { return lost || (tx.empty() && !writing); });
+        }
+        {
+            std::lock_guard<std::mutex> lock(fdMutex);
+            while (!lost && fd >= 0 && SteadyClock::now() < deadline) {
+                int queued = 0;
+                if (ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        {
+            std::lock_guard<std::mutex> lock(txMutex);
+            stop = true;
+        }
+        txChanged.notify_all();
+        Wake(wakeFd);
+        if (reader.joinable()) reader.join();
+        if (writer.joinable()) writer.join();
+        if (fd >= 0) {
+            // Drop what flow control still holds back, so close() cannot hang.
+            tcflush(fd, TCOFLUSH);
+            ioctl(fd, TIOCNXCL);
+            flock(fd, LOCK_UN);
+            close(fd);
+            fd = -1;
+        }
+        close(wakeFd);
+    }
+};
+
+SerialLink::SerialLink() : received_(std::make_unique<ReceiveQueue>()) {}
+
+SerialLink::~SerialLink() { Close(); }
+
+void SerialLink::SetPortNo(int portNo) {
+    Close();
+    portNo_ = portNo;
+}
+
+void SerialLink::SetBaud(int v) {
+    line_.Baud = v;
+    ApplyLineToOpenLink();
+}
+
+void SerialLink::SetParity(int v) {
+    line_.Parity = v;
+    ApplyLineToOpenLink();
+}
+
+void SerialLink::SetByteSize(int v) {
+    line_.ByteSize = v;
+    ApplyLineToOpenLink();
+}
+
+void SerialLink::SetStopBits(int v) {
+    line_.StopBits = v;
+    ApplyLineToOpenLink();
+}
+
+void SerialLink::SetFlowControl(int v) {
+    line_.FlowControl = v;
+    ApplyLineToOpenLink();
+}
+
+void SerialLink::SetInBufSize(int v) { inBufSize_ = std::clamp(v, 1, kMaxBufSize); }
+
+void SerialLink::SetOutBufSize(int v) { outBufSize_ = std::clamp(v, 1, kMaxBufSize); }
+
+void SerialLink::SetLanguage(int language) {
+    if (language >= 1 && language <= 3) language_ = language;
+}
+
+SerialPortMap& SerialLink::PortMap() const { return portMap_ ? *portMap_ : CurrentSerialPortMap(); }
+
+QString SerialLink::DevicePath() const { return PortMap().DevicePath(portNo_); }
+
+bool SerialLink::Active() const { return session_ && !session_->lost; }
+
+bool SerialLink::SetActive(bool on, QString* error) {
+    if (error) error->clear();
+    ReapLostSession();
+    if (!on) {
+        Close();
+        return true;
+    }
+    if (session_) return true;
+
+    QString device = DevicePath();
+    auto fail = [&](SerialOpenError e, const QString& detail = QString()) {
+        if (error) *error = SerialOpenErrorText(language_, e, portNo_, device, detail);
+        return false;
+    };
+    if (portNo_ < 1 || device.isEmpty()) return fail(SerialOpenError::NoPort);
+    if (SerialSetting bad = InvalidLineSetting(line_); bad != SerialSetting::None)
+        return fail(SerialOpenError::BadSetting,
+                    QStringLiteral("%1 = %2").arg(QLatin1String(SettingName(bad))).arg(SettingValue(line_, bad)));
+
+    QByteArray path = device.toLocal8Bit();
+    int fd = open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
+        return fail(OpenErrorOf(err), QString::fromLocal8Bit(strerror(err)));
+    }
+    auto failClosing = [&](int err) {
+        close(fd);
+        return fail(OpenErrorOf(err), QString::fromLocal8Bit(strerror(err)));
+    };
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return failClosing(errno);
+    if (!S_ISCHR(st.st_mode)) return failClosing(ENOTTY);
+    // Exclusive: another program (or another link here) gets "busy".
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) return failClosing(errno == EWOULDBLOCK ? EBUSY : errno);
+    if (ioctl(fd, TIOCEXCL) != 0) return failClosing(errno);
+    if (int err = ApplyLineSettings(fd, line_); err != 0) {
+        ioctl(fd, TIOCNXCL);
+        return failClosing(err);
+    }
+    tcflush(fd, TCIOFLUSH);   // nothing stale from before the open
+
+    int wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd < 0) {
+        int err = errno;
+        ioctl(fd, TIOCNXCL);
+        return failClosing(err);
+    }
+    received_->Clear();
+    session_ = std::make_unique<Session>(fd, wakeFd, *received_);
+    session_->Start();
+    return true;
+}
+
+void SerialLink::Close() {
+    if (!session_) return;
+    session_->Finish();
+    session_.reset();
+}
+
+void SerialLink::ReapLostSession() {
+    if (session_ && session_->lost) Close();
+}
+
+void SerialLink::ApplyLineToOpenLink() {
+    if (!session_ || session_->lost || InvalidLineSetting(line_) != SerialSetting::None) return;
+    std::lock_guard<std::mutex> lock(session_->fdMutex);
+    if (session_->fd >= 0) ApplyLineSettings(session_->fd, line_);
+}
+
+bool SerialLink::WritePackage(const char* buf, int len) {
+    ReapLostSession();
+    if (!session_ || len < 0 || len > kMaxPackage || (len > 0 && !buf)) return false;
+    if (len == 0) return true;
+    {
+        std::lock_guard<std::mutex> lock(session_->txMutex);
+        if (session_->stop || session_->tx.size() >= size_t(kMaxWaiting)) return false;
+        session_->tx.emplace_back(buf, len);
+    }
+    session_->txChanged.notify_all();
+    return true;
+}
+
+bool SerialLink::WritePackage(const QByteArray& bytes) {
+    if (bytes.size() > kMaxPackage) return false;
+    return WritePackage(bytes.constData(), int(bytes.size()));
+}
+
+int SerialLink::ReadPackage(char* buf, int size) {
+    QByteArray package;
+    {
+        std::lock_guard<std::mutex> lock(received_->mutex);
+        if (received_->packages.empty()) return 0;
+        package = std::move(received_->packages.front());
+        received_->packages.pop_front();
+    }
+    int n = std::min(int(package.size()), std::max(size, 0));
+    if (n > 0 && buf) std::memcpy(buf, package.constData(), size_t(n));
+    return buf ? n : 0;
+}
+
+void SerialLink::SetDialogProvider(DialogProvider provider) { Provider() = std::move(provider); }
+
+bool SerialLink::SettingsDialog(QObject* owner) {
+    DialogProvider& provider = Provider();
+    return provider ? provider(*this, owner) : false;
+}
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+#pragma once
+// A serial link in package mode: the program's replacement for its serial
+// port component. Settings are the stored ordinals; a package is what arrives
+// until the line stays silent for 50 ms (or 4096 bytes). Sending is queued
+// to a writer thread and never blocks. Use it from the UI thread only.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/SerialLineSettings.h"
+
+class QObject;
+
+namespace platform {
+
+class SerialPortMap;
+
+class SerialLink {
+public:
+    static constexpr int kMaxPackage = 4096;     // bytes per package, both ways
+    static constexpr int kMaxWaiting = 15;       // packages waiting to be sent
+    static constexpr int kReceiveQueue = 16;     // received packages kept (oldest dropped)
+    static constexpr int kPackageGapMs = 50;     // silence that ends a received package
+    static constexpr int kTimeGapPackages = 2;   // PackageType of time-gap packages
+
+    SerialLink();
+    ~SerialLink();
+    SerialLink(const SerialLink&) = delete;
+    SerialLink& operator=(const SerialLink&) = delete;
+
+    // COM port number; 0 = not used. Setting it closes the link first.
+    int PortNo() const { return portNo_; }
+    void SetPortNo(int portNo);
+
+    // Line settings as ordinals (see SerialLineSettings). Any value is kept;
+    // an out-of-range one makes opening fail with its own text. On an open
+    // link a valid change applies at once.
+    int Baud() const { return line_.Baud; }
+    void SetBaud(int v);
+    int Parity() const { return line_.Parity; }
+    void SetParity(int v);
+    int ByteSize() const { return line_.ByteSize; }
+    void SetByteSize(int v);
+    int StopBits() const { return line_.StopBits; }
+    void SetStopBits(int v);
+    int FlowControl() const { return line_.FlowControl; }
+    void SetFlowControl(int v);
+    SerialLineSettings LineSettings() const { return line_; }
+
+    // Stored only; the buffer sizes are kept within 1 .. 1 MiB.
+    int AutoAnswer() const { return autoAnswer_; }
+    void SetAutoAnswer(int v) { autoAnswer_ = v; }
+    int InBufSize() const { return inBufSize_; }
+    void SetInBufSize(int v);
+    int OutBufSize() const { return outBufSize_; }
+    void SetOutBufSize(int v);
+    // Stored only: the link always forms packages by time gap.
+    int PackageType() const { return packageType_; }
+    void SetPackageType(int v) { packageType_ = v; }
+    bool UsePackage() const { return usePackage_; }
+    void SetUsePackage(bool v) { usePackage_ = v; }
+
+    // Language of the link's texts and dialog: 1 English, 2 Simplified
+    // Chinese, 3 Traditional Chinese; other values are ignored.
+    int Language() const { return language_; }
+    void SetLanguage(int language);
+
+    // Where COM numbers lead: the link's own map if given, else CurrentSerialPortMap().
+    void SetPortMap(SerialPortMap* map) { portMap_ = map; }
+    SerialPortMap& PortMap() const;
+    QString DevicePath() const;   // of PortNo()
+
+    // Open: the device is opened exclusively, raw, with the settings above.
+    // A failure returns false and, in error, the text for the operator.
+    // A device that goes away while open (hang-up, adapter pulled) closes
+    // the link by itself: Active() turns false.
+    bool Active() const;
+    bool SetActive(bool on, QString* error = nullptr);
+
+    // Queues one package (bytes unchanged); false when closed, longer than
+    // kMaxPackage, or kMaxWaiting packages already wait. Length 0 sends nothing.
+    // Closing sends what is queued, waiting at most a second.
+    bool WritePackage(const char* buf, int len);
+    bool WritePackage(const QByteArray& bytes);
+
+    // Takes the oldest received package: copies at most size bytes (the rest
+    // of it is dropped) and returns the count; 0 when none has arrived.
+    int ReadPackage(char* buf, int size);
+
+    // The modal settings dialog; true when the operator confirmed, after which
+    // the settings hold the choice. Shown by the provider the window layer
+    // installs; without one, false.
+    using DialogProvider = std::function<bool(SerialLink& link, QObject* owner)>;
+    static void SetDialogProvider(DialogProvider provider);
+    bool SettingsDialog(QObject* owner);
+
+private:
+    struct Session;
+    struct ReceiveQueue;
+
+    void Close();
+    void ReapLostSession();
+    void ApplyLineToOpenLink();
+
+    int portNo_ = 1;
+    SerialLineSettings line_;
+    int autoAnswer_ = 0;
+    int inBufSize_ = 8192;
+    int outBufSize_ = 8192;
+    int packageType_ = kTimeGapPackages;
+    bool usePackage_ = true;
+    int language_ = 1;
+    SerialPortMap* portMap_ = nullptr;
+
+    std::unique_ptr<ReceiveQueue> received_;
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace platform

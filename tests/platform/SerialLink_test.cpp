@@ -1,0 +1,446 @@
+// The serial link over pseudo-terminals, with real timing: the 50 ms package
+// gap is tested with chunks 10 ms and 120 ms apart.
+#include "platform/SerialLink.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/SerialLinkTexts.h"
+#include "platform/SerialPortMap.h"
+#include "tests/support/Hex.h"
+#include "tests/support/LineDescription.h"
+#include "tests/support/PtyPair.h"
+
+namespace {
+
+using platform::SerialLink;
+using testsupport::FromHex;
+using testsupport::Hex;
+using testsupport::PtyPair;
+
+constexpr int kCom = 5;
+
+void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Packages the link has received, collected until none came for quietMs.
+std::vector<std::string> CollectPackages(SerialLink& link, int quietMs = 300, int deadlineMs = 5000) {
+    std::vector<std::string> got;
+    auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    std::vector<char> buf(SerialLink::kMaxPackage);
+    for (;;) {
+        int n = link.ReadPackage(buf.data(), int(buf.size()));
+        auto now = std::chrono::steady_clock::now();
+        if (n > 0) {
+            got.push_back(Hex(QByteArray(buf.data(), n)));
+            last = now;
+            continue;
+        }
+        if (now - last > std::chrono::milliseconds(quietMs) || now - start > std::chrono::milliseconds(deadlineMs))
+            return got;
+        SleepMs(5);
+    }
+}
+
+QByteArray WaitForPackage(SerialLink& link, int deadlineMs = 3000) {
+    std::vector<char> buf(SerialLink::kMaxPackage);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (int n = link.ReadPackage(buf.data(), int(buf.size())); n > 0) return QByteArray(buf.data(), n);
+        SleepMs(5);
+    }
+    return {};
+}
+
+bool WaitUntilInactive(const SerialLink& link, int deadlineMs = 3000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+    while (link.Active()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        SleepMs(5);
+    }
+    return true;
+}
+
+class SerialLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.Ok());
+        ports.SetDevicePath(kCom, pty.SlavePath());
+        Configure(link);
+    }
+    void Configure(SerialLink& l) {
+        l.SetPortMap(&ports);
+        l.SetPortNo(kCom);
+    }
+    void Open(SerialLink& l) {
+        QString error;
+        ASSERT_TRUE(l.SetActive(true, &error)) << error.toStdString();
+    }
+    platform::LineTermios SlaveLine() {
+        platform::LineTermios t;
+        EXPECT_EQ(platform::ReadLineTermios(pty.SlaveFd(), &t), 0);
+        return t;
+    }
+
+    PtyPair pty;
+    platform::MemorySerialPortMap ports;
+    SerialLink link;
+};
+
+TEST_F(SerialLinkTest, EveryByteValuePassesUnchangedBothWays) {
+    Open(link);
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+
+    ASSERT_TRUE(link.WritePackage(all));
+    EXPECT_EQ(Hex(pty.ReadCount(256)), Hex(all));
+
+    ASSERT_TRUE(pty.Write(all));
+    EXPECT_EQ(Hex(WaitForPackage(link)), Hex(all));
+}
+
+TEST_F(SerialLinkTest, SilenceOfFiftyMillisecondsEndsAPackage) {
+    struct Case {
+        const char* name;
+        int gapMs;
+        std::vector<std::string> packages;
+    } cases[] = {
+        {"chunks 10 ms apart", 10, {"FB B0 11 11 41 01 AE"}},
+        {"chunks 120 ms apart", 120, {"FB B0 11", "11 41 01", "AE"}},
+    };
+    Open(link);
+    for (const Case& c : cases) {
+        for (const char* chunk : {"FB B0 11", "11 41 01", "AE"}) {
+            ASSERT_TRUE(pty.Write(FromHex(chunk)));
+            SleepMs(c.gapMs);
+        }
+        EXPECT_EQ(CollectPackages(link), c.packages) << c.name;
+    }
+}
+
+TEST_F(SerialLinkTest, LongBurstSplitsAt4096Bytes) {
+    Open(link);
+    QByteArray burst;
+    for (int i = 0; i < 5000; ++i) burst.append(char(i * 7));
+    ASSERT_TRUE(pty.Write(burst));
+    std::vector<std::string> got = CollectPackages(link);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], Hex(burst.left(4096)));
+    EXPECT_EQ(got[1], Hex(burst.mid(4096)));
+}
+
+TEST_F(SerialLinkTest, ReceiveQueueKeepsTheNewestSixteen) {
+    Open(link);
+    // Twenty full packages, package i filled with byte i.
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(pty.Write(QByteArray(SerialLink::kMaxPackage, char(i))));
+    SleepMs(300);
+    std::vector<char> buf(SerialLink::kMaxPackage);
+    for (int i = 4; i < 20; ++i) {
+        ASSERT_EQ(link.ReadPackage(buf.data(), int(buf.size())), SerialLink::kMaxPackage) << i;
+        EXPECT_EQ(buf.front(), char(i));
+        EXPECT_EQ(buf.back(), char(i));
+    }
+    EXPECT_EQ(link.ReadPackage(buf.data(), int(buf.size())), 0);
+}
+
+TEST_F(SerialLinkTest, ReadPackageTruncatesAndDropsTheRest) {
+    Open(link);
+    char buf[8] = {};
+    EXPECT_EQ(link.ReadPackage(buf, sizeof buf), 0) << "nothing has arrived";
+    ASSERT_TRUE(pty.Write(FromHex("E5 11 41 2C 01 E0 E5 11")));
+    SleepMs(200);
+    ASSERT_EQ(link.ReadPackage(buf, 4), 4);
+    EXPECT_EQ(Hex(QByteArray(buf, 4)), "E5 11 41 2C");
+    EXPECT_EQ(link.ReadPackage(buf, sizeof buf), 0);
+}
+
+TEST_F(SerialLinkTest, WriteLimits) {
+    EXPECT_FALSE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE"))) << "closed";
+    Open(link);
+    char byte = 0;
+    EXPECT_TRUE(link.WritePackage(&byte, 0));
+    EXPECT_TRUE(link.WritePackage(QByteArray()));
+    EXPECT_EQ(Hex(pty.ReadUntilSilence(200)), "") << "a zero-length package sends nothing";
+
+    EXPECT_FALSE(link.WritePackage(QByteArray(SerialLink::kMaxPackage + 1, 'x')));
+    EXPECT_FALSE(link.WritePackage(&byte, -1));
+    ASSERT_TRUE(link.WritePackage(QByteArray(SerialLink::kMaxPackage, 'y')));
+    EXPECT_EQ(pty.ReadCount(SerialLink::kMaxPackage + 1, 1000), QByteArray(SerialLink::kMaxPackage, 'y'));
+
+    ASSERT_TRUE(link.SetActive(false));
+    EXPECT_FALSE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE"))) << "closed again";
+}
+
+TEST_F(SerialLinkTest, PackagesGoOutInOrderAcrossAFullOutputBuffer) {
+    Open(link);
+    // Nobody reads the master for a while: the kernel buffer fills and the
+    // writer goes on with partial writes once it drains.
+    QByteArray expected;
+    for (int i = 0; i < SerialLink::kMaxWaiting; ++i) {
+        QByteArray package(SerialLink::kMaxPackage, char('a' + i));
+        package[0] = char(i);
+        expected += package;
+        ASSERT_TRUE(link.WritePackage(package)) << i;
+    }
+    SleepMs(200);
+    EXPECT_EQ(Hex(pty.ReadCount(int(expected.size()))), Hex(expected));
+}
+
+TEST_F(SerialLinkTest, FifteenPackagesWaitAtMost) {
+    link.SetFlowControl(3);   // the sending side obeys XOFF
+    Open(link);
+    ASSERT_TRUE(pty.Write(FromHex("13")));   // XOFF: the line stops
+    SleepMs(100);
+    ASSERT_TRUE(link.WritePackage(QByteArray("P00")));
+    SleepMs(100);   // the writer holds it, stopped
+    QByteArray expected = "P00";
+    for (int i = 1; i <= SerialLink::kMaxWaiting; ++i) {
+        QByteArray p = QByteArray("P") + QByteArray::number(i).rightJustified(2, '0');
+        ASSERT_TRUE(link.WritePackage(p)) << i;
+        expected += p;
+    }
+    EXPECT_FALSE(link.WritePackage(QByteArray("P16"))) << "fifteen already wait";
+    EXPECT_EQ(pty.ReadUntilSilence(150), QByteArray()) << "stopped by XOFF";
+    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON
+    EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
+}
+
+TEST_F(SerialLinkTest, SettingsReachTheLine) {
+    struct Case {
+        int baud, parity, byteSize, stopBits, flow;
+        const char* line;
+    } cases[] = {
+        {6, 0, 8, 0, 0, "B9600 CS8"},
+        {0, 0, 8, 0, 0, "B110 CS8"},
+        {7, 0, 8, 0, 0, "BOTHER 14400 CS8"},
+        {10, 0, 8, 0, 0, "BOTHER 56000 CS8"},
+        {12, 0, 8, 0, 0, "B115200 CS8"},
+        {14, 0, 8, 0, 0, "BOTHER 256000 CS8"},
+        {6, 1, 7, 0, 0, "B9600 CS7 PARENB PARODD"},
+        {6, 2, 7, 0, 0, "B9600 CS7 PARENB"},
+        {6, 3, 8, 0, 0, "B9600 CS8 PARENB PARODD CMSPAR"},
+        {6, 4, 8, 0, 0, "B9600 CS8 PARENB CMSPAR"},
+        {6, 0, 5, 1, 0, "B9600 CS5 CSTOPB"},
+        {6, 0, 6, 2, 0, "B9600 CS6 CSTOPB"},
+        {6, 0, 8, 0, 1, "B9600 CS8 CRTSCTS"},
+        {6, 0, 8, 0, 2, "B9600 CS8 IXON IXOFF"},
+        {6, 0, 8, 0, 3, "B9600 CS8 IXON"},
+        {6, 0, 8, 0, 4, "B9600 CS8 CRTSCTS IXON IXOFF"},
+    };
+    for (const Case& c : cases) {
+        platform::SerialLineSettings s{c.baud, c.parity, c.byteSize, c.stopBits, c.flow};
+        SCOPED_TRACE(c.line);
+        // What the link asks of the driver...
+        platform::LineTermios asked = platform::ComputeLineTermios(platform::LineTermios{}, s);
+        EXPECT_EQ(testsupport::DescribeLine(asked), c.line);
+        EXPECT_TRUE(testsupport::IsRaw(asked));
+
+        // ...and what the line holds after opening.
+        link.SetBaud(c.baud);
+        link.SetParity(c.parity);
+        link.SetByteSize(c.byteSize);
+        link.SetStopBits(c.stopBits);
+        link.SetFlowControl(c.flow);
+        Open(link);
+        platform::LineTermios held = SlaveLine();
+        EXPECT_EQ(testsupport::DescribeLine(held), testsupport::AsPtyKeepsIt(c.line));
+        EXPECT_TRUE(testsupport::IsRaw(held));
+        ASSERT_TRUE(link.SetActive(false));
+    }
+}
+
+TEST_F(SerialLinkTest, ChangingASettingOfAnOpenLinkAppliesIt) {
+    Open(link);
+    link.SetBaud(13);
+    link.SetStopBits(2);
+    EXPECT_EQ(testsupport::DescribeLine(SlaveLine()), "BOTHER 128000 CS8 CSTOPB");
+    link.SetBaud(99);   // kept, not applied; opening would refuse it
+    EXPECT_EQ(link.Baud(), 99);
+    EXPECT_EQ(testsupport::DescribeLine(SlaveLine()), "BOTHER 128000 CS8 CSTOPB");
+    EXPECT_TRUE(link.Active());
+}
+
+TEST_F(SerialLinkTest, SettingPortNoClosesAndReleasesTheDevice) {
+    Open(link);
+    link.SetPortNo(kCom);
+    EXPECT_FALSE(link.Active());
+    SerialLink other;
+    Configure(other);
+    Open(other);
+    EXPECT_TRUE(other.Active());
+}
+
+TEST_F(SerialLinkTest, SecondOpenerIsTurnedAwayAsBusy) {
+    Open(link);
+    SerialLink other;
+    Configure(other);
+    QString error;
+    EXPECT_FALSE(other.SetActive(true, &error));
+    EXPECT_FALSE(other.Active());
+    EXPECT_EQ(error, platform::SerialOpenErrorText(1, platform::SerialOpenError::Busy, kCom, pty.SlavePath()));
+    EXPECT_TRUE(error.contains("in use by another program")) << error.toStdString();
+    other.SetLanguage(2);
+    EXPECT_FALSE(other.SetActive(true, &error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8("正被其他程序使用"))) << error.toStdString();
+    EXPECT_TRUE(link.Active());
+}
+
+TEST_F(SerialLinkTest, OpeningFailuresSayWhatHappened) {
+    struct Case {
+        const char* name;
+        int portNo;
+        const char* device;   // mapped to the port; null: the pseudo-terminal
+        int baud, byteSize;
+        const char* text;
+    } cases[] = {
+        {"missing device", 9, "/nonexistent/ttyUSB7", 6, 8,
+         "COM9 cannot be opened: the device /nonexistent/ttyUSB7 does not exist. Check that the cable or USB "
+         "adapter is connected, or choose another device in the serial settings."},
+        {"no port", 0, nullptr, 6, 8, "No serial port is chosen (COM0). Choose a port in the serial settings."},
+        {"bad baud", kCom, nullptr, 15, 8,
+         "COM5 cannot be opened: the setting Baud = 15 is not valid. Choose a valid value in the serial settings."},
+        {"bad data bits", kCom, nullptr, 6, 9,
+         "COM5 cannot be opened: the setting ByteSize = 9 is not valid. Choose a valid value in the serial "
+         "settings."},
+        {"not a serial device", 8, "/dev/null", 6, 8,
+         "COM8 cannot be opened: /dev/null is not a serial device. Choose another device in the serial settings."},
+    };
+    for (const Case& c : cases) {
+        SerialLink l;
+        if (c.device) ports.SetDevicePath(c.portNo, c.device);
+        l.SetPortMap(&ports);
+        l.SetPortNo(c.portNo);
+        l.SetBaud(c.baud);
+        l.SetByteSize(c.byteSize);
+        QString error;
+        EXPECT_FALSE(l.SetActive(true, &error)) << c.name;
+        EXPECT_FALSE(l.Active()) << c.name;
+        EXPECT_EQ(error.toStdString(), c.text) << c.name;
+    }
+}
+
+TEST(SerialLinkTexts, EveryLanguageExplainsPermission) {
+    struct Case {
+        int language;
+        const char* start;
+    } cases[] = {
+        {1, "COM3 cannot be opened: no permission to use /dev/ttyUSB0. Add your user to the \"dialout\" group"},
+        {2, "无法打开 COM3：没有使用 /dev/ttyUSB0 的权限。请将您的用户加入 \"dialout\" 组"},
+        {3, "無法開啟 COM3：沒有使用 /dev/ttyUSB0 的權限。請將您的使用者加入 \"dialout\" 群組"},
+    };
+    for (const Case& c : cases) {
+        QString text = platform::SerialOpenErrorText(c.language, platform::SerialOpenError::Permission, 3,
+                                                     "/dev/ttyUSB0");
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.start))) << text.toStdString();
+    }
+    // A device path with a place marker stays as it is.
+    EXPECT_EQ(platform::SerialOpenErrorText(1, platform::SerialOpenError::Other, 2, "/dev/x%3", "Oops"),
+              "COM2 cannot be opened: /dev/x%3: Oops. Check the device, or choose another one in the serial settings.");
+}
+
+TEST_F(SerialLinkTest, FarSideClosingEndsTheLinkCleanly) {
+    Open(link);
+    ASSERT_TRUE(pty.Write(FromHex("11 41 32 AE")));
+    SleepMs(100);
+    pty.CloseMaster();
+    EXPECT_TRUE(WaitUntilInactive(link)) << "hang-up not noticed";
+    EXPECT_FALSE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE")));
+    EXPECT_EQ(Hex(WaitForPackage(link, 500)), "11 41 32 AE") << "what came before stays readable";
+
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(link.SetActive(false));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST_F(SerialLinkTest, ClosingWithPackagesQueuedSendsThem) {
+    Open(link);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.WritePackage(FromHex("FB B1 11 11 41 2C AE")));
+    ASSERT_TRUE(link.SetActive(false));
+    EXPECT_EQ(Hex(pty.ReadUntilSilence(200)),
+              "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
+}
+
+TEST_F(SerialLinkTest, SettingsDialogNeedsAProvider) {
+    SerialLink::SetDialogProvider(nullptr);
+    EXPECT_FALSE(link.SettingsDialog(nullptr));
+    SerialLink::SetDialogProvider([](SerialLink& l, QObject*) {
+        l.SetBaud(12);
+        return true;
+    });
+    EXPECT_TRUE(link.SettingsDialog(nullptr));
+    EXPECT_EQ(link.Baud(), 12);
+    SerialLink::SetDialogProvider(nullptr);
+}
+
+TEST(SerialLinkSettings, DefaultsAndBounds) {
+    SerialLink l;
+    EXPECT_EQ(l.PortNo(), 1);
+    EXPECT_EQ(l.Baud(), 6);
+    EXPECT_EQ(l.Parity(), 0);
+    EXPECT_EQ(l.ByteSize(), 8);
+    EXPECT_EQ(l.StopBits(), 0);
+    EXPECT_EQ(l.FlowControl(), 0);
+    EXPECT_EQ(l.InBufSize(), 8192);
+    EXPECT_EQ(l.OutBufSize(), 8192);
+    EXPECT_EQ(l.PackageType(), 2);
+    EXPECT_TRUE(l.UsePackage());
+    EXPECT_EQ(l.Language(), 1);
+
+    l.SetInBufSize(-5);
+    l.SetOutBufSize(1 << 30);
+    EXPECT_EQ(l.InBufSize(), 1);
+    EXPECT_EQ(l.OutBufSize(), 1 << 20);
+    l.SetLanguage(3);
+    l.SetLanguage(7);
+    EXPECT_EQ(l.Language(), 3) << "an unknown language leaves it unchanged";
+}
+
+TEST(SerialPortMap, DefaultsToTtySAndKeepsEntries) {
+    platform::MemorySerialPortMap map;
+    EXPECT_EQ(map.DevicePath(1), "/dev/ttyS0");
+    EXPECT_EQ(map.DevicePath(12), "/dev/ttyS11");
+    EXPECT_EQ(map.DevicePath(0), "");
+    map.SetDevicePath(2, "/dev/serial/by-id/usb-Adapter-if00-port0");
+    EXPECT_EQ(map.DevicePath(2), "/dev/serial/by-id/usb-Adapter-if00-port0");
+    map.SetDevicePath(2, "");
+    EXPECT_EQ(map.DevicePath(2), "/dev/ttyS1");
+
+    SerialLink l;
+    l.SetPortNo(3);
+    EXPECT_EQ(l.DevicePath(), "/dev/ttyS2") << "the process-wide map";
+    platform::InstallSerialPortMap(&map);
+    map.SetDevicePath(3, "/dev/ttyUSB0");
+    EXPECT_EQ(l.DevicePath(), "/dev/ttyUSB0");
+    platform::InstallSerialPortMap(nullptr);
+    EXPECT_EQ(l.DevicePath(), "/dev/ttyS2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SerialLinkPermission, DeniedDeviceSaysToJoinDialout) {
+    if (geteuid() == 0) GTEST_SKIP() << "root opens every device";
+    QTemporaryDir dir;
+    QString device = dir.filePath("ttyLocked");
+    QFile f(device);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
+    platform::MemorySerialPortMap ports;
+    ports.SetDevicePath(4, device);
+    platform::SerialLink l;
+    l.SetPortMap(&ports);
+    l.SetPortNo(4);
+    QString error;
+    EXPECT_FALSE(l.SetActive(true, &error));
+    EXPECT_EQ(error, platform::SerialOpenErrorText(1, platform::SerialOpenError::Permission, 4, device));
+}
+
+}  // namespace
