@@ -1,11 +1,24 @@
 #include "tests/support/TestFolder.h"
 
+#include "platform/IniFile.h"
+#include "platform/IniSerialPortMap.h"
+
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
 TestFolder::TestFolder() {
     if (!dir_.isValid()) ADD_FAILURE() << "no temporary folder: " << dir_.errorString().toStdString();
+}
+
+void TestFolder::PointComAt(int portNo, const QString& devicePath) const {
+    platform::IniSerialPortMap(SettingIniPath()).SetDevicePath(portNo, devicePath);
+}
+
+void TestFolder::SetKey(const QString& section, const QString& key, const QString& value) const {
+    platform::IniFile::EnsureExists(SettingIniPath());
+    platform::IniFile ini(SettingIniPath());
+    ini.WriteString(section, key, value);
 }
 
 }  // namespace testsupport

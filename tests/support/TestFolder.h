@@ -14,6 +14,10 @@ public:
     QString Path() const { return dir_.path(); }
     QString FilePath(const QString& name) const { return dir_.filePath(name); }
     QString SettingIniPath() const { return FilePath(QStringLiteral("Setting.ini")); }
+    // Points COM n of this folder's "Setting.ini" at a device (a pty's slave).
+    void PointComAt(int portNo, const QString& devicePath) const;
+    // Writes one key of this folder's "Setting.ini".
+    void SetKey(const QString& section, const QString& key, const QString& value) const;
 
 private:
     QTemporaryDir dir_;

@@ -1,0 +1,15 @@
+#pragma once
+// Base of the program's windows: created once at start, shown and hidden,
+// never destroyed before exit. Closing a window only hides it.
+
+#include <QDialog>
+
+namespace platform {
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    Form(const QString& name, const QString& caption, QWidget* parent = nullptr);
+};
+
+}  // namespace platform
