@@ -152,6 +152,10 @@ struct AppState {
 
     QString SettingIniPath;
     QString ExeDir;
+
+    // The main window's creation and first activation run their bodies once.
+    bool FormCreateDone = false;
+    bool FormActivateDone = false;
 };
 
 // The one instance.

@@ -1,0 +1,54 @@
+#pragma once
+// The settings the main window loads at start, in their fixed order, with
+// their defaults; out-of-range values are brought into range here so no
+// table is ever indexed with them.
+
+#include <array>
+
+#include "core/AppState.h"
+
+namespace platform {
+class IniFile;
+}
+
+namespace core {
+
+// The nine stored settings of one serial link (section "YbCommDevice<n> Com Set").
+struct ComSettings {
+    int PortNo = 0;
+    int Baud = 6;
+    int Parity = 0;
+    int ByteSize = 8;
+    int StopBits = 0;
+    int FlowControl = 0;
+    int AutoAnswer = 0;
+    int InBufSize = 8192;
+    int OutBufSize = 8192;
+};
+
+QString ComSection(int link);  // "YbCommDevice<link> Com Set", link 1..5
+ComSettings ReadComSettings(const platform::IniFile& ini, int link);
+void WriteComSettings(platform::IniFile& ini, int link, const ComSettings& settings);
+
+// Loads the whole start-up catalogue but the pop-window records.
+void LoadStartupSettings(const platform::IniFile& ini, AppState& state, std::array<ComSettings, 5>& links);
+// The pop-window records, [WallPop], ListLeng of them.
+void LoadPopWindows(const platform::IniFile& ini, AppState& state);
+
+// [WallColor] "H"<c>"V"<r> for every cell of the wall (default white).
+void LoadWallColors(const platform::IniFile& ini, AppState& state);
+QString WallColorKey(int col, int row);
+// [Unit1] "Source"<k> for every screen of the wall (default 12, none); a
+// stored number that is no source counts as none.
+void LoadScreenSources(const platform::IniFile& ini, AppState& state);
+
+// Camera control and polling menu items: AV protocol 5, 16, 28 or 113, or VGA protocol 52.
+bool CameraMenusVisible(const AppState& state);
+// Display login and logout popup items: AV protocol 88.
+bool DisplayLoginVisible(const AppState& state);
+
+// Bounds applied to loaded values.
+int ClampWallSize(int n);
+int ClampDelay(int ms);
+
+}  // namespace core
