@@ -1,0 +1,39 @@
+#pragma once
+// The whole program started in-process for window tests: fresh shared state,
+// a test folder as the executable's folder, recording seams, and every window
+// created in order. Destroying it closes the links and the windows.
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "platform/RecordingSeams.h"
+#include "tests/support/TestFolder.h"
+
+namespace platform {
+class SerialLink;
+}
+
+namespace testsupport {
+
+class ProgramRun {
+public:
+    // prepare runs on the fresh state before the windows are created.
+    explicit ProgramRun(const TestFolder& folder, const std::function<void()>& prepare = {});
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    platform::ScopedSeams seams;
+    // Message boxes and link settings dialogs in the order they appeared:
+    // "message: <text>" and "dialog: link <n>".
+    QStringList events;
+    // Answers of the link settings dialogs in order (default: cancel); an
+    // answer may change the link's settings first.
+    std::deque<std::function<bool(platform::SerialLink&)>> dialogAnswers;
+
+    // Runs the main window's first activation.
+    void Activate();
+};
+
+}  // namespace testsupport
