@@ -13,6 +13,21 @@ constexpr uint8_t kOneByteForm = 0x15;
 constexpr uint8_t kTwoByteForm = 0x25;
 constexpr int kMaxLen = 150;
 
+// The members and their type bytes (for source VGA, for source RGB).
+struct SarvelMember {
+    core::MatrixSignalType type;
+    int code;
+    uint8_t typeByte;
+    uint8_t rgbTypeByte;
+};
+const SarvelMember kMembers[] = {
+    {core::MatrixAV, 1, 0xA2, 0xA2},   // Sarvel
+    {core::MatrixVGA, 1, 0xA3, 0xA4},  // Sarvel
+    {core::MatrixVGA, 60, 0xA4, 0xA4}, // Sarvel_VR
+    {core::MatrixDVI, 1, 0xA5, 0xA5},  // Sarvel
+    {core::MatrixYUV, 1, 0xA6, 0xA6},  // Sarvel
+};
+
 void AppendNumber(QByteArray& frame, int number, bool twoByte) {
     if (twoByte) frame.append(char((number >> 8) & 0xFF));
     frame.append(char(number & 0xFF));
@@ -49,12 +64,9 @@ void SarvelLive(SwitchCall& call) {
 }  // namespace
 
 uint8_t SarvelTypeByte(int type, int code, int source) {
-    switch (type) {
-    case core::MatrixAV: return 0xA2;
-    case core::MatrixVGA: return code == 1 && source != core::SrcRGB ? 0xA3 : 0xA4;
-    case core::MatrixDVI: return 0xA5;
-    default: return 0xA6;
-    }
+    for (const SarvelMember& m : kMembers)
+        if (m.type == type && m.code == code) return source == core::SrcRGB ? m.rgbTypeByte : m.typeByte;
+    return 0;
 }
 
 uint8_t SarvelSwitchByte(int switchType) {
@@ -104,12 +116,7 @@ QByteArray SarvelFrame(const SarvelFrameHead& head, const std::vector<int>& outp
 }
 
 void RegisterSarvelFrames(ProtocolRegistry& registry) {
-    const ProtocolImpl impl{SarvelCommand, SarvelLive};
-    registry.Add(core::MatrixAV, 1, Family::C5BatchFrame, impl);
-    registry.Add(core::MatrixVGA, 1, Family::C5BatchFrame, impl);
-    registry.Add(core::MatrixVGA, 60, Family::C5BatchFrame, impl);
-    registry.Add(core::MatrixDVI, 1, Family::C5BatchFrame, impl);
-    registry.Add(core::MatrixYUV, 1, Family::C5BatchFrame, impl);
+    for (const SarvelMember& m : kMembers) registry.Add(m.type, m.code, Family::C5BatchFrame, {SarvelCommand, SarvelLive});
 }
 
 }  // namespace matrix

@@ -39,7 +39,8 @@ struct SarvelFrameHead {
     int input = 1;
 };
 
-// The type byte of a member: VGA "Sarvel" (code 1) by source, the others fixed.
+// The type byte of a member: VGA "Sarvel" (code 1) by source, the others
+// fixed; 0 for a protocol that is no member.
 uint8_t SarvelTypeByte(int type, int code, int source);
 // 51 / 52 / 53 for switch type 0 / 1 / 2 (a switch type outside 0..2 as 1).
 uint8_t SarvelSwitchByte(int switchType);
