@@ -89,6 +89,7 @@ std::optional<SarvelFrameHead> SarvelHead(const CommandContext& ctx, int input) 
     if (ctx.address < 0 || ctx.address > 0xFF || !SarvelCarries(input, head.twoByte)) return std::nullopt;
     head.address = uint8_t(ctx.address);
     head.typeByte = SarvelTypeByte(ctx.type, ctx.code, ctx.source);
+    if (head.typeByte == 0) return std::nullopt;
     head.switchByte = SarvelSwitchByte(ctx.switchType);
     head.input = input;
     return head;
