@@ -1,0 +1,23 @@
+#include "matrix/TranscriptRunner.h"
+
+#include "platform/Seams.h"
+
+namespace matrix {
+
+void RunTranscript(const Transcript& transcript, const LinkWriter& writer) {
+    for (const TranscriptStep& step : transcript.Steps()) {
+        if (step.kind == TranscriptStep::Kind::Sleep)
+            platform::sleeper().Sleep(step.ms);
+        else if (writer)
+            writer(step.link, step.bytes);
+    }
+}
+
+void RecordMapWrites(const Transcript& transcript, core::AppState& state) {
+    for (const MapWrite& w : transcript.MapWrites()) {
+        if (w.type < 0 || w.type >= core::kMatrixTypes || w.entry < 0 || w.entry >= core::kMapEntries) continue;
+        state.MatrixInputMap[w.type][w.entry] = w.value;
+    }
+}
+
+}  // namespace matrix

@@ -1,0 +1,25 @@
+#pragma once
+// Runs a planned transcript: each send goes to the link writer, each wait
+// through the Sleeper seam, in order, on the calling thread.
+
+#include <QByteArray>
+#include <functional>
+
+#include "core/AppState.h"
+#include "matrix/Transcript.h"
+
+namespace matrix {
+
+// Hands one package to serial link 1..5 (YbCommDevice1 .. YbCommDevice5).
+// It must queue and return, as WritePackage does; the window layer wires it.
+using LinkWriter = std::function<void(int link, const QByteArray& bytes)>;
+
+// The sends and waits of a transcript; a missing writer drops the sends but
+// keeps the waits.
+void RunTranscript(const Transcript& transcript, const LinkWriter& writer);
+
+// Writes the transcript's MatrixInputMap entries into the state; entries
+// outside the maps are skipped.
+void RecordMapWrites(const Transcript& transcript, core::AppState& state);
+
+}  // namespace matrix
