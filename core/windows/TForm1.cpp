@@ -286,7 +286,9 @@ void TForm1::FormCreate() {
             suiCheckBox2->setChecked(true);
             suiCheckBox2->setEnabled(false);
 
+            const QSize before = size();
             resize(856, 611);
+            FormCanResize(before.height(), before.width());
             for (int i = 0; i < 10; ++i)
                 if (i != 8) PageControl1->setTabVisible(i, false);
             PageControl1->setTabVisible(s.Setting.bManYou ? 7 : 2, true);

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include "tests/support/QtPrint.h"
 #include <string>
 
 namespace testsupport {

@@ -3,6 +3,8 @@
 // with the object.
 
 #include <QString>
+
+#include "tests/support/QtPrint.h"
 #include <QTemporaryDir>
 
 namespace testsupport {

@@ -9,7 +9,8 @@
 
 namespace testsupport {
 
-ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& prepare) {
+ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& prepare, bool start)
+    : prepare_(prepare) {
     core::App() = core::AppState();
     core::App().ExeDir = folder.Path();
     core::ResetLinks();
@@ -23,7 +24,13 @@ ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& pr
         dialogAnswers.pop_front();
         return answer(link);
     });
-    if (prepare) prepare();
+    if (start) Start();
+}
+
+void ProgramRun::Start() {
+    if (started_) return;
+    started_ = true;
+    if (prepare_) prepare_();
     CreateForms();
 }
 

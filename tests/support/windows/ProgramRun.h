@@ -18,8 +18,10 @@ namespace testsupport {
 
 class ProgramRun {
 public:
-    // prepare runs on the fresh state before the windows are created.
-    explicit ProgramRun(const TestFolder& folder, const std::function<void()>& prepare = {});
+    // prepare runs on the fresh state before the windows are created. With
+    // start false, nothing is created until Start() (answers can be queued first).
+    explicit ProgramRun(const TestFolder& folder, const std::function<void()>& prepare = {}, bool start = true);
+    void Start();
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
@@ -34,6 +36,10 @@ public:
 
     // Runs the main window's first activation.
     void Activate();
+
+private:
+    std::function<void()> prepare_;
+    bool started_ = false;
 };
 
 }  // namespace testsupport
