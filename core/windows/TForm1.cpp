@@ -238,6 +238,10 @@ void TForm1::BuildWidgets() {
     suiCheckBox2->setGeometry(190, 36, 100, 22);
     connect(suiCheckBox2, &QCheckBox::toggled, this, &TForm1::suiCheckBox2Click);
 
+    ConfigFileList = new QListWidget(central);
+    ConfigFileList->setObjectName("ConfigFileList");
+    ConfigFileList->hide();
+
     Image1 = new QLabel(central);
     Image1->setObjectName("Image1");
     Image1->resize(120, 40);
@@ -361,10 +365,6 @@ void TForm1::FormClose() {
     ini.WriteBool("MatrixRoll", "OnOff", s.MatrixRollOnOff);
 }
 
-void TForm1::Timer1Timer() {
-    SetStatusText(5, QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
-}
-
 void TForm1::SetStatusText(int panel, const QString& text) {
     if (panel >= 0 && panel < 6) StatusPanels[panel]->setText(text);
 }
@@ -416,6 +416,10 @@ void TForm1::SetBoard() {
         btn2->setVisible(m == 12);
         btn3->setVisible(m == 12);
     }
+    SetBoardPageRows();
+    SetBoardReadBackBox();
+    SetBoardSubWindowRows();
+    ReadEnable(s.Setting.bReadEn != 0);
 }
 
 void TForm1::SetLanguage(int language) {

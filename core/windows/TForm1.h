@@ -29,6 +29,7 @@ public:
 
     // Operations other windows use.
     void SetBoard();
+    void ReadEnable(bool on);
     void ChangeBoardSel(uint8_t model);
     void SetLanguage(int language);
     void SetLangNEW(int language);
@@ -96,6 +97,13 @@ public:
     std::array<QLabel*, 6> StatusPanels{};
     QTimer* Timer1 = nullptr;
 
+    // Parameter-file lines gathered by page reads (hidden).
+    QListWidget* ConfigFileList = nullptr;
+
+    // ---- Pages (picture adjustment, read-back)
+
+    // ---- Settings windows, monitor, debug page
+
     // Roaming page controls restored at start.
     QComboBox* suiComboBox2 = nullptr;   // 位置模式
     QComboBox* suiComboBox3 = nullptr;   // 尺寸模式
@@ -139,6 +147,10 @@ public slots:
     void N64Click();
     void suiCheckBox1Click();
     void suiCheckBox2Click();
+    // Parameter files: save, load, apply.
+    void suiButton129Click();
+    void suiButton130Click();
+    void suiButton131Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -147,6 +159,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Parts of SetBoard kept with the controls they adapt.
+    void SetBoardPageRows();       // model rows and lists of the pages
+    void SetBoardReadBackBox();    // the system settings window's read-back box
+    void SetBoardSubWindowRows();  // sub-window rows of models 11 and 12
     void BuildMenus();
     void BuildWidgets();
     void FormCanResize(int height, int width);
