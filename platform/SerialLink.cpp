@@ -259,11 +259,16 @@ struct SerialLink::Session {
             std::unique_lock<std::mutex> lock(txMutex);
             txChanged.wait_until(lock, deadline, [this] { return lost || (tx.empty() && !writing); });
         }
+        bool held = false;   // bytes the driver still holds at the deadline
         {
             std::lock_guard<std::mutex> lock(fdMutex);
-            while (!lost && fd >= 0 && SteadyClock::now() < deadline) {
+            while (!lost && fd >= 0) {
                 int queued = 0;
                 if (ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
+                if (SteadyClock::now() >= deadline) {
+                    held = true;
+                    break;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         }
@@ -276,8 +281,9 @@ struct SerialLink::Session {
         if (reader.joinable()) reader.join();
         if (writer.joinable()) writer.join();
         if (fd >= 0) {
-            // Drop what flow control still holds back, so close() cannot hang.
-            tcflush(fd, TCOFLUSH);
+            // Drop what flow control still holds back, so close() cannot hang;
+            // bytes already handed on stay where they are.
+            if (held) tcflush(fd, TCOFLUSH);
             ioctl(fd, TIOCNXCL);
             flock(fd, LOCK_UN);
             close(fd);
