@@ -1,5 +1,9 @@
 #include "matrix/protocols/Families.h"
 
+#include "matrix/protocols/AsciiAddrColonCommand.h"
+#include "matrix/protocols/AsciiFixedLetterCommand.h"
+#include "matrix/protocols/AsciiLetterCommand.h"
+#include "matrix/protocols/AsciiTieCommand.h"
 #include "matrix/protocols/SarvelFrames.h"
 
 namespace matrix {
@@ -7,6 +11,10 @@ namespace matrix {
 // One line per family file of this folder.
 void RegisterAllFamilies(ProtocolRegistry& registry) {
     RegisterSarvelFrames(registry);
+    RegisterAsciiTieCommand(registry);
+    RegisterAsciiAddrColonCommand(registry);
+    RegisterAsciiLetterCommand(registry);
+    RegisterAsciiFixedLetterCommand(registry);
 }
 
 }  // namespace matrix
