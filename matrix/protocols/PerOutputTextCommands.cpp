@@ -158,33 +158,33 @@ struct OtherMember {
     bool wholeWall = false;  // SWITCHER's whole-wall form
 };
 const OtherMember kMembers[] = {
-    {core::MatrixVGA, 74, Vss},          // VSS
-    {core::MatrixVGA, 49, Tech},         // TECH
-    {core::MatrixAV, 66, Tech},          // TECH
-    {core::MatrixVGA, 84, Swi},          // SWI
-    {core::MatrixVGA, 102, Smth8Vga},    // SMTH8
-    {core::MatrixAV, 106, Smth8Av},      // SMTH8
+    {core::MatrixVGA, 74, Vss},             // VSS
+    {core::MatrixVGA, 49, Tech},            // TECH
+    {core::MatrixAV, 66, Tech},             // TECH
+    {core::MatrixVGA, 84, Swi},             // SWI
+    {core::MatrixVGA, 102, Smth8Vga},       // SMTH8
+    {core::MatrixAV, 106, Smth8Av},         // SMTH8
     {core::MatrixVGA, 15, Switcher, true},  // SWITCHER
     {core::MatrixAV, 67, Switcher, true},   // SWITCHER
-    {core::MatrixVGA, 46, QbVga},        // QB
-    {core::MatrixAV, 60, QbAv},          // QB
-    {core::MatrixVGA, 24, XieVga},       // XIE
-    {core::MatrixAV, 32, XieAv},         // XIE
-    {core::MatrixVGA, 26, KediVga},      // KEDI
-    {core::MatrixAV, 34, KediAv},        // KEDI
-    {core::MatrixVGA, 32, ZdVga},        // ZD
-    {core::MatrixAV, 42, ZdAv},          // ZD
-    {core::MatrixVGA, 56, Smth5},        // SMTH5
-    {core::MatrixDVI, 27, Ifb},          // IFB
-    {core::MatrixDVI, 55, Cir2},         // Cir2
-    {core::MatrixDVI, 35, Swit},         // SWIT
-    {core::MatrixAV, 57, Det},           // DET
-    {core::MatrixAV, 38, Sierra},        // SIERRA
-    {core::MatrixAV, 51, Ademco},        // ADEMCO
-    {core::MatrixAV, 69, Pe5051k},       // PE5051K
-    {core::MatrixAV, 41, Lqad},          // LQAD
-    {core::MatrixAV, 63, Pe5052k},       // PE5052K
-    {core::MatrixAV, 44, Pe5052ntk},     // PE5052NTK
+    {core::MatrixVGA, 46, QbVga},           // QB
+    {core::MatrixAV, 60, QbAv},             // QB
+    {core::MatrixVGA, 24, XieVga},          // XIE
+    {core::MatrixAV, 32, XieAv},            // XIE
+    {core::MatrixVGA, 26, KediVga},         // KEDI
+    {core::MatrixAV, 34, KediAv},           // KEDI
+    {core::MatrixVGA, 32, ZdVga},           // ZD
+    {core::MatrixAV, 42, ZdAv},             // ZD
+    {core::MatrixVGA, 56, Smth5},           // SMTH5
+    {core::MatrixDVI, 27, Ifb},             // IFB
+    {core::MatrixDVI, 55, Cir2},            // Cir2
+    {core::MatrixDVI, 35, Swit},            // SWIT
+    {core::MatrixAV, 57, Det},              // DET
+    {core::MatrixAV, 38, Sierra},           // SIERRA
+    {core::MatrixAV, 51, Ademco},           // ADEMCO
+    {core::MatrixAV, 69, Pe5051k},          // PE5051K
+    {core::MatrixAV, 41, Lqad},             // LQAD
+    {core::MatrixAV, 63, Pe5052k},          // PE5052K
+    {core::MatrixAV, 44, Pe5052ntk},        // PE5052NTK
 };
 
 const OtherMember* Member(int type, int code) {
