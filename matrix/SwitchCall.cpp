@@ -1,6 +1,7 @@
 #include "matrix/SwitchCall.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace matrix {
@@ -94,6 +95,22 @@ int SwitchCall::MapValue() const { return matrix::MapValue(row_.inputMap, reques
 
 void PerOutputLive(SwitchCall& call, const CommandBuilder& command) {
     call.WalkOutputs([&](int output) { call.Append(command(call.Context(), call.Input(), output)); });
+}
+
+void PerSentOutputLive(SwitchCall& call, const CommandBuilder& command) {
+    std::unordered_map<int, bool> sent;  // output -> its command went out
+    SwitchCall::WalkHooks hooks;
+    hooks.recordMap = false;
+    hooks.screen = [&](const SwitchCall::Screen& screen) {
+        auto it = sent.find(screen.output);
+        if (it == sent.end()) {
+            const Transcript steps = command(call.Context(), call.Input(), screen.output);
+            it = sent.emplace(screen.output, steps.SendCount() > 0).first;
+            call.Append(steps);
+        }
+        if (it->second) call.Out().Record(call.Row().type, screen.entry, call.MapValue());
+    };
+    call.Walk(hooks);
 }
 
 }  // namespace matrix

@@ -108,4 +108,10 @@ private:
 // The live switch of a protocol that sends one command per new output.
 void PerOutputLive(SwitchCall& call, const CommandBuilder& command);
 
+// As PerOutputLive, but a screen records the input only when the command for
+// its output is sent: an output whose command cannot carry its numbers (an
+// empty transcript) leaves the map entries of its screens as they were, and a
+// call whose input or address cannot be carried changes nothing at all.
+void PerSentOutputLive(SwitchCall& call, const CommandBuilder& command);
+
 }  // namespace matrix

@@ -4,6 +4,12 @@
 #include "matrix/protocols/AsciiFixedLetterCommand.h"
 #include "matrix/protocols/AsciiLetterCommand.h"
 #include "matrix/protocols/AsciiTieCommand.h"
+#include "matrix/protocols/AddressLetterCommands.h"
+#include "matrix/protocols/BracketTextCommands.h"
+#include "matrix/protocols/CommaTextCommands.h"
+#include "matrix/protocols/HexTextCommands.h"
+#include "matrix/protocols/PerOutputTextCommands.h"
+#include "matrix/protocols/PvTextCommands.h"
 #include "matrix/protocols/SarvelFrames.h"
 
 namespace matrix {
@@ -15,6 +21,12 @@ void RegisterAllFamilies(ProtocolRegistry& registry) {
     RegisterAsciiAddrColonCommand(registry);
     RegisterAsciiLetterCommand(registry);
     RegisterAsciiFixedLetterCommand(registry);
+    RegisterPvTextCommands(registry);
+    RegisterCommaTextCommands(registry);
+    RegisterBracketTextCommands(registry);
+    RegisterAddressLetterCommands(registry);
+    RegisterHexTextCommands(registry);
+    RegisterPerOutputTextCommands(registry);
 }
 
 }  // namespace matrix
