@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -98,6 +99,50 @@ inline std::string Command(int type, int address, int input, int output, int sou
         source < 0 ? SourceOfType(type) : source);
     const std::optional<matrix::Transcript> steps = matrix::MatrixSwitchCommand(ctx, input, output);
     return steps ? steps->Text().toStdString() : "not built";
+}
+
+// A live switch and its whole transcript.
+struct LiveCase {
+    const char* name;
+    std::function<void(core::AppState&)> setup;  // after the reset
+    matrix::SwitchRequest request;
+    std::string expected;
+};
+inline void ExpectLive(const std::vector<LiveCase>& cases) {
+    for (const LiveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::App() = core::AppState();
+        c.setup(core::App());
+        EXPECT_EQ(Plan(c.request), c.expected);
+    }
+}
+
+// Chooses a protocol and the switch type.
+inline void Use(core::AppState& s, int type, int code, int switchType = 1) {
+    s.Matrix[type].Company = code;
+    s.MatrixSwitchType = uint8_t(switchType);
+}
+
+// The one-output command of members whose bytes depend on the switch type:
+// one frame and the delay (100 ms) for switch types 0, 1 and 2.
+struct SwitchTypeCase {
+    int type;
+    int code;
+    const char* frames[3];
+};
+inline void ExpectFramesBySwitchType(const std::vector<SwitchTypeCase>& cases, int address, int input, int output,
+                                     int storedId = 1) {
+    for (const SwitchTypeCase& c : cases) {
+        for (int st = 0; st < 3; ++st) {
+            SCOPED_TRACE(testing::Message() << matrix::MatrixTypeName(c.type).toStdString() << " " << c.code
+                                            << " switch type " << st);
+            core::App() = core::AppState();
+            core::App().Matrix[c.type].Company = c.code;
+            core::App().Matrix[c.type].ID = storedId;
+            core::App().MatrixSwitchType = uint8_t(st);
+            EXPECT_EQ(Command(c.type, address, input, output), std::string("L1: ") + c.frames[st] + "\nsleep 100\n");
+        }
+    }
 }
 
 }  // namespace matrixtest

@@ -1,7 +1,5 @@
 #include "matrix/protocols/LenBatchFrames.h"
 
-#include <functional>
-
 #include "FamilyTestSupport.h"
 #include "MatrixTestSupport.h"
 
@@ -49,10 +47,7 @@ TEST_F(LenBatchFrames, Members) {
 }
 
 TEST_F(LenBatchFrames, ModeByteBySwitchTypeInTheOneOutputCommand) {
-    struct Case {
-        int type, code;
-        const char* frames[3];
-    } cases[] = {
+    ExpectFramesBySwitchType({
         {MatrixVGA, 57, {"96 01 01 04 A3 02 04 45", "96 01 01 04 A0 02 04 42", "96 01 01 04 A2 02 04 44"}},  // Mirel
         {MatrixVGA, 95, {"96 01 01 04 A3 02 04 45", "96 01 01 04 A0 02 04 42", "96 01 01 04 A2 02 04 44"}},  // P-VGA
         {MatrixVGA, 96, {"96 01 01 04 A3 02 04 45", "96 01 01 04 A0 02 04 42", "96 01 01 04 A2 02 04 44"}},  // P-RGB
@@ -70,32 +65,11 @@ TEST_F(LenBatchFrames, ModeByteBySwitchTypeInTheOneOutputCommand) {
         {MatrixAV, 25, {"96 01 01 04 A4 02 05 47", "96 01 01 04 A4 02 05 47", "96 01 01 04 A4 02 05 47"}},  // Norvik
         {MatrixDVI, 2, {"96 01 01 04 A5 02 04 47", "96 01 01 04 A0 02 04 42", "96 01 01 04 A1 02 04 43"}},  // Wembra
         {MatrixDVI, 26, {"96 01 01 04 A2 02 04 00", "96 01 01 04 A0 02 04 00", "96 01 01 04 A1 02 04 00"}},  // Tolvar
-    };
-    for (const Case& c : cases) {
-        for (int st = 0; st < 3; ++st) {
-            SCOPED_TRACE(testing::Message() << c.type << " " << c.code << " switch type " << st);
-            core::App() = core::AppState();
-            core::App().Matrix[c.type].Company = c.code;
-            core::App().MatrixSwitchType = uint8_t(st);
-            EXPECT_EQ(Command(c.type, 1, 5, 3), std::string("L1: ") + c.frames[st] + "\nsleep 100\n");
-        }
-    }
-}
-
-struct LiveCase {
-    const char* name;
-    std::function<void(core::AppState&)> setup;  // after the reset
-    matrix::SwitchRequest request;
-    std::string expected;
-};
-
-void Use(core::AppState& s, int type, int code, int switchType) {
-    s.Matrix[type].Company = code;
-    s.MatrixSwitchType = uint8_t(switchType);
+    }, 1, 5, 3);
 }
 
 TEST_F(LenBatchFrames, LiveSwitchTranscripts) {
-    const LiveCase cases[] = {
+    ExpectLive({
         {"VGA Mirel: two outputs in one frame",
          [](core::AppState& s) {
              Use(s, MatrixVGA, 57, 0);
@@ -290,13 +264,7 @@ TEST_F(LenBatchFrames, LiveSwitchTranscripts) {
              return r;
          }(),
          "map DVI[1] = 4\nmap DVI[7] = 4\nL1: 96 01 01 06 A0 3D 03 5B 03 00\nsleep 100\n"},
-    };
-    for (const LiveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        core::App() = core::AppState();
-        c.setup(core::App());
-        EXPECT_EQ(Plan(c.request), c.expected);
-    }
+    });
 }
 
 TEST_F(LenBatchFrames, OneOutputCommandAsTheLiveSwitchSendsIt) {
