@@ -17,13 +17,55 @@ class Bb04Frames : public MatrixTest {};
 // followed by the type's delay.
 TEST_F(Bb04Frames, Members) {
     ExpectMembers({
-        {"MINGKONG", MatrixVGA, 16, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: BB 04 05 02 02 03 55\nsleep 30\nL1: BB 04 05 02 02 07 55\nsleep 30\n", GeneralLinks(MatrixVGA), 9},
-        {"HaoCheng", MatrixVGA, 85, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: BB 04 05 02 02 03 55\nsleep 30\nL1: BB 04 05 02 02 07 55\nsleep 30\n", GeneralLinks(MatrixVGA), 9},
-        {"HVSM", MatrixVGA, 41, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: BB 04 05 01 02 03 55\nsleep 30\nL1: BB 04 05 01 02 07 55\nsleep 30\n", {3, 3}, 9},
-        {"HXD2", MatrixVGA, 55, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: BB 04 05 01 02 03 55\nsleep 30\nL1: BB 04 05 01 02 07 55\nsleep 30\n", {3, 3}, 9},
-        {"MINGKONG", MatrixAV, 21, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: BB 04 05 01 02 03 55\nsleep 20\nL1: BB 04 05 01 02 07 55\nsleep 20\n", GeneralLinks(MatrixAV), 9},
-        {"HVSM", MatrixAV, 54, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: BB 04 05 01 02 03 55\nsleep 20\nL1: BB 04 05 01 02 07 55\nsleep 20\n", GeneralLinks(MatrixAV), 9},
-        {"HVSM", MatrixDVI, 53, 0, 5, 2, {3, 7, 3, 0}, "map DVI[0..2] = 2\nL1: BB 04 09 02 02 03 55\nsleep 40\nL1: BB 04 09 02 02 07 55\nsleep 40\n", GeneralLinks(MatrixDVI), 9},
+        {"MINGKONG", MatrixVGA, 16, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: BB 04 05 02 02 03 55\n"
+         "sleep 30\n"
+         "L1: BB 04 05 02 02 07 55\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA), 9},
+        {"HaoCheng", MatrixVGA, 85, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: BB 04 05 02 02 03 55\n"
+         "sleep 30\n"
+         "L1: BB 04 05 02 02 07 55\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA), 9},
+        {"HVSM", MatrixVGA, 41, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: BB 04 05 01 02 03 55\n"
+         "sleep 30\n"
+         "L1: BB 04 05 01 02 07 55\n"
+         "sleep 30\n",
+         {3, 3}, 9},
+        {"HXD2", MatrixVGA, 55, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: BB 04 05 01 02 03 55\n"
+         "sleep 30\n"
+         "L1: BB 04 05 01 02 07 55\n"
+         "sleep 30\n",
+         {3, 3}, 9},
+        {"MINGKONG", MatrixAV, 21, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: BB 04 05 01 02 03 55\n"
+         "sleep 20\n"
+         "L1: BB 04 05 01 02 07 55\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV), 9},
+        {"HVSM", MatrixAV, 54, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: BB 04 05 01 02 03 55\n"
+         "sleep 20\n"
+         "L1: BB 04 05 01 02 07 55\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV), 9},
+        {"HVSM", MatrixDVI, 53, 0, 5, 2, {3, 7, 3, 0},
+         "map DVI[0..2] = 2\n"
+         "L1: BB 04 09 02 02 03 55\n"
+         "sleep 40\n"
+         "L1: BB 04 09 02 02 07 55\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI), 9},
     });
 }
 

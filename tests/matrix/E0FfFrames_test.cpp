@@ -16,9 +16,27 @@ class E0FfFrames : public MatrixTest {};
 // frame per output, each followed by the type's delay.
 TEST_F(E0FfFrames, Members) {
     ExpectMembers({
-        {"SFLAG", MatrixAV, 68, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: E0 E9 03 FF FF FF FF FF FF FF FF 02 01 A1\nsleep 20\nL1: E0 E9 07 FF FF FF FF FF FF FF FF 02 01 A1\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"SFLAG", MatrixVGA, 50, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: E0 F9 03 FF FF FF FF FF FF FF FF 02 01 A1\nsleep 30\nL1: E0 F9 07 FF FF FF FF FF FF FF FF 02 01 A1\nsleep 30\n", {3, 3}},
-        {"SFLAG", MatrixDVI, 11, 0, 5, 2, {3, 7, 3, 0}, "map DVI[0..2] = 2\nL1: E0 D9 03 FF FF FF FF FF FF FF FF 02 01 A1\nsleep 40\nL1: E0 D9 07 FF FF FF FF FF FF FF FF 02 01 A1\nsleep 40\n", GeneralLinks(MatrixDVI)},
+        {"SFLAG", MatrixAV, 68, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: E0 E9 03 FF FF FF FF FF FF FF FF 02 01 A1\n"
+         "sleep 20\n"
+         "L1: E0 E9 07 FF FF FF FF FF FF FF FF 02 01 A1\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"SFLAG", MatrixVGA, 50, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: E0 F9 03 FF FF FF FF FF FF FF FF 02 01 A1\n"
+         "sleep 30\n"
+         "L1: E0 F9 07 FF FF FF FF FF FF FF FF 02 01 A1\n"
+         "sleep 30\n",
+         {3, 3}},
+        {"SFLAG", MatrixDVI, 11, 0, 5, 2, {3, 7, 3, 0},
+         "map DVI[0..2] = 2\n"
+         "L1: E0 D9 03 FF FF FF FF FF FF FF FF 02 01 A1\n"
+         "sleep 40\n"
+         "L1: E0 D9 07 FF FF FF FF FF FF FF FF 02 01 A1\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI)},
     });
 }
 

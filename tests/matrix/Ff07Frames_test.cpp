@@ -17,11 +17,41 @@ class Ff07Frames : public MatrixTest {};
 // address 5: one frame per output, each followed by the type's delay.
 TEST_F(Ff07Frames, Members) {
     ExpectMembers({
-        {"ODIN", MatrixVGA, 48, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 07 05 02 01 02 F0\nsleep 30\nL1: FF 07 05 02 01 06 EC\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"ODIN", MatrixDVI, 10, 0, 5, 2, {3, 7, 3, 0}, "map DVI[0..2] = 2\nL1: FF 07 05 02 01 02 F0\nsleep 40\nL1: FF 07 05 02 01 06 EC\nsleep 40\n", GeneralLinks(MatrixDVI)},
-        {"CH001", MatrixVGA, 34, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 07 03 02 01 02 F2\nsleep 30\nL1: FF 07 03 02 01 06 EE\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"CH001", MatrixDVI, 7, 0, 5, 2, {3, 7, 3, 0}, "map DVI[0..2] = 2\nL1: FF 07 01 02 01 02 F4\nsleep 40\nL1: FF 07 01 02 01 06 F0\nsleep 40\n", GeneralLinks(MatrixDVI)},
-        {"CH001", MatrixAV, 47, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: FF 07 00 02 01 02 F5\nsleep 20\nL1: FF 07 00 02 01 06 F1\nsleep 20\n", GeneralLinks(MatrixAV)},
+        {"ODIN", MatrixVGA, 48, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 07 05 02 01 02 F0\n"
+         "sleep 30\n"
+         "L1: FF 07 05 02 01 06 EC\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"ODIN", MatrixDVI, 10, 0, 5, 2, {3, 7, 3, 0},
+         "map DVI[0..2] = 2\n"
+         "L1: FF 07 05 02 01 02 F0\n"
+         "sleep 40\n"
+         "L1: FF 07 05 02 01 06 EC\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI)},
+        {"CH001", MatrixVGA, 34, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 07 03 02 01 02 F2\n"
+         "sleep 30\n"
+         "L1: FF 07 03 02 01 06 EE\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"CH001", MatrixDVI, 7, 0, 5, 2, {3, 7, 3, 0},
+         "map DVI[0..2] = 2\n"
+         "L1: FF 07 01 02 01 02 F4\n"
+         "sleep 40\n"
+         "L1: FF 07 01 02 01 06 F0\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI)},
+        {"CH001", MatrixAV, 47, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: FF 07 00 02 01 02 F5\n"
+         "sleep 20\n"
+         "L1: FF 07 00 02 01 06 F1\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
     });
 }
 

@@ -17,24 +17,133 @@ class FfAaFrames : public MatrixTest {};
 // delay (LW002: 3000 ms more after a switch of two frames).
 TEST_F(FfAaFrames, Members) {
     ExpectMembers({
-        {"ZC001", MatrixVGA, 3, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 30\nL1: FF 05 03 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"XJ", MatrixVGA, 6, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 30\nL1: FF 05 03 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"CREATEK2", MatrixVGA, 8, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 30\nL1: FF 05 03 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"LW001", MatrixVGA, 13, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 30\nL1: FF 05 03 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"QJ", MatrixVGA, 59, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 30\nL1: FF 05 03 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"CK", MatrixVGA, 44, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 04 02 03 AA\nsleep 30\nL1: FF 05 04 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"CK1", MatrixVGA, 45, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 04 02 03 AA\nsleep 30\nL1: FF 05 04 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"LW002", MatrixVGA, 20, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 04 02 03 AA\nsleep 30\nL1: FF 05 04 02 07 AA\nsleep 30\nsleep 3000\n", GeneralLinks(MatrixVGA)},
-        {"ZC003", MatrixVGA, 39, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 30\nL1: FF 05 03 02 07 AA\nsleep 30\n", {3, 3}},
-        {"NIE", MatrixVGA, 31, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 05 02 03 AA\nsleep 30\nL1: FF 05 05 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"CKDZ2", MatrixVGA, 65, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 04 02 03 AA\nsleep 30\nL1: FF 05 04 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"CKDZ", MatrixVGA, 33, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: FF 05 09 02 03 AA\nsleep 30\nL1: FF 05 09 02 07 AA\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"ZC001", MatrixAV, 4, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 20\nL1: FF 05 03 02 07 AA\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"CREATEK2", MatrixAV, 10, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 20\nL1: FF 05 03 02 07 AA\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"LW001", MatrixAV, 15, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 20\nL1: FF 05 03 02 07 AA\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"CKDZ", MatrixAV, 45, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: FF 05 09 02 03 AA\nsleep 20\nL1: FF 05 09 02 07 AA\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"ZC001", MatrixDVI, 33, 0, 5, 2, {3, 7, 3, 0}, "map DVI[0..2] = 2\nL1: FF 05 03 02 03 AA\nsleep 40\nL1: FF 05 03 02 07 AA\nsleep 40\n", {2, 2}},
-        {"CKDZ", MatrixDVI, 4, 0, 5, 2, {3, 7, 3, 0}, "map DVI[0..2] = 2\nL1: FF 05 09 02 03 AA\nsleep 40\nL1: FF 05 09 02 07 AA\nsleep 40\n", GeneralLinks(MatrixDVI)},
+        {"ZC001", MatrixVGA, 3, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"XJ", MatrixVGA, 6, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"CREATEK2", MatrixVGA, 8, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"LW001", MatrixVGA, 13, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"QJ", MatrixVGA, 59, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"CK", MatrixVGA, 44, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 04 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 04 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"CK1", MatrixVGA, 45, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 04 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 04 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"LW002", MatrixVGA, 20, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 04 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 04 02 07 AA\n"
+         "sleep 30\n"
+         "sleep 3000\n",
+         GeneralLinks(MatrixVGA)},
+        {"ZC003", MatrixVGA, 39, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 30\n",
+         {3, 3}},
+        {"NIE", MatrixVGA, 31, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 05 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 05 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"CKDZ2", MatrixVGA, 65, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 04 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 04 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"CKDZ", MatrixVGA, 33, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: FF 05 09 02 03 AA\n"
+         "sleep 30\n"
+         "L1: FF 05 09 02 07 AA\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"ZC001", MatrixAV, 4, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 20\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"CREATEK2", MatrixAV, 10, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 20\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"LW001", MatrixAV, 15, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 20\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"CKDZ", MatrixAV, 45, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: FF 05 09 02 03 AA\n"
+         "sleep 20\n"
+         "L1: FF 05 09 02 07 AA\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"ZC001", MatrixDVI, 33, 0, 5, 2, {3, 7, 3, 0},
+         "map DVI[0..2] = 2\n"
+         "L1: FF 05 03 02 03 AA\n"
+         "sleep 40\n"
+         "L1: FF 05 03 02 07 AA\n"
+         "sleep 40\n",
+         {2, 2}},
+        {"CKDZ", MatrixDVI, 4, 0, 5, 2, {3, 7, 3, 0},
+         "map DVI[0..2] = 2\n"
+         "L1: FF 05 09 02 03 AA\n"
+         "sleep 40\n"
+         "L1: FF 05 09 02 07 AA\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI)},
     });
 }
 

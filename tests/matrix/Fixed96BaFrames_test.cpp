@@ -18,13 +18,55 @@ class Fixed96BaFrames : public MatrixTest {};
 // followed by the type's delay.
 TEST_F(Fixed96BaFrames, Members) {
     ExpectMembers({
-        {"MVIIBR", MatrixAV, 40, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: 96 05 01 04 A1 02 01 00\nsleep 20\nL1: 96 05 01 04 A1 06 01 00\nsleep 20\n", GeneralLinks(MatrixAV), 9},
-        {"MVIIBR", MatrixVGA, 30, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: 96 09 01 04 A1 02 01 00\nsleep 30\nL1: 96 09 01 04 A1 06 01 00\nsleep 30\n", GeneralLinks(MatrixVGA), 9},
-        {"MVIIBR", MatrixDVI, 6, 0, 5, 2, {3, 7, 3, 0}, "map DVI[0..2] = 2\nL1: 96 09 01 04 A0 02 01 00\nsleep 40\nL1: 96 09 01 04 A0 06 01 00\nsleep 40\n", GeneralLinks(MatrixDVI), 9},
-        {"MVIIBR", MatrixYUV, 2, 0, 5, 2, {3, 7, 3, 0}, "map YUV[0..2] = 2\nL1: 96 09 01 04 A1 02 01 00\nsleep 50\nL1: 96 09 01 04 A1 06 01 00\nsleep 50\n", GeneralLinks(MatrixYUV), 9},
-        {"PROV", MatrixAV, 61, 0, 5, 2, {3, 7, 3, 0}, "map AV[0..2] = 2\nL1: BA 05 01 04 A4 02 01 6B\nsleep 20\nL1: BA 05 01 04 A4 06 01 6F\nsleep 20\n", GeneralLinks(MatrixAV), 9},
-        {"PROV", MatrixVGA, 47, 0, 5, 2, {3, 7, 3, 0}, "map VGA[0..2] = 2\nL1: BA 05 01 04 A0 02 01 67\nsleep 30\nL1: BA 05 01 04 A0 06 01 6B\nsleep 30\n", {3, 3}, 9},
-        {"PROV", MatrixDVI, 9, 0, 5, 2, {3, 7, 3, 0}, "map DVI[0..2] = 2\nL1: BA 05 01 04 AF 02 01 76\nsleep 40\nL1: BA 05 01 04 AF 06 01 7A\nsleep 40\n", GeneralLinks(MatrixDVI), 9},
+        {"MVIIBR", MatrixAV, 40, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: 96 05 01 04 A1 02 01 00\n"
+         "sleep 20\n"
+         "L1: 96 05 01 04 A1 06 01 00\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV), 9},
+        {"MVIIBR", MatrixVGA, 30, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: 96 09 01 04 A1 02 01 00\n"
+         "sleep 30\n"
+         "L1: 96 09 01 04 A1 06 01 00\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA), 9},
+        {"MVIIBR", MatrixDVI, 6, 0, 5, 2, {3, 7, 3, 0},
+         "map DVI[0..2] = 2\n"
+         "L1: 96 09 01 04 A0 02 01 00\n"
+         "sleep 40\n"
+         "L1: 96 09 01 04 A0 06 01 00\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI), 9},
+        {"MVIIBR", MatrixYUV, 2, 0, 5, 2, {3, 7, 3, 0},
+         "map YUV[0..2] = 2\n"
+         "L1: 96 09 01 04 A1 02 01 00\n"
+         "sleep 50\n"
+         "L1: 96 09 01 04 A1 06 01 00\n"
+         "sleep 50\n",
+         GeneralLinks(MatrixYUV), 9},
+        {"PROV", MatrixAV, 61, 0, 5, 2, {3, 7, 3, 0},
+         "map AV[0..2] = 2\n"
+         "L1: BA 05 01 04 A4 02 01 6B\n"
+         "sleep 20\n"
+         "L1: BA 05 01 04 A4 06 01 6F\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV), 9},
+        {"PROV", MatrixVGA, 47, 0, 5, 2, {3, 7, 3, 0},
+         "map VGA[0..2] = 2\n"
+         "L1: BA 05 01 04 A0 02 01 67\n"
+         "sleep 30\n"
+         "L1: BA 05 01 04 A0 06 01 6B\n"
+         "sleep 30\n",
+         {3, 3}, 9},
+        {"PROV", MatrixDVI, 9, 0, 5, 2, {3, 7, 3, 0},
+         "map DVI[0..2] = 2\n"
+         "L1: BA 05 01 04 AF 02 01 76\n"
+         "sleep 40\n"
+         "L1: BA 05 01 04 AF 06 01 7A\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI), 9},
     });
 }
 

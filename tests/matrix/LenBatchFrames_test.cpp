@@ -26,23 +26,91 @@ std::string PairRun(int from, int to, int inputByte) {
 // and audio; one frame with the outputs 3 and 7, then the type's delay.
 TEST_F(LenBatchFrames, Members) {
     ExpectMembers({
-        {"Mirel", MatrixVGA, 57, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: 96 01 01 06 A3 02 04 06 04 51\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"P-VGA", MatrixVGA, 95, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: 96 01 01 06 A3 02 04 06 04 51\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"P-RGB", MatrixVGA, 96, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: 96 01 01 06 A3 02 04 06 04 51\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"Wembra", MatrixVGA, 2, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: 96 01 01 06 A3 02 04 06 04 51\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"XZ001", MatrixVGA, 58, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: BA 01 01 06 A3 02 04 06 04 75\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"RL-B", MatrixVGA, 81, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: 96 01 01 06 A0 02 04 06 04 00\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"Ostrel", MatrixVGA, 42, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: 96 01 01 06 A0 02 04 06 04 4E\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"Norvik", MatrixVGA, 18, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: 96 01 01 06 A0 02 05 06 05 50\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"AITE", MatrixVGA, 7, 0, 1, 5, {3, 7, 3, 0}, "map VGA[0..2] = 5\nL1: 96 01 01 06 A0 02 04 06 04 00\nsleep 30\n", GeneralLinks(MatrixVGA)},
-        {"Mirel", MatrixAV, 74, 0, 1, 5, {3, 7, 3, 0}, "map AV[0..2] = 5\nL1: 96 01 01 06 A4 02 04 06 04 52\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"Wembra", MatrixAV, 2, 0, 1, 5, {3, 7, 3, 0}, "map AV[0..2] = 5\nL1: 96 01 01 06 A4 02 04 06 04 52\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"XZ001", MatrixAV, 75, 0, 1, 5, {3, 7, 3, 0}, "map AV[0..2] = 5\nL1: BA 01 01 06 A4 02 04 06 04 76\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"RL-B", MatrixAV, 96, 0, 1, 5, {3, 7, 3, 0}, "map AV[0..2] = 5\nL1: 96 01 01 06 A0 02 04 06 04 00\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"Ostrel", MatrixAV, 55, 0, 1, 5, {3, 7, 3, 0}, "map AV[0..2] = 5\nL1: 96 01 01 06 A0 02 04 06 04 4E\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"Norvik", MatrixAV, 25, 0, 1, 5, {3, 7, 3, 0}, "map AV[0..2] = 5\nL1: 96 01 01 06 A4 02 05 06 05 54\nsleep 20\n", GeneralLinks(MatrixAV)},
-        {"Wembra", MatrixDVI, 2, 0, 1, 5, {3, 7, 3, 0}, "map DVI[0..2] = 5\nL1: 96 01 01 06 A5 02 04 06 04 53\nsleep 40\n", GeneralLinks(MatrixDVI)},
-        {"Tolvar", MatrixDVI, 26, 0, 1, 5, {3, 7, 3, 0}, "map DVI[0..2] = 5\nL1: 96 01 01 06 A2 02 04 06 04 00\nsleep 40\n", GeneralLinks(MatrixDVI)},
+        {"Mirel", MatrixVGA, 57, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: 96 01 01 06 A3 02 04 06 04 51\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"P-VGA", MatrixVGA, 95, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: 96 01 01 06 A3 02 04 06 04 51\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"P-RGB", MatrixVGA, 96, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: 96 01 01 06 A3 02 04 06 04 51\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"Wembra", MatrixVGA, 2, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: 96 01 01 06 A3 02 04 06 04 51\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"XZ001", MatrixVGA, 58, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: BA 01 01 06 A3 02 04 06 04 75\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"RL-B", MatrixVGA, 81, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: 96 01 01 06 A0 02 04 06 04 00\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"Ostrel", MatrixVGA, 42, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: 96 01 01 06 A0 02 04 06 04 4E\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"Norvik", MatrixVGA, 18, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: 96 01 01 06 A0 02 05 06 05 50\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"AITE", MatrixVGA, 7, 0, 1, 5, {3, 7, 3, 0},
+         "map VGA[0..2] = 5\n"
+         "L1: 96 01 01 06 A0 02 04 06 04 00\n"
+         "sleep 30\n",
+         GeneralLinks(MatrixVGA)},
+        {"Mirel", MatrixAV, 74, 0, 1, 5, {3, 7, 3, 0},
+         "map AV[0..2] = 5\n"
+         "L1: 96 01 01 06 A4 02 04 06 04 52\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"Wembra", MatrixAV, 2, 0, 1, 5, {3, 7, 3, 0},
+         "map AV[0..2] = 5\n"
+         "L1: 96 01 01 06 A4 02 04 06 04 52\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"XZ001", MatrixAV, 75, 0, 1, 5, {3, 7, 3, 0},
+         "map AV[0..2] = 5\n"
+         "L1: BA 01 01 06 A4 02 04 06 04 76\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"RL-B", MatrixAV, 96, 0, 1, 5, {3, 7, 3, 0},
+         "map AV[0..2] = 5\n"
+         "L1: 96 01 01 06 A0 02 04 06 04 00\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"Ostrel", MatrixAV, 55, 0, 1, 5, {3, 7, 3, 0},
+         "map AV[0..2] = 5\n"
+         "L1: 96 01 01 06 A0 02 04 06 04 4E\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"Norvik", MatrixAV, 25, 0, 1, 5, {3, 7, 3, 0},
+         "map AV[0..2] = 5\n"
+         "L1: 96 01 01 06 A4 02 05 06 05 54\n"
+         "sleep 20\n",
+         GeneralLinks(MatrixAV)},
+        {"Wembra", MatrixDVI, 2, 0, 1, 5, {3, 7, 3, 0},
+         "map DVI[0..2] = 5\n"
+         "L1: 96 01 01 06 A5 02 04 06 04 53\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI)},
+        {"Tolvar", MatrixDVI, 26, 0, 1, 5, {3, 7, 3, 0},
+         "map DVI[0..2] = 5\n"
+         "L1: 96 01 01 06 A2 02 04 06 04 00\n"
+         "sleep 40\n",
+         GeneralLinks(MatrixDVI)},
     });
 }
 
