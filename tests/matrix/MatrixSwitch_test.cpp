@@ -44,7 +44,6 @@ TEST_F(MatrixSwitch, NothingAtAll) {
         {"VGA 75 Pallun", MatrixVGA, 75, core::SrcVGA},
         {"protocol beyond the list", MatrixVGA, 104, core::SrcRGB},
         {"negative protocol", MatrixDVI, -1, core::SrcDVI},
-        {"protocol not built", MatrixAV, 4, core::SrcAV},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,6 +59,15 @@ TEST_F(MatrixSwitch, NothingAtAll) {
         const core::AppState fresh;
         EXPECT_EQ(core::App().MatrixInputMap, fresh.MatrixInputMap);
     }
+}
+
+TEST_F(MatrixSwitch, ProtocolNotBuiltSendsNothing) {
+    const matrix::ProtocolRegistry none;
+    core::App().Matrix[MatrixAV].Company = 4;
+    Wire(MatrixAV, {1, 2});
+    EXPECT_EQ(PlanWith(none, WholeWall(core::SrcAV, 3, 1, 1, 2)), "");
+    const matrix::CommandContext ctx = matrix::MakeCommandContext(core::App(), MatrixAV, 4, 1, core::SrcAV);
+    EXPECT_FALSE(matrix::MatrixSwitchCommand(ctx, 2, 3, none).has_value());
 }
 
 TEST_F(MatrixSwitch, LinkAndDelayOfEachTypeUnderTheFlags) {
@@ -317,7 +325,7 @@ TEST_F(MatrixSwitch, OneOutputCommandOnlyForBuiltProtocols) {
         bool exists;
     } cases[] = {
         {MatrixAV, 1, true}, {MatrixVGA, 60, true}, {MatrixAV, 0, false},  {MatrixVGA, 75, false},
-        {MatrixAV, 4, false}, {MatrixDVI, 58, false}, {MatrixYUV, -1, false},
+        {MatrixAV, 4, true}, {MatrixDVI, 58, false}, {MatrixYUV, -1, false},
     };
     for (const Case& c : cases) {
         const matrix::CommandContext ctx =

@@ -195,32 +195,6 @@ struct NotBuiltRow {
     std::initializer_list<int> codes;
 };
 const NotBuiltRow kNotBuilt[] = {
-    {Family::LenBatchFrame, core::MatrixAV, {2, 25, 55, 74, 75, 96}},
-    {Family::LenBatchFrame, core::MatrixVGA, {2, 7, 18, 42, 57, 58, 81, 95, 96}},
-    {Family::LenBatchFrame, core::MatrixDVI, {2, 26}},
-    {Family::Fixed96BaFrame, core::MatrixAV, {40, 61}},
-    {Family::Fixed96BaFrame, core::MatrixVGA, {30, 47}},
-    {Family::Fixed96BaFrame, core::MatrixDVI, {6, 9}},
-    {Family::Fixed96BaFrame, core::MatrixYUV, {2}},
-    {Family::FfAaFrame, core::MatrixAV, {4, 10, 15, 45}},
-    {Family::FfAaFrame, core::MatrixVGA, {3, 6, 8, 13, 20, 31, 33, 39, 44, 45, 59, 65}},
-    {Family::FfAaFrame, core::MatrixDVI, {4, 33}},
-    {Family::Bb04Frame, core::MatrixAV, {21, 54}},
-    {Family::Bb04Frame, core::MatrixVGA, {16, 41, 55, 85}},
-    {Family::Bb04Frame, core::MatrixDVI, {53}},
-    {Family::Ff07Frame, core::MatrixAV, {47}},
-    {Family::Ff07Frame, core::MatrixVGA, {34, 48}},
-    {Family::Ff07Frame, core::MatrixDVI, {7, 10}},
-    {Family::E0FfFrame, core::MatrixAV, {68}},
-    {Family::E0FfFrame, core::MatrixVGA, {50}},
-    {Family::E0FfFrame, core::MatrixDVI, {11}},
-    {Family::F2XorFrame, core::MatrixAV, {17, 22, 36, 84}},
-    {Family::F2XorFrame, core::MatrixVGA, {14, 27, 37, 53, 66, 68, 80}},
-    {Family::F2XorFrame, core::MatrixDVI, {36}},
-    {Family::F8SumFrame, core::MatrixAV, {8, 12, 30, 83, 107, 109}},
-    {Family::F8SumFrame, core::MatrixVGA, {73}},
-    {Family::BinaryXorFrame, core::MatrixAV, {48, 86}},
-    {Family::CrosspointTableCommand, core::MatrixDVI, {3}},
     {Family::F4SumFrame, core::MatrixAV, {5, 35, 72, 77, 78, 79, 91, 92, 93, 97, 103, 104, 113}},
     {Family::F4SumFrame, core::MatrixVGA, {79}},
     {Family::F4SumFrame, core::MatrixDVI, {20}},
@@ -233,8 +207,6 @@ const NotBuiltRow kNotBuilt[] = {
     {Family::KeypadSequenceCommand, core::MatrixAV, {95}},
     {Family::KeypadSequenceCommand, core::MatrixDVI, {13}},
     {Family::SplitSwitchCommand, core::MatrixAV, {16, 62, 64}},
-    {Family::FourByFourCommand, core::MatrixAV, {102}},
-    {Family::FourByFourCommand, core::MatrixDVI, {12, 37, 45}},
 
 };
 
