@@ -1,6 +1,7 @@
 #include "matrix/SwitchCall.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
 namespace matrix {
@@ -94,6 +95,20 @@ int SwitchCall::MapValue() const { return matrix::MapValue(row_.inputMap, reques
 
 void PerOutputLive(SwitchCall& call, const CommandBuilder& command) {
     call.WalkOutputs([&](int output) { call.Append(command(call.Context(), call.Input(), output)); });
+}
+
+void PerOutputLiveSentOnly(SwitchCall& call, const CommandBuilder& command) {
+    std::map<int, Transcript> commands;  // by output, built once
+    SwitchCall::WalkHooks hooks;
+    hooks.recordMap = false;
+    hooks.screen = [&](const SwitchCall::Screen& screen) {
+        auto it = commands.find(screen.output);
+        if (it == commands.end())
+            it = commands.emplace(screen.output, command(call.Context(), call.Input(), screen.output)).first;
+        if (it->second.SendCount() > 0) call.Out().Record(call.Row().type, screen.entry, call.MapValue());
+    };
+    hooks.newOutput = [&](int output) { call.Append(commands.at(output)); };
+    call.Walk(hooks);
 }
 
 }  // namespace matrix

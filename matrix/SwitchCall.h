@@ -108,4 +108,9 @@ private:
 // The live switch of a protocol that sends one command per new output.
 void PerOutputLive(SwitchCall& call, const CommandBuilder& command);
 
+// The same, but a screen records the input only when the command for its
+// output sends something: where the protocol cannot carry the input, the
+// address or a screen's output, that screen's entry keeps what it showed.
+void PerOutputLiveSentOnly(SwitchCall& call, const CommandBuilder& command);
+
 }  // namespace matrix
