@@ -21,7 +21,13 @@
 #include "matrix/protocols/Fixed96BaFrames.h"
 #include "matrix/protocols/FourByFourCommands.h"
 #include "matrix/protocols/LenBatchFrames.h"
+#include "matrix/protocols/ChecksumFrames.h"
+#include "matrix/protocols/KeypadCommands.h"
+#include "matrix/protocols/MainvanFrames.h"
+#include "matrix/protocols/PlainFrames.h"
 #include "matrix/protocols/SarvelFrames.h"
+#include "matrix/protocols/SplitCommands.h"
+#include "matrix/protocols/TriolionFrames.h"
 
 namespace matrix {
 
@@ -49,6 +55,12 @@ void RegisterAllFamilies(ProtocolRegistry& registry) {
     RegisterBinaryXorFrames(registry);
     RegisterCrosspointTableCommand(registry);
     RegisterFourByFourCommands(registry);
+    RegisterMainvanFrames(registry);
+    RegisterChecksumFrames(registry);
+    RegisterTriolionFrames(registry);
+    RegisterPlainFrames(registry);
+    RegisterKeypadCommands(registry);
+    RegisterSplitCommands(registry);
 }
 
 }  // namespace matrix

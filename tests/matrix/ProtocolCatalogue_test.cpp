@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <vector>
 
 #include "MatrixTestSupport.h"
 #include "matrix/ProtocolRegistry.h"
@@ -194,21 +195,8 @@ struct NotBuiltRow {
     core::MatrixSignalType type;
     std::initializer_list<int> codes;
 };
-const NotBuiltRow kNotBuilt[] = {
-    {Family::F4SumFrame, core::MatrixAV, {5, 35, 72, 77, 78, 79, 91, 92, 93, 97, 103, 104, 113}},
-    {Family::F4SumFrame, core::MatrixVGA, {79}},
-    {Family::F4SumFrame, core::MatrixDVI, {20}},
-    {Family::BinarySumFrame, core::MatrixAV, {6, 7, 11, 19, 20, 24, 39, 43, 56, 65, 70, 73, 76, 81, 82, 89, 98, 99, 108}},
-    {Family::BinarySumFrame, core::MatrixVGA, {9, 29, 51, 76, 78, 94, 103}},
-    {Family::BinarySumFrame, core::MatrixDVI, {52}},
-    {Family::BinaryPlainFrame, core::MatrixAV, {3, 26, 27, 46, 50, 87, 88, 105, 111}},
-    {Family::BinaryPlainFrame, core::MatrixVGA, {19, 36, 70, 92, 97}},
-    {Family::BinaryPlainFrame, core::MatrixDVI, {5, 8, 14, 18, 40, 54}},
-    {Family::KeypadSequenceCommand, core::MatrixAV, {95}},
-    {Family::KeypadSequenceCommand, core::MatrixDVI, {13}},
-    {Family::SplitSwitchCommand, core::MatrixAV, {16, 62, 64}},
-
-};
+// Every row of the four lists is built.
+const std::vector<NotBuiltRow> kNotBuilt = {};
 
 TEST(ProtocolRegistry, NotBuiltRowsAreExactlyTheListed) {
     std::set<std::pair<int, int>> listed;
