@@ -93,11 +93,20 @@ void SwitchCall::RecordWholeWall() {
 
 int SwitchCall::MapValue() const { return matrix::MapValue(row_.inputMap, request_.input); }
 
-void PerOutputLive(SwitchCall& call, const CommandBuilder& command) {
-    call.WalkOutputs([&](int output) { call.Append(command(call.Context(), call.Input(), output)); });
+void WalkCarriedOutputs(SwitchCall& call, const std::function<bool(int output)>& carried,
+                        const std::function<void(int output)>& newOutput) {
+    SwitchCall::WalkHooks hooks;
+    hooks.recordMap = false;
+    hooks.screen = [&](const SwitchCall::Screen& screen) {
+        if (carried(screen.output)) call.Out().Record(call.Row().type, screen.entry, call.MapValue());
+    };
+    hooks.newOutput = [&](int output) {
+        if (carried(output)) newOutput(output);
+    };
+    call.Walk(hooks);
 }
 
-void PerSentOutputLive(SwitchCall& call, const CommandBuilder& command) {
+void PerOutputLive(SwitchCall& call, const CommandBuilder& command) {
     std::unordered_map<int, bool> sent;  // output -> its command went out
     SwitchCall::WalkHooks hooks;
     hooks.recordMap = false;

@@ -105,13 +105,17 @@ private:
     bool hasEntry_ = true;
 };
 
-// The live switch of a protocol that sends one command per new output.
-void PerOutputLive(SwitchCall& call, const CommandBuilder& command);
+// The walk of a protocol that cannot carry every output: only carried
+// outputs reach newOutput, and a screen records the input only when its
+// output is carried, so the map keeps saying what each screen shows.
+void WalkCarriedOutputs(SwitchCall& call, const std::function<bool(int output)>& carried,
+                        const std::function<void(int output)>& newOutput);
 
-// As PerOutputLive, but a screen records the input only when the command for
-// its output is sent: an output whose command cannot carry its numbers (an
-// empty transcript) leaves the map entries of its screens as they were, and a
-// call whose input or address cannot be carried changes nothing at all.
-void PerSentOutputLive(SwitchCall& call, const CommandBuilder& command);
+// The live switch of a protocol that sends one command per new output. A
+// screen records the input only when the command for its output is sent: an
+// output whose command cannot carry its numbers (an empty transcript) leaves
+// the map entries of its screens as they were, and a call whose input or
+// address cannot be carried changes nothing at all.
+void PerOutputLive(SwitchCall& call, const CommandBuilder& command);
 
 }  // namespace matrix

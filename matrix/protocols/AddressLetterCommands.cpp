@@ -55,7 +55,7 @@ Transcript AddressLetterCommand(const CommandContext& ctx, int input, int output
     return TextCommandSteps(ctx, AddressLetterText(*letter, m->numbers, output, m->separator, input));
 }
 
-void AddressLetterLive(SwitchCall& call) { PerSentOutputLive(call, AddressLetterCommand); }
+void AddressLetterLive(SwitchCall& call) { PerOutputLive(call, AddressLetterCommand); }
 
 }  // namespace
 

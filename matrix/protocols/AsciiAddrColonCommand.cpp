@@ -2,7 +2,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/TextCommandFields.h"
+#include "matrix/protocols/TextFields.h"
 
 namespace matrix {
 
@@ -58,7 +58,7 @@ void AddrColonLive(const AddrColonMember& m, SwitchCall& call) {
         call.WalkOutputs([](int) {});  // the map still records every selected wired screen
         return;
     }
-    PerCarriedOutputLive(call, [&m](const CommandContext& ctx, int input, int output) {
+    PerOutputLive(call, [&m](const CommandContext& ctx, int input, int output) {
         return AddrColonOne(m, ctx, input, output);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/TextCommandFields.h"
+#include "matrix/protocols/TextFields.h"
 
 namespace matrix {
 
@@ -69,7 +69,7 @@ void FixedLetterLive(Shape shape, SwitchCall& call) {
         call.WalkOutputs([](int) {});  // every selected wired screen records the input
         return;
     }
-    PerCarriedOutputLive(call, command);
+    PerOutputLive(call, command);
 }
 
 }  // namespace

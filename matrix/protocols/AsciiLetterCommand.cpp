@@ -2,7 +2,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/TextCommandFields.h"
+#include "matrix/protocols/TextFields.h"
 
 namespace matrix {
 
@@ -97,7 +97,7 @@ void LetterLive(const LetterMember& m, SwitchCall& call) {
         call.WalkOutputs([](int) {});  // every selected wired screen records the input
         return;
     }
-    PerCarriedOutputLive(call, [&m](const CommandContext& ctx, int input, int output) {
+    PerOutputLive(call, [&m](const CommandContext& ctx, int input, int output) {
         return LetterOne(m, ctx, input, output);
     });
 }

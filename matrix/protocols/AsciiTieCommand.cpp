@@ -2,7 +2,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/TextCommandFields.h"
+#include "matrix/protocols/TextFields.h"
 
 namespace matrix {
 
@@ -39,7 +39,7 @@ void TieLive(const TieMember& member, SwitchCall& call) {
         call.SendText(*command);
         return;
     }
-    PerCarriedOutputLive(call, TieOne);
+    PerOutputLive(call, TieOne);
 }
 
 }  // namespace

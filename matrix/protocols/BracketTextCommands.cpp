@@ -28,7 +28,7 @@ Transcript BracketCommand(const CommandContext& ctx, int input, int output) {
     return TextCommandSteps(ctx, BracketText(ctx.address, input, output));
 }
 
-void BracketLive(SwitchCall& call) { PerSentOutputLive(call, BracketCommand); }
+void BracketLive(SwitchCall& call) { PerOutputLive(call, BracketCommand); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/ByteFields.h"
+#include "matrix/protocols/FrameBytes.h"
 
 namespace matrix {
 
@@ -19,7 +19,7 @@ constexpr bool FitsMinusOne(int number) { return InRange(number, 1, 256); }
 
 // The frame with its last byte set to the 8-bit sum of bytes from..to.
 QByteArray WithSum(QByteArray frame, int from, int to) {
-    frame[frame.size() - 1] = char(ByteSum(frame, from, to));
+    frame[frame.size() - 1] = char(SumOf(frame, from, to));
     return frame;
 }
 
@@ -110,7 +110,7 @@ Frame Lanma5(const CommandContext&, int input, int output) { return SmthLanma(0x
 Frame Fst(const CommandContext&, int input, int output) {
     if (!FitsMinusOne(input) || !FitsMinusOne(output)) return std::nullopt;
     QByteArray frame = Bytes({0xBB, output - 1, input - 1, 0, 0x99});
-    frame[3] = char(ByteSum(frame, 0, 2) & 0x7F);
+    frame[3] = char(SumOf(frame, 0, 2) & 0x7F);
     return frame;
 }
 
@@ -127,7 +127,7 @@ Frame A5Out(const CommandContext& ctx, int input, int output) { return A5With(ct
 Frame Vastor(const CommandContext&, int input, int output) {
     if (!FitsMinusOne(input) || !InRange(output, 1, 8)) return std::nullopt;
     QByteArray frame = Bytes({0x7B, 0x7B, 0x01, 0x02, input - 1, 1 << (output - 1), 0, 0x7D, 0x7D});
-    frame[6] = char((ByteSum(frame, 0, 5) + ByteSum(frame, 7, 8)) & 0xFF);
+    frame[6] = char((SumOf(frame, 0, 5) + SumOf(frame, 7, 8)) & 0xFF);
     return frame;
 }
 
@@ -203,7 +203,7 @@ void RegisterChecksumFrames(ProtocolRegistry& registry) {
     for (const SumMember& m : kMembers) {
         const Command command = m.command;
         registry.Add(m.type, m.code, Family::BinarySumFrame,
-                     {command, [command](SwitchCall& call) { PerSentOutputLive(call, command); }});
+                     {command, [command](SwitchCall& call) { PerOutputLive(call, command); }});
     }
 }
 

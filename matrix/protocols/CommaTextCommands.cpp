@@ -55,7 +55,7 @@ Transcript CommaCommand(const CommandContext& ctx, int input, int output) {
     return steps;
 }
 
-void CommaLive(SwitchCall& call) { PerSentOutputLive(call, CommaCommand); }
+void CommaLive(SwitchCall& call) { PerOutputLive(call, CommaCommand); }
 
 }  // namespace
 

@@ -6,13 +6,26 @@
 #include <QByteArray>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace matrix {
 
-// A one-byte field carries 0..255, a two-byte field 0..65535. A number
-// outside its field is never sent truncated: the command is not sent.
-inline bool FitsByte(int number) { return number >= 0 && number <= 0xFF; }
-inline bool FitsWord(int number) { return number >= 0 && number <= 0xFFFF; }
+// Whether a field of the range lo..hi holds the value. A one-byte field
+// carries 0..255, a two-byte field 0..65535. A number outside its field is
+// never sent truncated: the command is not sent.
+constexpr bool InRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
+constexpr bool FitsByte(int number) { return InRange(number, 0, 0xFF); }
+constexpr bool FitsWord(int number) { return InRange(number, 0, 0xFFFF); }
+
+// A frame from byte values (each taken mod 256).
+inline QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray frame;
+    frame.reserve(int(values.size()));
+    for (int v : values) frame.append(char(v & 0xFF));
+    return frame;
+}
+
+inline uint8_t ByteAt(const QByteArray& frame, int i) { return static_cast<uint8_t>(frame[i]); }
 
 // The sum mod 256 and the xor of frame[from] .. frame[to], both included.
 inline uint8_t SumOf(const QByteArray& frame, int from, int to) {

@@ -50,7 +50,7 @@ Transcript HexCommand(const CommandContext& ctx, int input, int output) {
     return {};
 }
 
-void HexLive(SwitchCall& call) { PerSentOutputLive(call, HexCommand); }
+void HexLive(SwitchCall& call) { PerOutputLive(call, HexCommand); }
 
 }  // namespace
 

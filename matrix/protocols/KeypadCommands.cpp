@@ -2,7 +2,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/ByteFields.h"
+#include "matrix/protocols/FrameBytes.h"
 
 namespace matrix {
 

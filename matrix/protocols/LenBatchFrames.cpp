@@ -51,9 +51,9 @@ void LenBatchLive(const LenBatchMember& m, SwitchCall& call) {
     const std::optional<uint8_t> in = LenBatchInputByte(m, call.Input());
     if (!head || !in) return;
     std::vector<LenBatchPair> pairs;
-    call.WalkOutputs([&](int output) {
-        if (const std::optional<uint8_t> out = LenBatchOutputByte(output)) pairs.push_back({*out, *in});
-    });
+    WalkCarriedOutputs(
+        call, [](int output) { return LenBatchOutputByte(output).has_value(); },
+        [&](int output) { pairs.push_back({*LenBatchOutputByte(output), *in}); });
     if (pairs.empty()) {
         // The one-frame members still wait once; "Ostrel" does nothing.
         if (m.framePairs == kLenBatchMaxPairs) call.Delay();

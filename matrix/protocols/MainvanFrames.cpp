@@ -2,7 +2,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/ByteFields.h"
+#include "matrix/protocols/FrameBytes.h"
 
 namespace matrix {
 
@@ -63,7 +63,7 @@ Transcript MainvanCommand(const CommandContext& ctx, int input, int output) {
     return steps;
 }
 
-void MainvanLive(SwitchCall& call) { PerSentOutputLive(call, MainvanCommand); }
+void MainvanLive(SwitchCall& call) { PerOutputLive(call, MainvanCommand); }
 
 }  // namespace
 
@@ -126,7 +126,7 @@ std::optional<QByteArray> MainvanFrame(F4Shape shape, bool xor4D, int input, int
         break;
     }
     // Every byte but F4 and the checksum itself (still 00 here).
-    const uint8_t sum = ByteSum(frame, 1, frame.size() - 1);
+    const uint8_t sum = SumOf(frame, 1, frame.size() - 1);
     frame[check] = char(xor4D ? sum ^ 0x4D : sum);
     return frame;
 }

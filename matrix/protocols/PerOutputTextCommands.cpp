@@ -205,7 +205,7 @@ Transcript OtherCommand(const CommandContext& ctx, int input, int output) {
     return TextCommandSteps(ctx, OtherText(ctx.type, ctx.code, f));
 }
 
-void OtherLive(SwitchCall& call) { PerSentOutputLive(call, OtherCommand); }
+void OtherLive(SwitchCall& call) { PerOutputLive(call, OtherCommand); }
 
 // The whole-wall text goes out once, without the delay, and the map stays.
 void SwitcherLive(SwitchCall& call) {
@@ -214,7 +214,7 @@ void SwitcherLive(SwitchCall& call) {
             call.SendText(*text);
         return;
     }
-    PerSentOutputLive(call, OtherCommand);
+    PerOutputLive(call, OtherCommand);
 }
 
 }  // namespace

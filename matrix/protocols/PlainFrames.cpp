@@ -2,7 +2,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/ByteFields.h"
+#include "matrix/protocols/FrameBytes.h"
 
 namespace matrix {
 
@@ -183,7 +183,7 @@ void RegisterPlainFrames(ProtocolRegistry& registry) {
     for (const PlainMember& m : kMembers) {
         const Command command = m.command;
         registry.Add(m.type, m.code, Family::BinaryPlainFrame,
-                     {command, [command](SwitchCall& call) { PerSentOutputLive(call, command); }});
+                     {command, [command](SwitchCall& call) { PerOutputLive(call, command); }});
     }
 }
 

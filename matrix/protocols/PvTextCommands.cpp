@@ -34,7 +34,7 @@ Transcript PvCommand(const CommandContext& ctx, int input, int output) {
     return TextCommandSteps(ctx, PvText(*letters, ctx.address, input, output));
 }
 
-void PvLive(SwitchCall& call) { PerSentOutputLive(call, PvCommand); }
+void PvLive(SwitchCall& call) { PerOutputLive(call, PvCommand); }
 
 }  // namespace
 

@@ -47,8 +47,8 @@ void SarvelLive(SwitchCall& call) {
     if (!head) return;
     const size_t capacity = size_t(SarvelFrameCapacity(head->twoByte));
     std::vector<int> batch;
-    call.WalkOutputs([&](int output) {
-        if (!SarvelCarries(output, head->twoByte)) return;
+    const auto carried = [&](int output) { return SarvelCarries(output, head->twoByte); };
+    WalkCarriedOutputs(call, carried, [&](int output) {
         batch.push_back(output);
         if (batch.size() == capacity) {
             call.Send(SarvelFrame(*head, batch));

@@ -4,7 +4,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/ByteFields.h"
+#include "matrix/protocols/FrameBytes.h"
 
 namespace matrix {
 
@@ -23,7 +23,7 @@ std::optional<QByteArray> Smth1Frame(int selector, int number) {
     if (!InRange(number, 1, 768)) return std::nullopt;
     const int n = number - 1;
     QByteArray frame = Bytes({0xBB, 0x02, selector, n & 0xFF, n >> 8, 0x00, 0x00, 0});
-    frame[7] = char(ByteSum(frame, 0, 6));
+    frame[7] = char(SumOf(frame, 0, 6));
     return frame;
 }
 
@@ -81,7 +81,7 @@ void RegisterSplitCommands(ProtocolRegistry& registry) {
     for (const SplitMember& m : kMembers) {
         const Command command = m.command;
         registry.Add(core::MatrixAV, m.code, Family::SplitSwitchCommand,
-                     {command, [command](SwitchCall& call) { PerSentOutputLive(call, command); }});
+                     {command, [command](SwitchCall& call) { PerOutputLive(call, command); }});
     }
 }
 

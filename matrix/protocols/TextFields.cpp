@@ -87,4 +87,16 @@ Transcript TextCommandSteps(const CommandContext& ctx, const std::optional<QByte
     return steps;
 }
 
+std::optional<QByteArray> DecimalField(int number) {
+    if (number < 0 || number > 999) return std::nullopt;
+    return QByteArray::number(number);
+}
+
+std::optional<QByteArray> TwoDigitField(int number) { return DigitsText(number, 2); }
+
+std::optional<QByteArray> TwoOrThreeDigitField(int number) {
+    if (number >= 100 && number <= 999) return QByteArray::number(number);
+    return TwoDigitField(number);
+}
+
 }  // namespace matrix

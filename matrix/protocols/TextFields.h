@@ -47,6 +47,12 @@ private:
 std::optional<QByteArray> DigitsText(int n, int width);
 // Two upper-case hexadecimal digits of n, or nullopt outside 0 .. 255.
 std::optional<QByteArray> Hex2Text(int n);
+// Decimal digits without leading zeros, 0..999 ("0" for 0).
+std::optional<QByteArray> DecimalField(int number);
+// Exactly two digits, 0..99 ("07", "12").
+std::optional<QByteArray> TwoDigitField(int number);
+// Two digits below 100, three from 100 to 999 ("07", "120").
+std::optional<QByteArray> TwoOrThreeDigitField(int number);
 
 // The steps of one text command: the text on ctx.link and the type's delay;
 // no steps when there is no text.

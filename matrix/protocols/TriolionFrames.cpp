@@ -4,7 +4,7 @@
 
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
-#include "matrix/protocols/ByteFields.h"
+#include "matrix/protocols/FrameBytes.h"
 
 namespace matrix {
 
@@ -83,7 +83,7 @@ QByteArray TriolionFrame(uint8_t deviceCode, const std::vector<std::pair<uint8_t
         frame.append(char(p.first));
         frame.append(char(p.second));
     }
-    frame.append(char(ByteSum(frame, 1, frame.size() - 1)));
+    frame.append(char(SumOf(frame, 1, frame.size() - 1)));
     return frame;
 }
 

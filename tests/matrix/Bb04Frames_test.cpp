@@ -113,7 +113,7 @@ TEST_F(Bb04Frames, LiveSwitchTranscripts) {
              Wire(MatrixAV, {300, 2});
          },
          WholeWall(core::SrcAV, 2, 1, 1, 2),
-         "map AV[0..1] = 2\nL1: BB 04 01 01 02 02 55\nsleep 100\n"},
+         "map AV[1] = 2\nL1: BB 04 01 01 02 02 55\nsleep 100\n"},
         {"an input above 255: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixAV, 21, 1);

@@ -46,7 +46,7 @@ TEST_F(BinaryXorFrames, LiveSwitchTranscripts) {
              Wire(MatrixAV, {256, 255});
          },
          WholeWall(core::SrcAV, 255, 255, 1, 2),
-         "map AV[0..1] = 255\nL1: FF FF FF FF 00 00 20 FF 00 FF FF 80 5F FE FE FE\nsleep 100\n"},
+         "map AV[1] = 255\nL1: FF FF FF FF 00 00 20 FF 00 FF FF 80 5F FE FE FE\nsleep 100\n"},
         {"SYYT, an input above 255: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixAV, 48);

@@ -47,7 +47,7 @@ TEST_F(CrosspointTableCommand, LiveSwitchTranscripts) {
                               0, 2, 4});
          },
          WholeWall(core::SrcDVI, 3, 1, 2, 3),
-         "map DVI[0..2] = 3\nmap DVI[4..5] = 3\n"
+         "map DVI[0] = 3\nmap DVI[2] = 3\nmap DVI[4..5] = 3\n"
          "L1: 61 35 39 00\nL1: 61 35 39 00\nL1: 61 35 39 00\nsleep 100\n"
          "L1: 61 30 46 00\nL1: 61 30 46 00\nL1: 61 30 46 00\nsleep 100\n"},
         {"an input outside the table: nothing at all",

@@ -82,7 +82,7 @@ TEST_F(E0FfFrames, LiveSwitchTranscripts) {
              Wire(MatrixVGA, {256, 255});
          },
          WholeWall(core::SrcVGA, 255, 1, 1, 2),
-         "map VGA[0..1] = 255\nL1: E0 F9 FF FF FF FF FF FF FF FF FF FF 01 A1\nsleep 100\n"},
+         "map VGA[1] = 255\nL1: E0 F9 FF FF FF FF FF FF FF FF FF FF 01 A1\nsleep 100\n"},
         {"an input above 255: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixVGA, 50);

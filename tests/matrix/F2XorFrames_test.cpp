@@ -184,7 +184,7 @@ TEST_F(F2XorFrames, LiveSwitchTranscripts) {
              Wire(MatrixVGA, {256, 255});
          },
          WholeWall(core::SrcVGA, 65535, 255, 1, 2),
-         "map VGA[0..1] = 65535\nL1: F2 FF FF 22 FF FF 00 22\nsleep 100\n"},
+         "map VGA[1] = 65535\nL1: F2 FF FF 22 FF FF 00 22\nsleep 100\n"},
         {"an input above 65535: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixVGA, 80);

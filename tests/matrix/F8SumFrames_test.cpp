@@ -174,7 +174,7 @@ TEST_F(F8SumFrames, LiveSwitchTranscripts) {
              Wire(MatrixAV, {256, 3});
          },
          WholeWall(core::SrcAV, 2, 1, 1, 2),
-         "map AV[0..1] = 2\nL1: F8 02 00 81 03 00 00 86 FF\nsleep 100\n"},
+         "map AV[1] = 2\nL1: F8 02 00 81 03 00 00 86 FF\nsleep 100\n"},
         {"9-byte form: an input above 255, nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixAV, 12);

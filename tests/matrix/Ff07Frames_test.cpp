@@ -86,7 +86,7 @@ TEST_F(Ff07Frames, LiveSwitchTranscripts) {
              Wire(MatrixVGA, {257, 256});
          },
          WholeWall(core::SrcVGA, 256, 200, 1, 2),
-         "map VGA[0..1] = 256\nL1: FF 07 C8 02 FF FF 32\nsleep 100\n"},
+         "map VGA[1] = 256\nL1: FF 07 C8 02 FF FF 32\nsleep 100\n"},
         {"input 0 does not fit: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixAV, 47);

@@ -250,7 +250,7 @@ TEST_F(FfAaFrames, LiveSwitchTranscripts) {
              Wire(MatrixVGA, {256, 255});
          },
          WholeWall(core::SrcVGA, 2, 1, 1, 2),
-         "map VGA[0..1] = 2\nL1: FF 01 05 02 FF AA\nsleep 100\n"},
+         "map VGA[1] = 2\nL1: FF 01 05 02 FF AA\nsleep 100\n"},
         {"an input above 255: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixVGA, 3, 1);

@@ -138,7 +138,7 @@ TEST_F(Fixed96BaFrames, LiveSwitchTranscripts) {
              Wire(MatrixAV, {257, 256});
          },
          WholeWall(core::SrcAV, 2, 1, 1, 2),
-         "map AV[0..1] = 2\nL1: BA 01 01 04 A1 FF 01 61\nsleep 100\n"},
+         "map AV[1] = 2\nL1: BA 01 01 04 A1 FF 01 61\nsleep 100\n"},
         {"an input that does not fit: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixAV, 61, 1);

@@ -65,7 +65,7 @@ TEST_F(FourByFourCommands, LiveSwitchTranscripts) {
              Wire(MatrixDVI, {9, 4});
          },
          WholeWall(core::SrcDVI, 1, 1, 1, 2),
-         "map DVI[0..1] = 1\nL1: \"cir 18\\r\\n\"\nsleep 100\n"},
+         "map DVI[1] = 1\nL1: \"cir 18\\r\\n\"\nsleep 100\n"},
         {"MX0404, an input outside the table: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixDVI, 37);

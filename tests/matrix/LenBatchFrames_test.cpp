@@ -257,14 +257,14 @@ TEST_F(LenBatchFrames, LiveSwitchTranscripts) {
              Wire(MatrixVGA, {300, 256});
          },
          WholeWall(core::SrcVGA, 256, 1, 1, 2),
-         "map VGA[0..1] = 256\nL1: 96 01 01 04 A3 FF FF 3D\nsleep 100\n"},
+         "map VGA[1] = 256\nL1: 96 01 01 04 A3 FF FF 3D\nsleep 100\n"},
         {"only outputs that do not fit: no frame, the delay once",
          [](core::AppState& s) {
              Use(s, MatrixVGA, 2, 0);
              Wire(MatrixVGA, {300});
          },
          WholeWall(core::SrcVGA, 2, 1, 1, 1),
-         "map VGA[0] = 2\nsleep 100\n"},
+         "sleep 100\n"},
         {"an input that does not fit: nothing at all",
          [](core::AppState& s) {
              Use(s, MatrixVGA, 2, 0);

@@ -8,7 +8,7 @@ namespace {
 using namespace matrixtest;
 using core::MatrixAV;
 
-class PerSentOutputLive : public MatrixTest {};
+class PerOutputLive : public MatrixTest {};
 
 // A command that carries inputs up to 9 and outputs up to 9.
 matrix::Transcript SmallNumbers(const matrix::CommandContext& ctx, int input, int output) {
@@ -19,11 +19,11 @@ matrix::Transcript SmallNumbers(const matrix::CommandContext& ctx, int input, in
     return t;
 }
 
-TEST_F(PerSentOutputLive, ScreensRecordOnlyWhenTheirOutputsCommandIsSent) {
+TEST_F(PerOutputLive, ScreensRecordOnlyWhenTheirOutputsCommandIsSent) {
     matrix::ProtocolRegistry registry;
     ASSERT_TRUE(registry.Add(MatrixAV, 4, matrix::Family::FfAaFrame,
                              {SmallNumbers, [](matrix::SwitchCall& call) {
-                                  matrix::PerSentOutputLive(call, SmallNumbers);
+                                  matrix::PerOutputLive(call, SmallNumbers);
                               }}));
     core::App().Matrix[MatrixAV].Company = 4;
     // 2 x 3 wall: outputs 10 and 0 cannot be switched, 2 twice.

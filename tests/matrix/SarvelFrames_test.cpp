@@ -141,7 +141,7 @@ TEST_F(SarvelFrames, LiveSwitchTranscripts) {
              Wire(MatrixAV, {300, 5});
          },
          WholeWall(core::SrcAV, 3, 1, 1, 2),
-         "map AV[0..1] = 3\n"
+         "map AV[1] = 3\n"
          "L1: C5 B1 01 A2 04 15 51 03 05 15\n"
          "sleep 100\n"},
         {"an input the one-byte form cannot carry sends nothing at all",
