@@ -104,6 +104,12 @@ public:
 
     // ---- Settings windows, monitor, debug page
 
+    // ---- Preset plans
+    // Recalls CurrentPlan: the grid, the sources, the matrices.
+    void MatrixRecallyPlan();
+
+    // ---- Timer system
+
     // Roaming page controls restored at start.
     QComboBox* suiComboBox2 = nullptr;   // 位置模式
     QComboBox* suiComboBox3 = nullptr;   // 尺寸模式
