@@ -64,7 +64,6 @@ TForm28::TForm28(QWidget* parent) : platform::Form("Form28", "设置地址", par
     MaskEdit1 = new QLineEdit(pl_dunra);
     MaskEdit1->setObjectName("MaskEdit1");
     MaskEdit1->setInputMask("00000");
-    MaskEdit1->setText("00000");
     MaskEdit1->setGeometry(100, 12, 80, 22);
     suiButton3 = new QPushButton("生成随机码", pl_dunra);
     suiButton3->setObjectName("suiButton3");
