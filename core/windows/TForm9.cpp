@@ -72,7 +72,7 @@ TForm9::TForm9(QWidget* parent) : platform::Form("Form9", "系统设置", parent
     suiComboBox1->setObjectName("suiComboBox1");
     suiComboBox1->addItems({"7个字节", "8个字节", "9个字节", "10个字节"});
     suiComboBox1->setGeometry(140, 76, 90, 22);
-    label("Label6", "矩阵控屏延时", 16, 106);
+    label("Label6", "矩阵控屏延时时间", 16, 106);
     Edit3 = edit("Edit3", 106);
     label("Label7", "* 10 (ms)", 240, 106, 80);
     label("Label8", "控制顺序", 16, 136);
@@ -97,11 +97,11 @@ TForm9::TForm9(QWidget* parent) : platform::Form("Form9", "系统设置", parent
     suiCheckBox5 = box("suiCheckBox5", "切信号自动调整", 16, 226, &TForm9::suiCheckBox5Click);
     suiCheckBox6 = box("suiCheckBox6", "启动软件发送开机命令", 210, 226, &TForm9::suiCheckBox6Click);
 
-    BitBtn1 = new QPushButton("确  定", this);
+    BitBtn1 = new QPushButton("确 定", this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(100, 276, 90, 28);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
-    BitBtn2 = new QPushButton("取  消", this);
+    BitBtn2 = new QPushButton("取 消", this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(220, 276, 90, 28);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm9::BitBtn2Click);

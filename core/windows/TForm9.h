@@ -34,8 +34,8 @@ public:
     QCheckBox* suiCheckBox4 = nullptr;   // bManYou, then SetBoard (hidden)
     QCheckBox* suiCheckBox5 = nullptr;   // bAutoAutoAdjEn
     QCheckBox* suiCheckBox6 = nullptr;   // Began
-    QPushButton* BitBtn1 = nullptr;      // 确  定
-    QPushButton* BitBtn2 = nullptr;      // 取  消
+    QPushButton* BitBtn1 = nullptr;      // 确 定
+    QPushButton* BitBtn2 = nullptr;      // 取 消
 
     // The typed values until OK.
     int CmdDelayEdit = 0;
