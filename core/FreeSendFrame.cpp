@@ -23,7 +23,7 @@ FreeSendFrame ParseFreeSendText(const QString& text) {
         if (n < 0) continue;
         if (digits++ % 2 == 0) {
             high = n;
-        } else if (f.Bytes.size() < kTxBufferSize) {
+        } else if (f.Bytes.size() < kFreeSendMaxBytes) {
             f.Bytes.append(char(high << 4 | n));
         } else {
             f.TooLong = true;

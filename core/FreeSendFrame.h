@@ -6,12 +6,12 @@
 
 namespace core {
 
-// A frame is built in the 1000-byte send buffer.
-constexpr int kTxBufferSize = 1000;
+// A frame is built in the 1000-byte send buffer (TxBuffer).
+constexpr int kFreeSendMaxBytes = 1000;
 
 struct FreeSendFrame {
     bool NoDigits = false;   // no hexadecimal digit at all: nothing to send
-    bool TooLong = false;    // more than kTxBufferSize bytes: nothing is sent
+    bool TooLong = false;    // more than kFreeSendMaxBytes bytes: nothing is sent
     QByteArray Bytes;        // the frame when neither of the above
 };
 

@@ -124,8 +124,8 @@ void TForm1::BitBtn61Click() {
     if (frame.TooLong) {
         const bool chinese = core::App().Setting.Language == 0;
         platform::messages().Show(
-            chinese ? QStringLiteral("命令太长: 最多%1个字节!").arg(core::kTxBufferSize)
-                    : QStringLiteral("The command is too long: at most %1 bytes!").arg(core::kTxBufferSize),
+            chinese ? QStringLiteral("命令太长: 最多%1个字节!").arg(core::kFreeSendMaxBytes)
+                    : QStringLiteral("The command is too long: at most %1 bytes!").arg(core::kFreeSendMaxBytes),
             chinese ? QStringLiteral("命令提示信息框") : QStringLiteral("Command prompt message box"),
             platform::MsgButtons::Ok, platform::MsgIcon::Information);
         return;

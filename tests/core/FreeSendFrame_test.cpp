@@ -33,14 +33,14 @@ TEST(FreeSendFrame, DigitsInPairs) {
 }
 
 TEST(FreeSendFrame, AtMostOneBufferOfBytes) {
-    const QString full = QString("AB").repeated(core::kTxBufferSize);
+    const QString full = QString("AB").repeated(core::kFreeSendMaxBytes);
     core::FreeSendFrame f = core::ParseFreeSendText(full);
     EXPECT_FALSE(f.TooLong);
-    EXPECT_EQ(f.Bytes.size(), core::kTxBufferSize);
+    EXPECT_EQ(f.Bytes.size(), core::kFreeSendMaxBytes);
     // A dangling digit after a full buffer builds no byte.
     f = core::ParseFreeSendText(full + "1");
     EXPECT_FALSE(f.TooLong);
-    EXPECT_EQ(f.Bytes.size(), core::kTxBufferSize);
+    EXPECT_EQ(f.Bytes.size(), core::kFreeSendMaxBytes);
     f = core::ParseFreeSendText(full + "12");
     EXPECT_TRUE(f.TooLong);
     EXPECT_TRUE(f.Bytes.isEmpty());
