@@ -22,16 +22,20 @@ MsgAnswer RecordingMessages::Show(const QString& text, const QString& caption, M
     return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
 }
 
-QString RecordingFileDialogs::GetOpenFileName(const QString& caption, const QString&) {
+QString RecordingFileDialogs::GetOpenFileName(const QString& caption, const QString& filter) {
     asked << caption;
+    filters << filter;
     if (openAnswers.empty()) return {};
     QString a = openAnswers.front();
     openAnswers.pop_front();
     return a;
 }
 
-QString RecordingFileDialogs::GetSaveFileName(const QString& caption, const QString&) {
+QString RecordingFileDialogs::GetSaveFileName(const QString& caption, const QString& filter,
+                                              const QString& fileName) {
     asked << caption;
+    filters << filter;
+    saveFileNames << fileName;
     if (saveAnswers.empty()) return {};
     QString a = saveAnswers.front();
     saveAnswers.pop_front();

@@ -49,9 +49,11 @@ public:
 class RecordingFileDialogs : public FileDialogs {
 public:
     QString GetOpenFileName(const QString& caption, const QString& filter) override;
-    QString GetSaveFileName(const QString& caption, const QString& filter) override;
+    QString GetSaveFileName(const QString& caption, const QString& filter, const QString& fileName) override;
     std::deque<QString> openAnswers, saveAnswers;
     QStringList asked;
+    QStringList filters;        // the filter of every chooser, in order
+    QStringList saveFileNames;  // the starting names of the save choosers
 };
 
 // Installs the recording seams for its lifetime and restores the previous ones.

@@ -28,7 +28,7 @@ public:
 class NoFileDialogs : public FileDialogs {
 public:
     QString GetOpenFileName(const QString&, const QString&) override { return {}; }
-    QString GetSaveFileName(const QString&, const QString&) override { return {}; }
+    QString GetSaveFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 Seams& Defaults() {

@@ -46,7 +46,9 @@ public:
     virtual ~FileDialogs() = default;
     // Empty result: the operator cancelled.
     virtual QString GetOpenFileName(const QString& caption, const QString& filter) = 0;
-    virtual QString GetSaveFileName(const QString& caption, const QString& filter) = 0;
+    // fileName: the name the chooser starts with.
+    virtual QString GetSaveFileName(const QString& caption, const QString& filter,
+                                    const QString& fileName = QString()) = 0;
 };
 
 // The seams in use. Production versions are installed at start; tests swap

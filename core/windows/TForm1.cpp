@@ -79,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (core::MatrixMap& map : App().MatrixInputMap) map.fill(1);
     BuildMenus();
     BuildWidgets();
+    BuildDebugPage();
     N32->menuAction()->setVisible(false);
     core::SetSelectionSource(this);
     FormCreate();
@@ -467,7 +468,10 @@ void TForm1::SetLangNEW(int language) {
 // ---- Window openers
 
 void TForm1::N6Click() { close(); }
-void TForm1::N8Click() { ShowWindow(Form9); }
+void TForm1::N8Click() {
+    if (Form9) Form9->LoadFromSettings();
+    ShowWindow(Form9);
+}
 void TForm1::N5Click() { ShowWindow(Form4); }
 void TForm1::N7Click() { ShowWindow(Form27); }
 void TForm1::N9Click() { ShowWindow(Form10); }

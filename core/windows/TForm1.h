@@ -104,6 +104,40 @@ public:
 
     // ---- Settings windows, monitor, debug page
 
+    // Debug page (TabSheet7, Panel56): key pad, LVDS standard, free send.
+    QFrame* Panel18 = nullptr;            // key pad
+    QPushButton* BitBtn66 = nullptr;      // 电源, key 0
+    QPushButton* BitBtn67 = nullptr;      // 静音, key 1
+    QPushButton* BitBtn68 = nullptr;      // 菜单, key 2
+    QPushButton* BitBtn69 = nullptr;      // 信号, key 3
+    QPushButton* BitBtn62 = nullptr;      // 上, key 4
+    QPushButton* BitBtn64 = nullptr;      // 下, key 5
+    QPushButton* BitBtn63 = nullptr;      // 左, key 6
+    QPushButton* BitBtn65 = nullptr;      // 右, key 7
+    QPushButton* BitBtn71 = nullptr;      // 工厂菜单, key 9
+    QPushButton* suiButton134 = nullptr;  // JEIDA
+    QPushButton* suiButton135 = nullptr;  // VESA
+    QComboBox* ComboBox1 = nullptr;       // free send text and its history
+    QPushButton* BitBtn61 = nullptr;      // 发送
+    class QLineEdit* Edit2 = nullptr;     // hidden, no handler
+
+    void BuildDebugPage();
+    // Key pad: ButtonIncDec with CmdKeyPad and the key.
+    void BitBtn66Click();
+    void BitBtn67Click();
+    void BitBtn68Click();
+    void BitBtn69Click();
+    void BitBtn62Click();
+    void BitBtn64Click();
+    void BitBtn63Click();
+    void BitBtn65Click();
+    void suiButton134Click();
+    void suiButton135Click();
+    void BitBtn61Click();
+
+    // The tick's serial monitor step: one package per tick.
+    void SerialMonitorTick();
+
     // ---- Preset plans
     // Recalls CurrentPlan: the grid, the sources, the matrices.
     void MatrixRecallyPlan();

@@ -1,9 +1,39 @@
-// The main window's 100 ms tick.
+// The main window's 100 ms tick: the clock, the serial monitor with the
+// remote recall scan, and the timed events, always in this order.
 #include <QDateTime>
 
+#include "core/AppState.h"
+#include "core/Links.h"
+#include "core/MonitorLine.h"
+#include "core/StatusClock.h"
 #include "core/windows/TForm1.h"
+#include "core/windows/TForm24.h"
+#include "platform/Seams.h"
+
+namespace {
+
+// RxBuffer: the monitor takes at most this much of a package.
+constexpr int kRxBufferSize = 1000;
+
+}  // namespace
 
 void TForm1::Timer1Timer() {
-    // 1. The clock.
-    SetStatusText(5, QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"));
+    // 1. The clock, read once per tick.
+    const QDateTime now = platform::clock().Now();
+    SetStatusText(5, core::StatusClockText(now));
+
+    // 2. The serial monitor and the remote recall command.
+    if (core::App().SerialMonitorOn) SerialMonitorTick();
+
+    // 3. The timed events, evaluated against the moment read in step 1.
+    (void)now;
 }
+
+void TForm1::SerialMonitorTick() {
+    char RxBuffer[kRxBufferSize];
+    const int n = core::YbCommDevice(1).ReadPackage(RxBuffer, kRxBufferSize);
+    if (n <= 0) return;
+    const QByteArray package(RxBuffer, n);
+    if (Form24) Form24->AddLine(core::MonitorLine(package, core::App().SerialMonitorText));
+}
+

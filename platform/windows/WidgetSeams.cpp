@@ -40,8 +40,8 @@ QString WidgetFileDialogs::GetOpenFileName(const QString& caption, const QString
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }
 
-QString WidgetFileDialogs::GetSaveFileName(const QString& caption, const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, QString(), filter, nullptr,
+QString WidgetFileDialogs::GetSaveFileName(const QString& caption, const QString& filter, const QString& fileName) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, fileName, filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 

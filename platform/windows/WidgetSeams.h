@@ -18,7 +18,7 @@ public:
 class WidgetFileDialogs : public FileDialogs {
 public:
     QString GetOpenFileName(const QString& caption, const QString& filter) override;
-    QString GetSaveFileName(const QString& caption, const QString& filter) override;
+    QString GetSaveFileName(const QString& caption, const QString& filter, const QString& fileName) override;
 };
 
 // Installs the window versions of the seams and the serial settings dialog

@@ -4,6 +4,7 @@
 #include "core/Links.h"
 #include "core/windows/Forms.h"
 #include "core/windows/TForm1.h"
+#include "core/windows/TForm9.h"
 #include "platform/SerialLink.h"
 #include "platform/SerialPortMap.h"
 
@@ -13,6 +14,8 @@ ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& pr
     : prepare_(prepare) {
     core::App() = core::AppState();
     core::App().ExeDir = folder.Path();
+    // The start-with-session entry goes into the test folder, never the user's.
+    TForm9::SetAutostartFolder(folder.FilePath("autostart"));
     core::ResetLinks();
     seams.messages.onShow = [this](const platform::RecordedMessage& m) { events << "message: " + m.text; };
     platform::SerialLink::SetDialogProvider([this](platform::SerialLink& link, QObject*) {
@@ -40,6 +43,7 @@ ProgramRun::~ProgramRun() {
     platform::SerialLink::SetDialogProvider(nullptr);
     platform::InstallSerialPortMap(nullptr);
     core::App() = core::AppState();
+    TForm9::SetAutostartFolder(QString());
 }
 
 void ProgramRun::Activate() { Form1->FormActivate(); }

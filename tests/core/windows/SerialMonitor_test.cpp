@@ -1,0 +1,100 @@
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/AppState.h"
+#include "core/Links.h"
+#include "core/windows/TForm1.h"
+#include "core/windows/TForm24.h"
+#include "tests/support/Hex.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/windows/ProgramRun.h"
+
+namespace {
+
+using testsupport::FromHex;
+using testsupport::ProgramRun;
+using testsupport::PtyPair;
+using testsupport::TestFolder;
+
+struct Monitor {
+    TestFolder folder;
+    PtyPair wall;
+    std::unique_ptr<ProgramRun> run;
+    Monitor() {
+        folder.PointComAt(1, wall.SlavePath());
+        run = std::make_unique<ProgramRun>(folder);
+    }
+    // Sends a package to the wall link and lets the 100 ms tick take it.
+    bool Receive(const QByteArray& bytes) {
+        const qsizetype lines = Form24->Lines().size();
+        wall.Write(bytes);
+        return QTest::qWaitFor([&] { return Form24->Lines().size() > lines; }, 3000);
+    }
+};
+
+TEST(SerialMonitor, StartsOnInCharacterMode) {
+    Monitor m;
+    EXPECT_TRUE(core::App().SerialMonitorOn);
+    EXPECT_TRUE(core::App().SerialMonitorText);
+    EXPECT_TRUE(Form24->Memo1->isEnabled());
+    EXPECT_EQ(Form24->Lines(), QStringList({"<Open>", "<Char>"}));
+}
+
+TEST(SerialMonitor, OneLinePerPackageInBothModesWithTheMenuItems) {
+    Monitor m;
+    ASSERT_TRUE(m.Receive("AB\r\n"));
+    Form24->N3->trigger();   // 十六进制
+    ASSERT_TRUE(m.Receive(FromHex("41 0D")));
+    Form24->N4->trigger();   // 字符
+    ASSERT_TRUE(m.Receive(QByteArray("\x00\xB5z", 3)));
+    EXPECT_EQ(Form24->Lines(), QStringList({"<Open>", "<Char>", QString::fromUtf8("AB\u240D\u240A"), "<Hex>", "41 0D ",
+                                            "<Char>", QString::fromUtf8("\u2400\u00B5z")}));
+    // 清空, then the next package starts the text with its own line.
+    Form24->N2->trigger();
+    EXPECT_EQ(Form24->Lines(), QStringList());
+    ASSERT_TRUE(m.Receive("x"));
+    EXPECT_EQ(Form24->Lines(), QStringList({"x"}));
+    EXPECT_EQ(Form24->Memo1->toPlainText(), "x");
+}
+
+TEST(SerialMonitor, NothingIsReadWhileOff) {
+    Monitor m;
+    Form24->N1->trigger();   // 关闭
+    EXPECT_FALSE(core::App().SerialMonitorOn);
+    EXPECT_FALSE(Form24->Memo1->isEnabled());
+    m.wall.Write("quiet");
+    QTest::qWait(400);   // several ticks
+    EXPECT_EQ(Form24->Lines(), QStringList({"<Open>", "<Char>", "<Close>"}));
+    // The package is still waiting on the link.
+    char buf[32];
+    EXPECT_EQ(core::YbCommDevice(1).ReadPackage(buf, sizeof buf), 5);
+    Form24->N0->trigger();   // 打开
+    EXPECT_TRUE(core::App().SerialMonitorOn);
+    EXPECT_TRUE(Form24->Memo1->isEnabled());
+    ASSERT_TRUE(m.Receive("on"));
+    EXPECT_EQ(Form24->Lines(), QStringList({"<Open>", "<Char>", "<Close>", "<Open>", "on"}));
+}
+
+TEST(SerialMonitor, KeepsTheNewestLines) {
+    Monitor m;
+    for (int i = 0; i < TForm24::kMaxLines + 10; ++i) Form24->AddLine(QString::number(i));
+    const QStringList lines = Form24->Lines();
+    ASSERT_EQ(lines.size(), TForm24::kMaxLines);
+    EXPECT_EQ(lines.front(), "10");   // the two marker lines and the ten oldest are gone
+    EXPECT_EQ(lines.back(), QString::number(TForm24::kMaxLines + 9));
+}
+
+TEST(MainTimer, ClockInPanelFive) {
+    Monitor m;
+    m.run->seams.clock.now = QDateTime(QDate(2026, 5, 17), QTime(13, 4, 5));
+    Form1->Timer1Timer();
+    EXPECT_EQ(Form1->StatusText(5), "2026-05-17 13:04:05");
+    m.run->seams.clock.now = QDateTime(QDate(2026, 5, 18), QTime(0, 0));
+    Form1->Timer1Timer();
+    EXPECT_EQ(Form1->StatusText(5), "2026-05-18");
+}
+
+}  // namespace
