@@ -79,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (core::MatrixMap& map : App().MatrixInputMap) map.fill(1);
     BuildMenus();
     BuildWidgets();
+    BuildPages();
     BuildDebugPage();
     N32->menuAction()->setVisible(false);
     core::SetSelectionSource(this);
@@ -340,6 +341,7 @@ void TForm1::FormCanResize(int h, int w) {
     ListBox1->setGeometry(StringGrid1->x() + StringGrid1->width() + 8, 8, 120, std::max(h - 272, 10));
     btn2->move(ListBox1->x() + ListBox1->width() + 8, 8);
     btn3->move(btn2->x(), 40);
+    LayoutSidePanel();
     LayoutWallGrid();
     StatusPanels[4]->setFixedWidth(
         std::max(w - kStatusWidths[0] - kStatusWidths[1] - kStatusWidths[2] - kStatusWidths[5], 0));

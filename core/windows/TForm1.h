@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/BoardCommands.h"
+#include "core/windows/PageRows.h"
 
 class QAction;
 class QCheckBox;
@@ -18,6 +19,10 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class WallGrid;
+class QGroupBox;
+class PicturePages;
+class LightEnginePage;
+class SubWindowRows;
 
 class TForm1 : public QMainWindow, public core::SelectionSource {
     Q_OBJECT
@@ -101,6 +106,153 @@ public:
     QListWidget* ConfigFileList = nullptr;
 
     // ---- Pages (picture adjustment, read-back)
+    // Builds the pages' rows, the side panel and their menu items (constructor).
+    void BuildPages();
+    // Places the side panel's buttons below btn2 and btn3.
+    void LayoutSidePanel();
+
+    // Read-back: into a bar and its edit, or into an option list; true when
+    // a reply came. LastReadValue and LastReadOk hold the outcome.
+    bool ButtonRead(uint8_t command, QScrollBar* bar, QLineEdit* edit);
+    bool ButtonRead1(uint8_t command, QComboBox* list);
+    // Status panel 3: read state success or failure.
+    void SetReadStatus(bool ok);
+    // Reads every parameter of a page (0..9) and gathers ConfigFileList lines;
+    // true when every read succeeded, false when stopped.
+    bool PageRead(int page);
+    // Reads every selected screen's source into the grid and "Setting.ini".
+    bool GetMainSource();
+    // The roaming page's lists after a read: the sub-source list from a
+    // board's source number, the size and position lists from the
+    // position-and-size byte chosen in suiComboBoxTemp.
+    void ShowSubSourceRead(int boardCode);
+    void ShowPipLayoutRead();
+
+    void Button1Click();       // 读取所有
+    void suiButton97Click();   // 停止读取
+    void N49Click();           // 读取本页数据
+    void N55Click();           // 读信号源
+    void N30Click();           // 幕墙开机
+    void N31Click();           // 幕墙关机
+
+    // The rows that ReadEnable lays out.
+    std::vector<PageRow> ReadBackRows;
+    PicturePages* PicturePagesPart = nullptr;
+    LightEnginePage* LightEnginePart = nullptr;
+    SubWindowRows* SubWindowPart = nullptr;
+
+    // Side panel.
+    QPushButton* BitBtn8 = nullptr;       // 系统信息
+    QPushButton* BitBtn9 = nullptr;       // 图像冻结
+    QPushButton* Button1 = nullptr;       // 读取所有
+    QPushButton* suiButton97 = nullptr;   // 停止读取
+
+    // 图像处理
+    QScrollBar* suiScrollBar1 = nullptr;
+    QLineEdit* suiEdit1 = nullptr;
+    QScrollBar* suiScrollBar2 = nullptr;
+    QLineEdit* suiEdit2 = nullptr;
+    QScrollBar* suiScrollBar4 = nullptr;
+    QLineEdit* suiEdit4 = nullptr;
+    QScrollBar* suiScrollBar5 = nullptr;
+    QLineEdit* suiEdit5 = nullptr;
+    QScrollBar* suiScrollBar6 = nullptr;
+    QLineEdit* suiEdit6 = nullptr;
+    QComboBox* suiComboBox10 = nullptr;   // 降噪
+    QComboBox* suiComboBox14 = nullptr;   // 图像翻转
+    QFrame* Panel43 = nullptr;            // 图像翻转
+    // 视窗处理
+    QScrollBar* suiScrollBar8 = nullptr;
+    QLineEdit* suiEdit20 = nullptr;
+    QScrollBar* suiScrollBar9 = nullptr;
+    QLineEdit* suiEdit21 = nullptr;
+    QScrollBar* suiScrollBar14 = nullptr;
+    QLineEdit* suiEdit24 = nullptr;
+    QScrollBar* suiScrollBar19 = nullptr;
+    QLineEdit* suiEdit23 = nullptr;
+    QScrollBar* suiScrollBar20 = nullptr;
+    QLineEdit* suiEdit22 = nullptr;
+    QScrollBar* suiScrollBar21 = nullptr;
+    QLineEdit* suiEdit25 = nullptr;
+    QComboBox* suiComboBox8 = nullptr;    // 框架开关
+    QFrame* Panel12 = nullptr;            // 框架开关
+    QFrame* Panel13 = nullptr;            // 水平框架
+    QFrame* Panel14 = nullptr;            // 垂直框架
+    // 画中画
+    QScrollBar* suiScrollBar22 = nullptr;
+    QLineEdit* suiEdit10 = nullptr;
+    QScrollBar* suiScrollBar24 = nullptr;
+    QLineEdit* suiEdit16 = nullptr;
+    QScrollBar* suiScrollBar27 = nullptr;
+    QLineEdit* suiEdit27 = nullptr;
+    QScrollBar* suiScrollBar7 = nullptr;
+    QLineEdit* suiEdit7 = nullptr;
+    QPushButton* suiButton72 = nullptr;   // writes: 水平位置
+    QPushButton* suiButton76 = nullptr;   // 垂直位置
+    QPushButton* suiButton102 = nullptr;  // 水平尺寸
+    QPushButton* suiButton98 = nullptr;   // 垂直尺寸
+    QFrame* Panel15 = nullptr;            // 水平位置
+    QFrame* Panel16 = nullptr;            // 垂直位置
+    QFrame* Panel33 = nullptr;            // 垂直尺寸
+    QFrame* Panel34 = nullptr;            // 水平尺寸
+    QPushButton* BitBtn5 = nullptr;       // 尺  寸
+    QPushButton* BitBtn6 = nullptr;       // 边框颜色
+    // 系统
+    QScrollBar* suiScrollBar3 = nullptr;
+    QLineEdit* suiEdit3 = nullptr;
+    QComboBox* suiComboBox9 = nullptr;    // 风扇
+    QComboBox* ComboBox2 = nullptr;       // 无信号
+    QFrame* Panel42 = nullptr;            // 信源模式
+    QFrame* Panel44 = nullptr;            // 边缘亮度
+    QGroupBox* GroupBox2 = nullptr;       // Config
+    QPushButton* suiButton129 = nullptr;  // 保存
+    QPushButton* suiButton130 = nullptr;  // 导出
+    QPushButton* suiButton131 = nullptr;  // 应用
+    QPushButton* BitBtn16 = nullptr;      // 不规则拼接
+    // 光机控制
+    QComboBox* suiComboBox11 = nullptr;   // 投影方向
+    QScrollBar* suiScrollBar28 = nullptr;
+    QLineEdit* suiEdit28 = nullptr;
+    QScrollBar* suiScrollBar29 = nullptr;
+    QLineEdit* suiEdit29 = nullptr;
+    QScrollBar* suiScrollBar30 = nullptr;
+    QLineEdit* suiEdit30 = nullptr;
+    // 漫游
+    QScrollBar* suiScrollBar15 = nullptr;
+    QLineEdit* suiEdit11 = nullptr;
+    QScrollBar* suiScrollBar16 = nullptr;
+    QLineEdit* suiEdit12 = nullptr;
+    QScrollBar* suiScrollBar18 = nullptr;
+    QLineEdit* suiEdit14 = nullptr;
+    QScrollBar* suiScrollBar17 = nullptr;
+    QLineEdit* suiEdit13 = nullptr;
+    QComboBox* suiComboBox1 = nullptr;    // 子信号源
+    QComboBox* suiComboBoxTemp = nullptr; // hidden, "0".."255"
+    QFrame* Panel35 = nullptr;            // 尺寸模式, 位置模式, 子信号源
+    // 图像调整
+    QScrollBar* suiScrollBar10 = nullptr;
+    QLineEdit* suiEdit8 = nullptr;
+    QScrollBar* suiScrollBar11 = nullptr;
+    QLineEdit* suiEdit9 = nullptr;
+    QScrollBar* suiScrollBar23 = nullptr;
+    QLineEdit* suiEdit15 = nullptr;
+    QScrollBar* suiScrollBar25 = nullptr;
+    QLineEdit* suiEdit17 = nullptr;
+    QScrollBar* suiScrollBar12 = nullptr;
+    QLineEdit* suiEdit18 = nullptr;
+    QScrollBar* suiScrollBar13 = nullptr;
+    QLineEdit* suiEdit19 = nullptr;
+    QScrollBar* suiScrollBar26 = nullptr;
+    QLineEdit* suiEdit26 = nullptr;
+    // 其他控制
+    QGroupBox* GroupBox4 = nullptr;       // 镜像
+    QFrame* Panel49 = nullptr;            // 半屏
+    QFrame* Panel59 = nullptr;            // DITHER
+    QFrame* Panel60 = nullptr;            // 去雾功能
+    QFrame* Panel61 = nullptr;            // TI_Mode
+    QFrame* Panel62 = nullptr;            // 低照度
+    QFrame* Panel64 = nullptr;            // 除白
+    QFrame* Panel65 = nullptr;            // 去雾度
 
     // ---- Settings windows, monitor, debug page
 

@@ -1,8 +1,9 @@
 #pragma once
+// Confirmation of power-off.
 
-#include "platform/windows/Form.h"
+#include "wall/windows/ConfirmCommand.h"
 
-class TForm2 : public platform::Form {
+class TForm2 : public ConfirmCommand {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);

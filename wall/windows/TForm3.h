@@ -1,8 +1,9 @@
 #pragma once
+// Confirmation of system initialisation.
 
-#include "platform/windows/Form.h"
+#include "wall/windows/ConfirmCommand.h"
 
-class TForm3 : public platform::Form {
+class TForm3 : public ConfirmCommand {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);

@@ -1,8 +1,9 @@
 #pragma once
+// Confirmation of saving the boards' parameters.
 
-#include "platform/windows/Form.h"
+#include "wall/windows/ConfirmCommand.h"
 
-class TForm7 : public platform::Form {
+class TForm7 : public ConfirmCommand {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);

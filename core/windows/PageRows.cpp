@@ -1,0 +1,112 @@
+#include "core/windows/PageRows.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "core/windows/NumericEdit.h"
+
+namespace {
+
+QFrame* MakePanel(QWidget* parent, const char* name, QPoint at) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(QRect(at, QSize(kRowWidth, kRowHeight)));
+    return panel;
+}
+
+QPushButton* MakeRowButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+    QPushButton* b = MakeRowButton(parent, name, caption);
+    b->setGeometry(geometry);
+    return b;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+    auto* l = new QLabel(caption, parent);
+    if (name) l->setObjectName(name);
+    l->setGeometry(geometry);
+    return l;
+}
+
+PageRow MakeBarRow(QWidget* parent, const BarRowNames& n, const QString& caption, int minimum, int maximum, QPoint at) {
+    PageRow row;
+    row.FrameChanges = true;
+    row.Panel = MakePanel(parent, n.panel, at);
+    row.Label = MakeLabel(row.Panel, n.label, caption, QRect(0, 8, 62, 16));
+    row.Minus = MakeRowButton(row.Panel, n.minus, QStringLiteral("-"));
+    row.Plus = MakeRowButton(row.Panel, n.plus, QStringLiteral("+"));
+    row.Edit = new QLineEdit(row.Panel);
+    row.Edit->setObjectName(n.edit);
+    row.Edit->setGeometry(62, 3, 62, 20);
+    row.Bar = new QScrollBar(Qt::Horizontal, row.Panel);
+    row.Bar->setObjectName(n.bar);
+    row.Bar->setGeometry(0, 28, 124, 18);
+    row.Bar->setRange(minimum, maximum);
+    row.Bar->setValue(minimum);
+    BindBarAndEdit(row.Bar, row.Edit);
+    row.Read = MakeButton(row.Panel, n.read, QStringLiteral("读"), QRect(157, 2, 40, 22));
+    row.Write = MakeButton(row.Panel, n.write, QStringLiteral("写"), QRect(157, 25, 40, 22));
+    row.ReadBackOnly = {row.Edit, row.Bar, row.Read, row.Write};
+    ApplyReadBackLayout(row, true);
+    return row;
+}
+
+PageRow MakeListRow(QWidget* parent, const ListRowNames& n, const QString& caption, const QStringList& items,
+                    QPoint at, const QString& readCaption, const QString& writeCaption) {
+    PageRow row;
+    row.Panel = MakePanel(parent, n.panel, at);
+    row.Label = MakeLabel(row.Panel, n.label, caption, QRect(0, 8, 62, 16));
+    row.List = new QComboBox(row.Panel);
+    row.List->setObjectName(n.list);
+    row.List->addItems(items);
+    row.Read = MakeButton(row.Panel, n.read, readCaption, QRect(157, 2, 40, 22));
+    row.Write = MakeButton(row.Panel, n.write, writeCaption, QRect(157, 25, 40, 22));
+    row.ReadBackOnly = {row.Read, row.Write};
+    ApplyReadBackLayout(row, true);
+    return row;
+}
+
+void ApplyReadBackLayout(const PageRow& row, bool on) {
+    if (row.Panel && row.FrameChanges) {
+        if (on) {
+            row.Panel->setFrameStyle(QFrame::NoFrame);
+        } else {
+            row.Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            row.Panel->setLineWidth(1);
+        }
+    }
+    if (row.Label) {
+        const QSize size = row.Label->size();
+        row.Label->setGeometry(QRect(on ? QPoint(0, 8) : QPoint(8, 19), size));
+        row.Label->setAlignment(Qt::AlignVCenter | (on ? Qt::AlignLeft : Qt::AlignHCenter));
+    }
+    if (row.Minus) row.Minus->setGeometry(on ? QRect(128, 25, 25, 22) : QRect(72, 12, 25, 25));
+    if (row.Plus) row.Plus->setGeometry(on ? QRect(128, 2, 25, 22) : QRect(112, 12, 25, 25));
+    if (row.List) {
+        row.List->setGeometry(on ? QRect(0, 26, 91, 22) : QRect(72, 15, 57, 22));
+    }
+    for (QWidget* w : row.ReadBackOnly) w->setVisible(on);
+}
+
+void RefillList(QComboBox* list, const QStringList& items) {
+    const QSignalBlocker block(list);
+    const int before = list->currentIndex();
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(before >= 0 && before < items.size() ? before : 0);
+}
+
+void SetListIndex(QComboBox* list, int index) {
+    if (list) list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Row builders of the main window's pages. A row is a panel holding a name
+// label and its controls: a bar row has "-" and "+", a value field, a scroll
+// bar, and read and write buttons; a list row an option list with read and
+// write buttons. Controls get their object names and captions here; what
+// they send is connected by the page that builds them.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+struct PageRow {
+    QFrame* Panel = nullptr;
+    QLabel* Label = nullptr;
+    QPushButton* Minus = nullptr;
+    QPushButton* Plus = nullptr;
+    QComboBox* List = nullptr;
+    QLineEdit* Edit = nullptr;
+    QScrollBar* Bar = nullptr;
+    QPushButton* Read = nullptr;
+    QPushButton* Write = nullptr;
+    // Shown only with read-back on: value field, bar, read and write buttons.
+    std::vector<QWidget*> ReadBackOnly;
+    // Whether the panel's frame changes with the read-back layout.
+    bool FrameChanges = false;
+};
+
+// Object names of a bar row's controls.
+struct BarRowNames {
+    const char* panel;
+    const char* label;
+    const char* minus;
+    const char* plus;
+    const char* edit;
+    const char* bar;
+    const char* read;
+    const char* write;
+};
+
+struct ListRowNames {
+    const char* panel;
+    const char* label;
+    const char* list;
+    const char* read;
+    const char* write;
+};
+
+// Size of a row's panel.
+constexpr int kRowWidth = 200;
+constexpr int kRowHeight = 50;
+
+// A bar row at the given place of its page; the bar runs minimum..maximum
+// from its minimum and the edit shows the position.
+PageRow MakeBarRow(QWidget* parent, const BarRowNames& names, const QString& caption, int minimum, int maximum,
+                   QPoint at);
+// A list row; read and write captions "读" and "写" unless given.
+PageRow MakeListRow(QWidget* parent, const ListRowNames& names, const QString& caption, const QStringList& items,
+                    QPoint at, const QString& readCaption = QStringLiteral("读"),
+                    const QString& writeCaption = QStringLiteral("写"));
+// A plain button.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+
+// The row in the read-back layout (on) or in the step layout (off).
+void ApplyReadBackLayout(const PageRow& row, bool on);
+
+// Fills a list without running its handlers; keeps the chosen item when the
+// new list still has it, else chooses the first.
+void RefillList(QComboBox* list, const QStringList& items);
+
+// Sets a list's index from code (its handlers do not run); an index beyond
+// its items selects nothing.
+void SetListIndex(QComboBox* list, int index);

@@ -1,0 +1,32 @@
+#include "tests/support/windows/MainWindowTest.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/AppState.h"
+
+namespace testsupport {
+
+void MainWindowTest::SetUp() { folder.PointComAt(1, wall.SlavePath()); }
+
+void MainWindowTest::TearDown() { run.reset(); }
+
+void MainWindowTest::Start() {
+    run = std::make_unique<ProgramRun>(folder);
+    run->Activate();
+    core::App().SerialMonitorOn = false;
+    run->seams.sleeper.waits.clear();
+}
+
+void MainWindowTest::RealPollWaits() {
+    run->seams.sleeper.onSleep = [](int ms) {
+        if (ms == 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+}
+
+void Choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+}  // namespace testsupport
