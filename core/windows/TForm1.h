@@ -109,6 +109,9 @@ public:
     void MatrixRecallyPlan();
 
     // ---- Timer system
+    // Step 3 of the tick: while the timer system is on, fires the timed
+    // events that are due at the clock's present second.
+    void TimerSystemTick();
 
     // Roaming page controls restored at start.
     QComboBox* suiComboBox2 = nullptr;   // 位置模式
