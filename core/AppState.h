@@ -128,6 +128,12 @@ struct AppState {
 
     bool TimerSystemEnabled = false;
     std::array<TimerEntry, kTimerCount> TimerSystem{};
+    // Edge triggers of the timed events, in memory only: 1 while an event
+    // waits for its moment, 0 once it has fired.
+    std::array<uint8_t, kTimerCount> TimerArmed{};
+    // The second an event last fired (TimerSecondStamp), so that it is not
+    // re-armed within that second; 0 = never.
+    std::array<int64_t, kTimerCount> TimerFiredSecond{};
 
     bool MatrixRollOnOff = false;
 

@@ -47,7 +47,9 @@ void LoadTimers(const platform::IniFile& ini, AppState& s) {
         if (get("bEnable", 0) != 1) continue;
         TimerEntry& e = s.TimerSystem[n];
         e.bEnable = uint16_t(get("bEnable", 0));
-        e.wIndex = uint16_t(get("wIndex", n));
+        // The slot number, whatever the file says: the window's delete finds
+        // the event by the number its line shows.
+        e.wIndex = uint16_t(n);
         e.wYear = uint16_t(get("wYear", 2010));
         e.wMonth = uint16_t(get("wMonth", 1));
         e.wDay = uint16_t(get("wDay", 1));

@@ -295,6 +295,11 @@ public:
     void MatrixRecallyPlan();
 
     // ---- Timer system
+    // Step 3 of the tick: while the timer system is on, fires the timed
+    // events that are due at `now` (the moment split at step 1), or at the
+    // clock's present moment.
+    void TimerSystemTick(const QDateTime& now);
+    void TimerSystemTick();
 
     // Roaming page controls restored at start.
     QComboBox* suiComboBox2 = nullptr;   // 位置模式

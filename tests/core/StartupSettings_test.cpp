@@ -116,7 +116,8 @@ TEST(StartupSettings, TimerSectionReadOnlyWhenEnabledIsExactlyOne) {
         "[NO.0]\nTimerSystem.bEnable=1\nTimerSystem.wHour=7\n"
         "[NO.1]\nTimerSystem.bEnable=0\nTimerSystem.wHour=8\n"
         "[NO.2]\nTimerSystem.bEnable=2\nTimerSystem.wHour=9\n"
-        "[NO.3]\nTimerSystem.wHour=10\n");
+        "[NO.3]\nTimerSystem.wHour=10\n"
+        "[NO.4]\nTimerSystem.bEnable=1\nTimerSystem.wIndex=12\n");
     const auto& t = l.state.TimerSystem;
     EXPECT_EQ(t[0].bEnable, 1);
     EXPECT_EQ(t[0].wHour, 7);
@@ -124,6 +125,8 @@ TEST(StartupSettings, TimerSectionReadOnlyWhenEnabledIsExactlyOne) {
     EXPECT_EQ(t[0].wYear, 2010);
     EXPECT_EQ(t[0].RepeatTimeSel, 3);
     EXPECT_EQ(t[0].ucCommand, 16);
+    // An event's number is its slot, whatever the file says.
+    EXPECT_EQ(t[4].wIndex, 4);
     for (int n : {1, 2, 3}) {
         EXPECT_EQ(t[n].bEnable, 0) << n;
         EXPECT_EQ(t[n].wHour, 0) << n;

@@ -1,0 +1,13 @@
+// The main window's timed events: step 3 of the 100 ms tick.
+#include <QDateTime>
+
+#include "core/Links.h"
+#include "core/windows/TForm1.h"
+#include "platform/Seams.h"
+#include "timer/TimerFiring.h"
+
+void TForm1::TimerSystemTick(const QDateTime& now) {
+    timer::RunTimerSystem(core::App(), now, [this] { MatrixRecallyPlan(); }, core::SendOnLink);
+}
+
+void TForm1::TimerSystemTick() { TimerSystemTick(platform::clock().Now()); }
