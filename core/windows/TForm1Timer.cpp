@@ -26,7 +26,7 @@ void TForm1::Timer1Timer() {
     if (core::App().SerialMonitorOn) SerialMonitorTick();
 
     // 3. The timed events, evaluated against the moment read in step 1.
-    (void)now;
+    if (core::App().TimerSystemEnabled) TimerSystemTick(now);
 }
 
 void TForm1::SerialMonitorTick() {
