@@ -3,6 +3,7 @@
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchCall.h"
 #include "matrix/protocols/FrameBytes.h"
+#include "matrix/protocols/TextFields.h"
 
 namespace matrix {
 
@@ -133,12 +134,7 @@ Frame Vastor(const CommandContext&, int input, int output) {
 
 template <FrameBuilder Build>
 Transcript OneFrame(const CommandContext& ctx, int input, int output) {
-    Transcript steps;
-    if (const Frame frame = Build(ctx, input, output)) {
-        steps.Send(ctx.link, *frame);
-        steps.Sleep(ctx.delayMs);
-    }
-    return steps;
+    return CommandSteps(ctx, Build(ctx, input, output), false);
 }
 
 Transcript LanmaTwoCommand(const CommandContext& ctx, int input, int output) {

@@ -79,10 +79,13 @@ std::optional<QByteArray> FieldText::Result() const {
     return text_;
 }
 
-Transcript TextCommandSteps(const CommandContext& ctx, const std::optional<QByteArray>& text) {
+Transcript CommandSteps(const CommandContext& ctx, const std::optional<QByteArray>& bytes, bool text) {
     Transcript steps;
-    if (!text) return steps;
-    steps.SendText(ctx.link, *text);
+    if (!bytes) return steps;
+    if (text)
+        steps.SendText(ctx.link, *bytes);
+    else
+        steps.Send(ctx.link, *bytes);
     steps.Sleep(ctx.delayMs);
     return steps;
 }

@@ -54,8 +54,11 @@ std::optional<QByteArray> TwoDigitField(int number);
 // Two digits below 100, three from 100 to 999 ("07", "120").
 std::optional<QByteArray> TwoOrThreeDigitField(int number);
 
-// The steps of one text command: the text on ctx.link and the type's delay;
-// no steps when there is no text.
-Transcript TextCommandSteps(const CommandContext& ctx, const std::optional<QByteArray>& text);
+// The steps of one command: the bytes on ctx.link and the type's delay; no
+// steps when there is no command. Text commands show as quoted text.
+Transcript CommandSteps(const CommandContext& ctx, const std::optional<QByteArray>& bytes, bool text);
+inline Transcript TextCommandSteps(const CommandContext& ctx, const std::optional<QByteArray>& text) {
+    return CommandSteps(ctx, text, true);
+}
 
 }  // namespace matrix
