@@ -79,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (core::MatrixMap& map : App().MatrixInputMap) map.fill(1);
     BuildMenus();
     BuildWidgets();
+    ConnectPlanList();
     N32->menuAction()->setVisible(false);
     core::SetSelectionSource(this);
     FormCreate();
