@@ -40,13 +40,9 @@ TEST(PlanRecall, EveryProtocolRecallsByPresetByResendOrNotAtAll) {
         for (int code : CodesOfKind(type, RecallKind::Preset)) EXPECT_FALSE(plans::IsResendProtocol(type, code));
 }
 
-TEST(PlanRecall, ResendProtocolsWithoutARecallStep) {
-    // Their step sends nothing yet and keeps its closing pause.
-    for (int type = 0; type < core::kMatrixTypes; ++type) {
-        const std::set<int> resend = CodesOfKind(type, RecallKind::Resend);
-        const std::vector<int> missing = plans::ResendCodesWithoutStep(type);
-        EXPECT_EQ(std::set<int>(missing.begin(), missing.end()), resend) << matrix::MatrixTypeName(type).toStdString();
-    }
+TEST(PlanRecall, EveryResendProtocolHasARecallStep) {
+    for (int type = 0; type < core::kMatrixTypes; ++type)
+        EXPECT_TRUE(plans::ResendCodesWithoutStep(type).empty()) << matrix::MatrixTypeName(type).toStdString();
 }
 
 TEST(PlanRecall, StepPauses) {

@@ -136,6 +136,25 @@ TEST_F(PlanWindows, RemoteRecallFrameOnTheWallLinkRecallsThePresetOnTheMatrixLin
     EXPECT_EQ(Key(folder, "Wall", "Wall_Mode"), "3");
 }
 
+TEST_F(PlanWindows, RemoteRecallFrameReSendsTheCrosspointsOnTheMatrixLink) {
+    // An AV MINGKONG matrix; the 1 x 2 wall's screens wired to outputs 1 and 2.
+    folder.SetKey("Matrix", "AV_Company", "21");
+    folder.SetKey("SETTING", "Row", "1");
+    folder.SetKey("SETTING", "Col", "2");
+    folder.SetKey("Wall", "Wall_Mode0_En", "1");
+    folder.SetKey("Matrix", "Wall_Mode0Matrix_AV_InputStr0", "4");
+    folder.SetKey("Matrix", "Wall_Mode0Matrix_AV_InputStr1", "9");
+    Start();
+    core::App().SerialMonitorOn = true;
+    ASSERT_TRUE(wall.Write(QByteArray("\xFA\xF5Recall\x00.", 10)));
+    const QByteArray package = ReadWallPackage();
+    ASSERT_EQ(package.size(), 10);
+    Form1->RemoteRecallScan(package);
+    EXPECT_EQ(Hex(matrix.ReadUntilSilence(150)), "BB 04 07 01 04 01 55 BB 04 07 01 09 02 55");
+    EXPECT_EQ(Waits(), (std::vector<int>{100, 100, 1000, 200}));
+    EXPECT_EQ(core::App().MatrixInputMap[core::MatrixAV][1], 9);
+}
+
 class Rename : public ::testing::Test {
 protected:
     void SetUp() override {
