@@ -81,6 +81,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildWidgets();
     BuildPages();
     BuildDebugPage();
+    ConnectPlanList();
     N32->menuAction()->setVisible(false);
     core::SetSelectionSource(this);
     FormCreate();

@@ -291,8 +291,22 @@ public:
     void SerialMonitorTick();
 
     // ---- Preset plans
-    // Recalls CurrentPlan: the grid, the sources, the matrices.
+    // Recalls CurrentPlan: the grid, the sources, the matrices. Returns at
+    // once, reading, writing and sending nothing, for a plan never saved (or
+    // a CurrentPlan beyond the 16 plans).
     void MatrixRecallyPlan();
+    // The main tick's remote recall: every RemoteRecallFrame in a package read
+    // from the wall link makes its plan byte CurrentPlan, runs
+    // MatrixRecallyPlan and waits 200 ms. Does nothing while the serial
+    // monitor is off.
+    void RemoteRecallScan(const QByteArray& package);
+    // Connects the plan list, its double-click and its popup items.
+    void ConnectPlanList();
+public slots:
+    void suitempListBox1DblClick();
+    void N28Click();   // 保存模式
+    void N27Click();   // 重命名
+public:
 
     // ---- Timer system
     // Step 3 of the tick: while the timer system is on, fires the timed

@@ -34,6 +34,7 @@ void TForm1::SerialMonitorTick() {
     const int n = core::YbCommDevice(1).ReadPackage(RxBuffer, kRxBufferSize);
     if (n <= 0) return;
     const QByteArray package(RxBuffer, n);
+    RemoteRecallScan(package);
     if (Form24) Form24->AddLine(core::MonitorLine(package, core::App().SerialMonitorText));
 }
 

@@ -1,0 +1,80 @@
+#include "plans/PlanActions.h"
+
+#include "platform/IniFile.h"
+#include "platform/Seams.h"
+#include "plans/PlanBoardFrames.h"
+#include "plans/PlanKeys.h"
+#include "plans/PlanRecall.h"
+#include "plans/PlanSave.h"
+#include "plans/RemoteRecallFrame.h"
+
+namespace plans {
+
+namespace {
+constexpr int kRemoteRecallPauseMs = 200;
+}  // namespace
+
+bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
+    const int plan = state.CurrentPlan;
+    if (!ValidPlan(plan) || state.PlanSaved[plan] == 0) return false;
+    const RecallWall wall = ClampedWall(window.Wall());
+    platform::IniFile::EnsureExists(state.SettingIniPath);
+    {
+        platform::IniFile ini(state.SettingIniPath);
+        LoadPlanKeys(ini, state, plan, wall.rows, wall.cols);
+    }
+    window.ShowSources();
+    matrix::RunTranscript(PlanMatrixRecall(state, wall), writer);
+    return true;
+}
+
+void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer) {
+    if (!ValidPlan(index)) return;
+    state.CurrentPlan = uint8_t(index);
+    if (state.PlanSaved[index] == 0) {
+        if (state.Setting.Language == 0)
+            platform::messages().Show(QStringLiteral("没有保存此预案"), QStringLiteral("错误提示"));
+        else
+            platform::messages().Show(QStringLiteral("Do not save this plan!"), QStringLiteral("Error"));
+        return;
+    }
+    matrix::Transcript pause;
+    pause.Sleep(state.Setting.MatrixToScreenTime * 10);
+    matrix::Transcript board;
+    board.Send(1, BoardPlanFrame(state.Setting.CmdForm, kCmdPlanRecall, index));
+
+    const int order = state.Setting.SwitchOrder;
+    if (order == 0) {
+        MatrixRecallyPlan(state, window, writer);
+        matrix::RunTranscript(pause, writer);
+    }
+    matrix::RunTranscript(board, writer);
+    if (order == 1) {
+        matrix::RunTranscript(pause, writer);
+        MatrixRecallyPlan(state, window, writer);
+    }
+}
+
+void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer) {
+    if (!ValidPlan(index)) return;
+    const RecallWall wall = ClampedWall(window.Wall());
+    platform::IniFile::EnsureExists(state.SettingIniPath);
+    {
+        platform::IniFile ini(state.SettingIniPath);
+        SavePlanKeys(ini, state, index, wall.rows, wall.cols);
+    }
+    window.ShowSources();
+    matrix::RunTranscript(PlanSaveCommands(state, index), writer);
+}
+
+void RemoteRecall(core::AppState& state, PlanWindow& window, const QByteArray& package,
+                  const matrix::LinkWriter& writer) {
+    if (!state.SerialMonitorOn) return;
+    for (const uint8_t plan : RemoteRecallPlans(package)) {
+        state.CurrentPlan = plan;
+        MatrixRecallyPlan(state, window, writer);
+        platform::sleeper().Sleep(kRemoteRecallPauseMs);
+    }
+}
+
+}  // namespace plans

@@ -1,0 +1,44 @@
+#pragma once
+// The preset commands of the matrices: for the protocols whose matrices keep
+// plans of their own, the command that makes the matrix store its crosspoints
+// as plan n (PresetSaveCommand) and the one that brings them back
+// (PresetRecallCommand). One table per signal type holds both, with the plan
+// numbers each command can name, its own pauses and whether it goes out one
+// byte per package.
+//
+// Preset commands go on the link of the general rule (link 2 when
+// MatrixUseComOnly is set, else the type's own link when its flag is set,
+// else link 1), save and recall alike, except:
+//   VGA 39, 52, 84        link 3 on either flag
+//   VGA 88, 93, 100       link 2 on either flag
+//   AV 67                 link 3 on the AV flag
+//   DVI 23, 31, 34, 38, 44, 57   link 3 on the DVI flag
+
+#include <optional>
+
+#include "core/AppState.h"
+#include "matrix/ProtocolCatalogue.h"
+#include "matrix/Transcript.h"
+
+namespace plans {
+
+// Whether protocol `code` of `type` recalls plans by a preset command, and
+// whether it has a preset-save command (DVI 16 has a save only, VGA 75 a
+// recall only).
+bool HasPresetRecall(int type, int code);
+bool HasPresetSave(int type, int code);
+
+// The link rule of a protocol's preset commands.
+matrix::LinkRule PresetLinkRule(int type, int code);
+
+// The preset-recall command of the type's protocol for plan `plan` (0..15),
+// with its own pauses and nothing else (no matrix delay): nullopt when the
+// protocol has no preset recall; empty when the plan lies beyond the
+// protocol's range or a number of the command has no form.
+std::optional<matrix::Transcript> PresetRecallCommand(const core::AppState& state, int type, int plan);
+
+// The preset-save command of the type's protocol for plan `plan`, with its
+// own pauses; empty when there is none or the plan lies beyond its range.
+matrix::Transcript PresetSaveCommand(const core::AppState& state, int type, int plan);
+
+}  // namespace plans

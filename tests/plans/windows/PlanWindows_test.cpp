@@ -1,0 +1,245 @@
+// The plan list of the main window, its popup items and the rename window,
+// driven through the whole program with pseudo-terminals for the links.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/AppState.h"
+#include "core/Links.h"
+#include "core/SourceTables.h"
+#include "core/windows/TForm1.h"
+#include "platform/IniFile.h"
+#include "plans/windows/TForm8.h"
+#include "tests/support/Hex.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/windows/ProgramRun.h"
+#include "wall/windows/WallGrid.h"
+
+namespace {
+
+using testsupport::Hex;
+using testsupport::ProgramRun;
+using testsupport::PtyPair;
+using testsupport::TestFolder;
+
+QString Key(const TestFolder& folder, const QString& section, const QString& key) {
+    platform::IniFile ini(folder.SettingIniPath());
+    return ini.ReadString(section, key, "<none>");
+}
+
+// A double-click of the operator on an entry: press, release, then the double-click.
+void DoubleClick(QListWidget* list, int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The wall on COM1, the matrices on COM2 (MatrixUseComOnly), an AV Sarvel
+// matrix at address 7.
+class PlanWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.PointComAt(1, wall.SlavePath());
+        folder.PointComAt(2, matrix.SlavePath());
+        folder.SetKey("YbCommDevice2 Com Set", "PortNo", "2");
+        folder.SetKey("YbCommDevice", "MatrixUseComOnly", "1");
+        folder.SetKey("Matrix", "AV_Company", "1");
+        folder.SetKey("Matrix", "AV_ID", "7");
+    }
+    void Start() {
+        run = std::make_unique<ProgramRun>(folder);
+        run->Activate();
+        ASSERT_TRUE(core::YbCommDevice(2).Active());
+    }
+    std::vector<int>& Waits() { return run->seams.sleeper.waits; }
+
+    TestFolder folder;
+    PtyPair wall;
+    PtyPair matrix;
+    std::unique_ptr<ProgramRun> run;
+};
+
+TEST_F(PlanWindows, DoubleClickRecallsTheMatricesThenTheBoards) {
+    folder.SetKey("Wall", "Wall_Mode1_En", "1");
+    folder.SetKey("Unit1", "SrcMode1Source4", "10");
+    Start();
+    Form1->show();
+    QListWidget* list = Form1->ListBox1;
+    DoubleClick(list, 1);
+    EXPECT_EQ(Hex(matrix.ReadUntilSilence(150)), "C5 B1 07 A2 03 11 00 02 BF");
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(150)), "FB B1 11 FF CA 02 AE");
+    EXPECT_EQ(Waits(), (std::vector<int>{1000, 2000}));
+    EXPECT_EQ(core::App().CurrentPlan, 1);
+    EXPECT_EQ(Key(folder, "Wall", "Wall_Mode"), "1");
+    EXPECT_EQ(Form1->StringGrid1->CellText(1, 1), core::WallCellText(5, 1, 1, core::SrcDVI));
+    EXPECT_EQ(Form1->StringGrid1->CellText(0, 0), core::WallCellText(5, 0, 0, core::SrcNone));
+}
+
+TEST_F(PlanWindows, DoubleClickOnAnUnsavedPlanOnlyTellsSo) {
+    Start();
+    Form1->show();
+    QListWidget* list = Form1->ListBox1;
+    DoubleClick(list, 4);
+    EXPECT_EQ(run->events, QStringList{"message: 没有保存此预案"});
+    EXPECT_EQ(core::App().CurrentPlan, 4);
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(100)), "");
+    EXPECT_EQ(Hex(matrix.ReadUntilSilence(50)), "");
+}
+
+TEST_F(PlanWindows, SaveFromThePopup) {
+    Start();
+    core::App().ScreenSource[0] = core::SrcVGA;
+    core::App().MatrixInputMap[core::MatrixAV][0] = 3;
+    Form1->ListBox1->setCurrentRow(2);
+    Form1->N28->trigger();
+    EXPECT_EQ(Hex(matrix.ReadUntilSilence(150)), "C5 B1 07 A2 03 10 00 03 BF");
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(150)), "FB B1 11 FF C9 03 AE");
+    EXPECT_EQ(Waits(), (std::vector<int>{500}));
+    EXPECT_EQ(core::App().CurrentPlan, 2);
+    EXPECT_EQ(core::App().PlanSaved[2], 1);
+    EXPECT_EQ(Key(folder, "Wall", "Wall_Mode2_En"), "1");
+    EXPECT_EQ(Key(folder, "Matrix", "Wall_Mode2Matrix_AV_InputStr0"), "3");
+    EXPECT_EQ(Key(folder, "Matrix", "Wall_Mode2Matrix_YUV_InputStr8"), "1");
+    EXPECT_EQ(Key(folder, "Unit1", "SrcMode2Source0"), "0");
+    EXPECT_EQ(Form1->StringGrid1->CellText(0, 0), core::WallCellText(5, 0, 0, core::SrcVGA));
+}
+
+// The package the wall link received, as the main tick reads it.
+QByteArray ReadWallPackage() {
+    char buf[1000];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const int n = core::YbCommDevice(1).ReadPackage(buf, sizeof buf); n > 0) return QByteArray(buf, n);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return {};
+}
+
+TEST_F(PlanWindows, RemoteRecallFrameOnTheWallLinkRecallsThePresetOnTheMatrixLink) {
+    folder.SetKey("Wall", "Wall_Mode3_En", "1");
+    Start();
+    core::App().SerialMonitorOn = true;
+    ASSERT_TRUE(wall.Write(QByteArray("\x55\xFA\xF5Recall\x03.", 11)));
+    const QByteArray package = ReadWallPackage();
+    ASSERT_EQ(package.size(), 11);
+    Form1->RemoteRecallScan(package);
+    EXPECT_EQ(Hex(matrix.ReadUntilSilence(150)), "C5 B1 07 A2 03 11 00 04 C1");
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(50)), "") << "no board frame";
+    EXPECT_EQ(Waits(), (std::vector<int>{1000, 200}));
+    EXPECT_EQ(core::App().CurrentPlan, 3);
+    EXPECT_EQ(Key(folder, "Wall", "Wall_Mode"), "3");
+}
+
+TEST_F(PlanWindows, RemoteRecallFrameReSendsTheCrosspointsOnTheMatrixLink) {
+    // An AV MINGKONG matrix; the 1 x 2 wall's screens wired to outputs 1 and 2.
+    folder.SetKey("Matrix", "AV_Company", "21");
+    folder.SetKey("SETTING", "Row", "1");
+    folder.SetKey("SETTING", "Col", "2");
+    folder.SetKey("Wall", "Wall_Mode0_En", "1");
+    folder.SetKey("Matrix", "Wall_Mode0Matrix_AV_InputStr0", "4");
+    folder.SetKey("Matrix", "Wall_Mode0Matrix_AV_InputStr1", "9");
+    Start();
+    core::App().SerialMonitorOn = true;
+    ASSERT_TRUE(wall.Write(QByteArray("\xFA\xF5Recall\x00.", 10)));
+    const QByteArray package = ReadWallPackage();
+    ASSERT_EQ(package.size(), 10);
+    Form1->RemoteRecallScan(package);
+    EXPECT_EQ(Hex(matrix.ReadUntilSilence(150)), "BB 04 07 01 04 01 55 BB 04 07 01 09 02 55");
+    EXPECT_EQ(Waits(), (std::vector<int>{100, 100, 1000, 200}));
+    EXPECT_EQ(core::App().MatrixInputMap[core::MatrixAV][1], 9);
+}
+
+class Rename : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run = std::make_unique<ProgramRun>(folder);
+        run->Activate();
+    }
+    void Open(int row) {
+        Form1->ListBox1->setCurrentRow(row);
+        Form1->N27->trigger();
+    }
+    void Ok() { QTest::mouseClick(Form8->BitBtn1, Qt::LeftButton); }
+    std::vector<platform::RecordedMessage>& Shown() { return run->seams.messages.shown; }
+
+    TestFolder folder;
+    std::unique_ptr<ProgramRun> run;
+};
+
+TEST_F(Rename, RefusedNames) {
+    const struct {
+        int language;
+        QString name;
+        const char* text;
+        const char* caption;
+    } cases[] = {
+        {0, "模式3", "  有重命名", "错误提示"},     // unchanged
+        {0, "模式16", "  有重命名", "错误提示"},
+        {0, "", "预案名不能为空", "错误提示"},
+        {0, "Night\nshift", "预案名不能为空", "错误提示"},
+        {1, "模式1", "Repeat name", "ERROR"},
+        {1, "", "Name can not be empty", "ERROR"},
+    };
+    for (const auto& c : cases) {
+        core::App().Setting.Language = c.language;
+        Open(2);
+        EXPECT_TRUE(Form8->isVisible());
+        EXPECT_EQ(Form8->Edit1->text(), "模式3");
+        Form8->Edit1->setText(c.name);
+        Shown().clear();
+        Ok();
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_EQ(Shown()[0].text, c.text);
+        EXPECT_EQ(Shown()[0].caption, c.caption);
+        EXPECT_TRUE(Form8->isVisible());
+        EXPECT_EQ(Form1->ListBox1->item(2)->text(), "模式3");
+    }
+    EXPECT_EQ(Key(folder, "Wall", "Wall_Mode2"), "<none>");
+}
+
+TEST_F(Rename, AcceptedNameRenamesTheEntrySelectedAtOk) {
+    folder.SetKey("Wall", "Wall_Mode", "0");
+    Open(2);
+    Form8->Edit1->setText("Night");
+    Form1->ListBox1->setCurrentRow(5);   // the window is not modal
+    Ok();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_EQ(Form1->ListBox1->item(5)->text(), "Night");
+    EXPECT_EQ(Form1->ListBox1->item(2)->text(), "模式3");
+    EXPECT_EQ(Form1->ListBox1->currentRow(), 5);
+    EXPECT_EQ(Key(folder, "Wall", "Wall_Mode5"), "Night");
+    EXPECT_EQ(Key(folder, "Wall", "Wall_Mode"), "0");
+    EXPECT_EQ(Key(folder, "Wall", "Wall_Mode5_En"), "<none>");
+    EXPECT_EQ(core::App().CurrentPlan, 0);
+    EXPECT_EQ(core::App().PlanSaved[5], 0);
+    // The next language application brings the default name back.
+    Form1->SetLanguage(0);
+    EXPECT_EQ(Form1->ListBox1->item(5)->text(), "模式6");
+}
+
+TEST_F(Rename, CancelChangesNothing) {
+    Open(0);
+    Form8->Edit1->setText("Other");
+    QTest::mouseClick(Form8->BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_EQ(Form1->ListBox1->item(0)->text(), "模式1");
+    EXPECT_FALSE(QFile::exists(folder.SettingIniPath()) && Key(folder, "Wall", "Wall_Mode0") != "<none>");
+}
+
+TEST_F(Rename, WindowLayout) {
+    EXPECT_EQ(Form8->windowTitle(), "预案模式重命名");
+    EXPECT_EQ(Form8->size(), QSize(264, 183));
+    EXPECT_FALSE(Form8->isModal());
+    EXPECT_EQ(Form8->Label1->text(), "模式名称");
+    EXPECT_EQ(Form8->BitBtn1->text(), "确定");
+    EXPECT_EQ(Form8->BitBtn2->text(), "取消");
+}
+
+}  // namespace
