@@ -138,7 +138,7 @@ void TForm1::BuildMenus() {
     N20 = bar->addMenu("工具");
     N20->setObjectName("N20");
     N21 = AddItem(N20, "N21", "虚拟键盘", &TForm1::N21Click);
-    N26 = AddItem(N20, "N26", "云台控制", nullptr);
+    N26 = AddItem(N20, "N26", "云台控制", &TForm1::N26Click);
     N19 = AddItem(N20, "N19", "串口显示", &TForm1::N19Click);
     N62 = AddItem(N20, "N62", "温度控制", &TForm1::N62Click);
     N63 = AddItem(N20, "N63", "轮询设置", &TForm1::N63Click);
@@ -492,6 +492,7 @@ void TForm1::N19Click() { ShowWindow(Form24); }
 void TForm1::N21Click() { ShowWindow(Form38); }
 void TForm1::N62Click() { ShowWindow(Form33); }
 void TForm1::N63Click() { ShowWindow(Form35); }
+void TForm1::N26Click() { ShowWindow(Form31); }
 void TForm1::u1Click() { ShowWindow(Form5); }
 void TForm1::N11Click() { ShowWindow(Form12); }
 void TForm1::BitBtn53Click() { ShowWindow(Form6); }

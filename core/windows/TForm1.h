@@ -342,6 +342,7 @@ public slots:
     void N21Click();
     void N62Click();
     void N63Click();
+    void N26Click();
     void u1Click();
     void N11Click();
     void BitBtn53Click();
