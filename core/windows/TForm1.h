@@ -313,7 +313,6 @@ public:
     // events that are due at `now` (the moment split at step 1), or at the
     // clock's present moment.
     void TimerSystemTick(const QDateTime& now);
-    void TimerSystemTick();
 
     // Roaming page controls restored at start.
     QComboBox* suiComboBox2 = nullptr;   // 位置模式

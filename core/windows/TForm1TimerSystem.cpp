@@ -10,4 +10,3 @@ void TForm1::TimerSystemTick(const QDateTime& now) {
     timer::RunTimerSystem(core::App(), now, [this] { MatrixRecallyPlan(); }, core::SendOnLink);
 }
 
-void TForm1::TimerSystemTick() { TimerSystemTick(platform::clock().Now()); }

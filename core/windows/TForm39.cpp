@@ -1,5 +1,7 @@
 #include "core/windows/TForm39.h"
 
+#include "platform/windows/ColorGrid.h"
+
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,8 +21,6 @@ using core::App;
 
 namespace {
 
-QColor FromWindowsColour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
 // Cells filled with their colour, the text 2 pixels right and 3 down from the
 // corner; editing takes five digits.
 class IdCellDelegate : public QStyledItemDelegate {
@@ -31,7 +31,7 @@ public:
         const int r = index.row(), c = index.column();
         const uint32_t colour =
             r < core::kMaxRows && c < core::kMaxCols ? form_->IdCellColours[r][c] : TForm39::kBlack;
-        painter->fillRect(option.rect, FromWindowsColour(colour));
+        painter->fillRect(option.rect, platform::FromWindowsColour(colour));
         painter->drawText(option.rect.adjusted(2, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           index.data(Qt::DisplayRole).toString());
     }

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+QColor FromWindowsColour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
 ColorGrid::ColorGrid(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 const std::array<uint32_t, 16>& ColorGrid::Colors() {
@@ -36,7 +38,7 @@ void ColorGrid::paintEvent(QPaintEvent*) {
     for (int i = 0; i < 16; ++i) {
         const uint32_t bgr = Colors()[i];
         const QRect cell((i % 4) * w, (i / 4) * h, w, h);
-        p.fillRect(cell.adjusted(1, 1, -1, -1), QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+        p.fillRect(cell.adjusted(1, 1, -1, -1), FromWindowsColour(bgr));
         if (i == index_) {
             p.setPen(isEnabled() ? Qt::black : Qt::gray);
             p.drawText(cell, Qt::AlignCenter, "FG");

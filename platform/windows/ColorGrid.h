@@ -7,7 +7,12 @@
 #include <array>
 #include <cstdint>
 
+class QColor;
+
 namespace platform {
+
+// A colour stored as a Windows colour value, 0x00BBGGRR.
+QColor FromWindowsColour(uint32_t bgr);
 
 class ColorGrid : public QWidget {
     Q_OBJECT

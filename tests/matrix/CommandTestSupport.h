@@ -13,16 +13,6 @@
 
 namespace matrixtest {
 
-// A source whose signal selects the type's matrix.
-inline int SourceOf(int type) {
-    switch (type) {
-    case core::MatrixVGA: return core::SrcVGA;
-    case core::MatrixDVI: return core::SrcDVI;
-    case core::MatrixYUV: return core::SrcYPbPr;
-    default: return core::SrcAV;
-    }
-}
-
 // The one-output command (MatrixSwitchCommand) of protocol `code` of `type`
 // with the shared state's settings, as transcript text; "" when nothing is
 // sent, "not built" when the protocol has no builder.
@@ -56,9 +46,7 @@ inline void ExpectLinks(std::initializer_list<LinkExpectation> groups) {
                     f.MatrixUseComOnly = 1;
                     expected = g.common;
                 } else if (state == 2) {
-                    int* own[] = {&f.AVMatrixUseComOnly, &f.VGAMatrixUseComOnly, &f.DVIMatrixUseComOnly,
-                                  &f.YUVMatrixUseComOnly};
-                    *own[g.type] = 1;
+                    f = OwnFlag(g.type);
                     expected = g.own;
                 } else if (state == 3) {
                     f = {0, 1, 1, 1, 1};

@@ -19,15 +19,6 @@ namespace matrixtest {
 // Delays that tell the types apart in a transcript.
 constexpr int kTypeDelay[core::kMatrixTypes] = {20, 30, 40, 50};
 
-inline int SourceOfType(int type) {
-    switch (type) {
-    case core::MatrixVGA: return core::SrcVGA;
-    case core::MatrixDVI: return core::SrcDVI;
-    case core::MatrixYUV: return core::SrcYPbPr;
-    default: return core::SrcAV;
-    }
-}
-
 // Links of a member when MatrixUseComOnly is set and when only the type's own
 // flag is set (link 1 otherwise).
 struct Links {
@@ -59,7 +50,7 @@ inline matrix::SwitchRequest SetUpMember(const MemberCase& c) {
     core::App().MatrixSwitchType = uint8_t(c.switchType);
     int k = 0;
     for (int output : c.outputs) core::App().MatrixOutputMap[c.type][k++] = output;
-    return WholeWall(SourceOfType(c.type), c.input, c.address, 1, int(c.outputs.size()));
+    return WholeWall(SourceOf(c.type), c.input, c.address, 1, int(c.outputs.size()));
 }
 
 // `text` with every "L1:" replaced by "L<link>:".
@@ -96,7 +87,7 @@ inline void ExpectMembers(const std::vector<MemberCase>& cases) {
 inline std::string Command(int type, int address, int input, int output, int source = -1) {
     const matrix::CommandContext ctx = matrix::MakeCommandContext(
         core::App(), core::MatrixSignalType(type), core::App().Matrix[type].Company, address,
-        source < 0 ? SourceOfType(type) : source);
+        source < 0 ? SourceOf(type) : source);
     const std::optional<matrix::Transcript> steps = matrix::MatrixSwitchCommand(ctx, input, output);
     return steps ? steps->Text().toStdString() : "not built";
 }

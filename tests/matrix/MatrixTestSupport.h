@@ -21,6 +21,26 @@ protected:
 };
 
 // Entries 0, 1, ... of a type's output map, in cell order.
+// A source whose signal selects the type's matrix.
+inline int SourceOf(int type) {
+    switch (type) {
+    case core::MatrixVGA: return core::SrcVGA;
+    case core::MatrixDVI: return core::SrcDVI;
+    case core::MatrixYUV: return core::SrcYPbPr;
+    default: return core::SrcAV;
+    }
+}
+
+// The routing flags with only the type's own flag set.
+inline core::LinkFlags OwnFlag(int type) {
+    core::LinkFlags f;
+    f.AVMatrixUseComOnly = type == core::MatrixAV;
+    f.VGAMatrixUseComOnly = type == core::MatrixVGA;
+    f.DVIMatrixUseComOnly = type == core::MatrixDVI;
+    f.YUVMatrixUseComOnly = type == core::MatrixYUV;
+    return f;
+}
+
 inline void Wire(int type, std::initializer_list<int> outputs, int first = 0) {
     int k = first;
     for (int output : outputs) core::App().MatrixOutputMap[type][k++] = output;

@@ -14,10 +14,8 @@ namespace texttest {
 // Each type's DelayTime in these tests, so the transcript shows whose delay follows.
 constexpr int kDelay[core::kMatrixTypes] = {10, 20, 30, 40};
 
-inline int SourceOf(int type) {
-    static const int sources[core::kMatrixTypes] = {core::SrcAV, core::SrcVGA, core::SrcDVI, core::SrcYPbPr};
-    return sources[type];
-}
+using matrixtest::OwnFlag;
+using matrixtest::SourceOf;
 
 // One MatrixControl call of one protocol.
 struct Switch {
@@ -77,14 +75,6 @@ struct LiveCase {
 // type's own flag alone.
 inline core::LinkFlags NoFlags() { return {}; }
 inline core::LinkFlags CommonFlag() { return {1, 0, 0, 0, 0}; }
-inline core::LinkFlags OwnFlag(int type) {
-    core::LinkFlags f;
-    f.AVMatrixUseComOnly = type == core::MatrixAV;
-    f.VGAMatrixUseComOnly = type == core::MatrixVGA;
-    f.DVIMatrixUseComOnly = type == core::MatrixDVI;
-    f.YUVMatrixUseComOnly = type == core::MatrixYUV;
-    return f;
-}
 
 // Replaces every "L?" of a transcript template by the link's name.
 inline std::string WithLink(std::string text, int link) {

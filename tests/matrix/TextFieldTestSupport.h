@@ -10,16 +10,6 @@
 
 namespace matrixtest {
 
-// A source that selects the matrix of `type`.
-inline int SourceOf(int type) {
-    switch (type) {
-    case core::MatrixVGA: return core::SrcVGA;
-    case core::MatrixDVI: return core::SrcDVI;
-    case core::MatrixYUV: return core::SrcYPbPr;
-    default: return core::SrcAV;
-    }
-}
-
 inline std::string TypeName(int type) { return matrix::MatrixTypeName(type).toStdString(); }
 
 // Protocol `code` of `type` chosen, with its stored address and switch type.
@@ -48,14 +38,7 @@ inline void SetFlags(int type, Flags flags) {
     core::LinkFlags& l = core::App().Links;
     l = core::LinkFlags();
     if (flags == Flags::Common) l.MatrixUseComOnly = 1;
-    if (flags == Flags::Own) {
-        switch (type) {
-        case core::MatrixAV: l.AVMatrixUseComOnly = 1; break;
-        case core::MatrixVGA: l.VGAMatrixUseComOnly = 1; break;
-        case core::MatrixDVI: l.DVIMatrixUseComOnly = 1; break;
-        default: l.YUVMatrixUseComOnly = 1; break;
-        }
-    }
+    if (flags == Flags::Own) l = OwnFlag(type);
 }
 
 // The one-output command of the current state's protocol of `type`, as plan

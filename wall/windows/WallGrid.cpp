@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include "core/AppState.h"
+#include "platform/windows/ColorGrid.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ public:
         const int c = index.column(), r = index.row();
         uint32_t bgr = 16777215;
         if (c >= 0 && c < core::kMaxCols && r >= 0 && r < core::kMaxRows) bgr = s.WallColors[c][r];
-        // Stored as 0x00BBGGRR.
-        painter->fillRect(option.rect, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+        painter->fillRect(option.rect, platform::FromWindowsColour(bgr));
         painter->setFont(option.font);
         painter->setPen(Qt::black);
         const QRect text = option.rect.adjusted(2, 3, 0, 0);

@@ -49,10 +49,10 @@ TEST(TimerSystemTick, ATimedRecallOfAnUnsavedPlanAndAOneShotOnTheirLinks) {
     const QString stored = ReadFile(folder.SettingIniPath());
     run.seams.sleeper.waits.clear();
 
-    Form1->TimerSystemTick();
+    Form1->TimerSystemTick(run.seams.clock.now);
     EXPECT_TRUE(run.seams.sleeper.waits.empty());
     run.seams.clock.now = QDateTime(QDate(2026, 3, 3), QTime(8, 0, 0));
-    Form1->TimerSystemTick();
+    Form1->TimerSystemTick(run.seams.clock.now);
     EXPECT_EQ(Hex(wall.ReadUntilSilence(150)), "FB B0 01 01 01 02 CA 03 AE FB B0 01 01 01 01 10 01 AE");
     EXPECT_EQ(Hex(vga.ReadUntilSilence(150)), "F2 00 00 22 00 01 00 23");
     EXPECT_EQ(run.seams.sleeper.waits, (std::vector<int>{200, 1000, 200}));
@@ -64,12 +64,12 @@ TEST(TimerSystemTick, ATimedRecallOfAnUnsavedPlanAndAOneShotOnTheirLinks) {
     EXPECT_EQ(Form26->ListBox1->count(), 2) << "the fired one-shot keeps its line";
 
     // Once per moment; and nothing while the switch is off.
-    Form1->TimerSystemTick();
+    Form1->TimerSystemTick(run.seams.clock.now);
     run.seams.clock.now = QDateTime(QDate(2026, 3, 4), QTime(0, 0, 0));
-    Form1->TimerSystemTick();
+    Form1->TimerSystemTick(run.seams.clock.now);
     Form26->CheckBox1->setChecked(false);
     run.seams.clock.now = QDateTime(QDate(2026, 3, 4), QTime(8, 0, 0));
-    Form1->TimerSystemTick();
+    Form1->TimerSystemTick(run.seams.clock.now);
     EXPECT_EQ(Hex(wall.ReadUntilSilence(150)), "");
     EXPECT_EQ(run.seams.sleeper.waits.size(), 3u);
 }
