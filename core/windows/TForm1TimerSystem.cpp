@@ -3,7 +3,6 @@
 
 #include "core/Links.h"
 #include "core/windows/TForm1.h"
-#include "platform/Seams.h"
 #include "timer/TimerFiring.h"
 
 void TForm1::TimerSystemTick(const QDateTime& now) {
