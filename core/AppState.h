@@ -120,6 +120,11 @@ struct AppState {
     uint8_t RoamInputControl = 0;
     uint8_t CurPopStart = 0;
     uint8_t CurPopEnd = 0;
+    // The input-control window's roaming confirm re-sends the roaming
+    // window's position and size after the source command.
+    uint8_t RoamResendGeometry = 0;
+    // SignalSource of the sub-window (sub-source list of the roaming page).
+    int PipSource = SrcNone;
 
     std::array<uint8_t, kMaxScreens> ScreenSource{};
 

@@ -15,6 +15,17 @@ FrameAddress FrameAddress::FromSelection(const ScreenRect& sel) {
     return a;
 }
 
+FrameAddress FrameAddress::FromCodes(uint8_t start, uint8_t end) {
+    FrameAddress a;
+    a.Start = start;
+    a.End = end;
+    a.R1 = uint8_t(start >> 4);
+    a.C1 = uint8_t(start & 0x0F);
+    a.R2 = uint8_t(end >> 4);
+    a.C2 = uint8_t(end & 0x0F);
+    return a;
+}
+
 FrameAddress FrameAddress::AllBoards() { return FrameAddress{}; }
 
 FrameAddress FrameAddress::WholeWall() {
@@ -74,6 +85,12 @@ QByteArray BoardIdFrame(uint32_t code, uint8_t mode, uint8_t row, uint8_t col, u
     f[8] = char(mode == Enter ? cols : col);
     f[14] = char(0xBE);
     return f;
+}
+
+QByteArray PopCmdFrame(int cmdForm, uint8_t start, uint8_t end, uint8_t command, uint8_t value) {
+    const FrameAddress a = FrameAddress::FromCodes(start, end);
+    if (a.R1 == 0 || a.C1 == 0 || a.R2 == 0 || a.C2 == 0) return {};
+    return BoardFrame(cmdForm, KindWrite, a, command, value);
 }
 
 }  // namespace core

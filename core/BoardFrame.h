@@ -31,6 +31,9 @@ struct FrameAddress {
     uint8_t R1 = 0, C1 = 0, R2 = 0, C2 = 0;
 
     static FrameAddress FromSelection(const ScreenRect& sel);
+    // An explicit range given by two ScreenCodes; the nibbles of each code
+    // are its row and column counted from 1.
+    static FrameAddress FromCodes(uint8_t start, uint8_t end);
     static FrameAddress AllBoards();   // 00 00 (00 00 00 00)
     static FrameAddress WholeWall();   // 11 FF (01 01 FF FF)
 };
@@ -44,6 +47,11 @@ QByteArray BoardFrame(int cmdForm, uint8_t kind, const FrameAddress& address, ui
 
 // A write: V = value mod 256, and in the 8-byte layout X = (value div 255) mod 256.
 QByteArray BoardWriteFrame(int cmdForm, const FrameAddress& address, uint8_t command, uint32_t value);
+
+// A write (kind B1) for an explicit range start..end of ScreenCodes, in
+// CmdForm's layout (second byte 00 in the 8-byte layout). Empty when one of
+// the four nibbles is 0: such a range names no screen.
+QByteArray PopCmdFrame(int cmdForm, uint8_t start, uint8_t end, uint8_t command, uint8_t value);
 
 // F0 B3 S E BC R G B 00 00 00 00 00 00 BE.
 QByteArray BoardRgbFrame(const ScreenRect& sel, uint8_t red, uint8_t green, uint8_t blue);

@@ -10,6 +10,7 @@
 
 #include "core/BoardCommands.h"
 #include "core/windows/PageRows.h"
+#include "matrix/SwitchContext.h"
 
 class QAction;
 class QCheckBox;
@@ -313,6 +314,18 @@ public:
     // events that are due at `now` (the moment split at step 1), or at the
     // clock's present moment.
     void TimerSystemTick(const QDateTime& now);
+
+    // ---- Sub-window panel (roaming page)
+    // Rebuilds the four matrix input lists and the sub-source list, sets PipSource.
+    void SetPipMatrixInput();
+    // Shows the one matrix input list that fits PipSource.
+    void SetPipMatrix();
+
+    // ---- Input control
+    // The one place that fills a SwitchRequest for a source switch of the
+    // grid's selection: wall size from the wall-size window's lists, model-9
+    // fields from the input-control window.
+    matrix::SwitchRequest MatrixSwitchRequest(int source, int input, int address) const;
 
     // Roaming page controls restored at start.
     QComboBox* suiComboBox2 = nullptr;   // 位置模式
