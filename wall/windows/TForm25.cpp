@@ -16,5 +16,3 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     Panel3 = new QFrame(suiStringGrid1);
     Panel3->setObjectName("Panel3");
 }
-
-void TForm25::N1Click() {}
