@@ -53,6 +53,8 @@ public:
     bool ValueExists(const QString& section, const QString& ident) const;
     // Key names of the section in file order, each name once, as spelled first.
     QStringList ReadSection(const QString& section) const;
+    // Section names in file order, each name once, as spelled first.
+    QStringList ReadSections() const;
     // Removes every line of that key in the section.
     void DeleteKey(const QString& section, const QString& ident);
     // Removes every section of that name with all its lines.
