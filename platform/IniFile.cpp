@@ -116,14 +116,40 @@ inline unsigned char Folded(char c) {
     return static_cast<unsigned>(u - 'A') < 26u ? u + 32 : u;
 }
 
+// Eight bytes at once with ASCII capitals made small.
+inline quint64 FoldedWord(quint64 w) {
+    constexpr quint64 kHigh = 0x8080808080808080ull;
+    const quint64 low = w & ~kHigh;                          // no carry between bytes below
+    const quint64 atLeastA = low + 0x3F3F3F3F3F3F3F3Full;    // bit 7 set where the byte is >= 'A'
+    const quint64 aboveZ = low + 0x2525252525252525ull;      // bit 7 set where the byte is > 'Z'
+    const quint64 capitals = atLeastA & ~aboveZ & ~w & kHigh;
+    return w | (capitals >> 2);
+}
+
+inline quint64 Mix(quint64 h) {
+    const unsigned __int128 r = static_cast<unsigned __int128>(h) * 0x9E3779B97F4A7C15ull;
+    return static_cast<quint64>(r) ^ static_cast<quint64>(r >> 64);
+}
+
 uint32_t NameHash(View s) {
-    quint64 h = 14695981039346656037ull;   // FNV-1a
-    for (char c : s) h = (h ^ Folded(c)) * 1099511628211ull;
+    quint64 h = Mix(s.size() + 0x2D358DCCAA6C78A5ull);
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        quint64 w;
+        std::memcpy(&w, s.data() + i, 8);
+        h = Mix(h ^ FoldedWord(w));
+    }
+    if (i < s.size()) {
+        quint64 w = 0;
+        std::memcpy(&w, s.data() + i, s.size() - i);
+        h = Mix(h ^ FoldedWord(w));
+    }
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 bool SameName(View a, View b) {
     if (a.size() != b.size()) return false;
+    if (std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
     for (size_t i = 0; i < a.size(); ++i)
         if (Folded(a[i]) != Folded(b[i])) return false;
     return true;
@@ -202,6 +228,18 @@ public:
         used_ = 0;
     }
 
+    // Loads the home slot of a name about to be inserted.
+    void Prefetch(uint32_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(hash)]);
+    }
+
+    // Room for count names without growing.
+    void Reserve(size_t count) {
+        size_t capacity = 16;
+        while (count * 10 > capacity * 7) capacity *= 2;
+        if (capacity > slots_.size()) Resize(capacity);
+    }
+
 private:
     struct Slot {
         uint32_t hash = 0;
@@ -214,10 +252,11 @@ private:
 
     size_t Home(uint32_t hash) const { return static_cast<uint32_t>(hash * 0x9E3779B1u) >> shift_; }
 
-    void Grow() {
+    void Grow() { Resize(slots_.empty() ? 16 : slots_.size() * 2); }
+
+    void Resize(size_t capacity) {
         std::vector<Slot> old;
         old.swap(slots_);
-        const size_t capacity = old.empty() ? 16 : old.size() * 2;
         slots_.assign(capacity, Slot{});
         mask_ = capacity - 1;
         shift_ = 32 - std::countr_zero(capacity);
@@ -327,16 +366,6 @@ struct Section {
     View Name() const { return ParseLine(header.Text()).name; }
     auto KeyNames() const {
         return [this](uint32_t i) { return ParseLine(lines[i].Text()).name; };
-    }
-
-    // Adds a line at the end.
-    void Append(Line line) {
-        const ParsedLine p = ParseLine(line.Text());
-        const auto at = static_cast<uint32_t>(lines.size());
-        lines.push_back(std::move(line));
-        if (p.kind != LineKind::Key) return;
-        keys.InsertFirst(p.name, NameHash(p.name), at, KeyNames());
-        lastKey = at;
     }
 
     const Line* FindKey(View name, uint32_t hash) const {
@@ -503,7 +532,7 @@ struct IniDocument {
         if (::fstat(fd, &st) == 0) {
             stamp = FileStamp::Of(st);
             if (st.st_size >= UINT32_MAX) readError = EFBIG;   // far beyond any settings file: never read or written
-            else if (st.st_size > 0) bytes.resize(static_cast<qsizetype>(st.st_size));
+            else if (st.st_size > 0) bytes = QByteArray(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
         }
         qsizetype size = 0;
         while (size < bytes.size()) {
@@ -534,9 +563,21 @@ struct IniDocument {
         Parse();
     }
 
+    // Every line first, then each section's lines moved into a vector of
+    // their own and indexed, both sized once.
     void Parse() {
         FileLines lines(bytes);
         mark = lines.Mark().toByteArray();
+        struct Parsed {
+            uint32_t hash;
+            LineKind kind;
+        };
+        std::vector<Line> all;
+        std::vector<Parsed> parsed;
+        const auto expected = static_cast<size_t>(std::count(bytes.cbegin(), bytes.cend(), '\n')) + 1;
+        all.reserve(expected);
+        parsed.reserve(expected);
+        std::vector<size_t> headers;
         bool sawBreak = false;
         FileLines::Line l;
         while (lines.Next(&l)) {
@@ -546,25 +587,42 @@ struct IniDocument {
                 lineBreak = l.lineBreak;
                 sawBreak = true;
             }
-            AddLine(Line(text, l.text.size(), static_cast<uint32_t>(l.start), static_cast<uint32_t>(l.size),
-                         l.lineBreak));
+            const ParsedLine p = ParseLine(l.text);
+            if (p.kind == LineKind::Section) headers.push_back(all.size());
+            parsed.push_back({p.kind == LineKind::Other ? 0 : NameHash(p.name), p.kind});
+            all.emplace_back(text, l.text.size(), static_cast<uint32_t>(l.start), static_cast<uint32_t>(l.size),
+                             l.lineBreak);
         }
         encoding = lines.Encoding();
         tail = lines.Tail().toByteArray();
-        sections.back().lines.shrink_to_fit();
-    }
 
-    void AddLine(Line line) {
-        const ParsedLine p = ParseLine(line.Text());
-        if (p.kind != LineKind::Section) {
-            sections.back().Append(std::move(line));
-            return;
+        sections.reserve(headers.size() + 1);
+        sectionIndex.Reserve(headers.size());
+        headers.push_back(all.size());
+        auto fill = [&](Section& s, size_t from, size_t to) {
+            s.lines.reserve(to - from);
+            size_t keyCount = 0;
+            for (size_t i = from; i < to; ++i) keyCount += parsed[i].kind == LineKind::Key;
+            s.keys.Reserve(keyCount);
+            constexpr size_t kAhead = 16;   // slots are loaded this many lines before they are needed
+            for (size_t i = from; i < to; ++i) {
+                if (i + kAhead < to && parsed[i + kAhead].kind == LineKind::Key) s.keys.Prefetch(parsed[i + kAhead].hash);
+                const auto at = static_cast<uint32_t>(s.lines.size());
+                s.lines.push_back(std::move(all[i]));
+                if (parsed[i].kind != LineKind::Key) continue;
+                s.keys.InsertFirst(ParseLine(s.lines.back().Text()).name, parsed[i].hash, at, s.KeyNames());
+                s.lastKey = at;
+            }
+        };
+        fill(sections[0], 0, headers[0]);
+        for (size_t h = 0; h + 1 < headers.size(); ++h) {
+            const auto at = static_cast<uint32_t>(sections.size());
+            sections.emplace_back();
+            Section& s = sections.back();
+            s.header = std::move(all[headers[h]]);
+            sectionIndex.InsertFirst(s.Name(), parsed[headers[h]].hash, at, SectionNames());
+            fill(s, headers[h] + 1, headers[h + 1]);
         }
-        sections.back().lines.shrink_to_fit();
-        const auto at = static_cast<uint32_t>(sections.size());
-        sections.emplace_back();
-        sections.back().header = std::move(line);
-        sectionIndex.InsertFirst(p.name, NameHash(p.name), at, SectionNames());
     }
 
     void ReindexSections() {
