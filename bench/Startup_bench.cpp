@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <ctime>

@@ -251,7 +251,9 @@ TEST(IniFileEncoding, RandomFilesReadBackTheSameAfterAWrite) {
         const QString again = dir.filePath(QString("g%1.ini").arg(round));
         WriteBytes(again, ReadBytes(path));
         EXPECT_EQ(AllValues(again), held) << QByteArray::fromStdString(before).toHex(' ').toStdString();
-        if (!key.isNull()) EXPECT_EQ(IniFile(again).ReadString(section, key, ""), "v2");
+        if (!key.isNull()) {
+            EXPECT_EQ(IniFile(again).ReadString(section, key, ""), "v2");
+        }
     }
 }
 
