@@ -8,7 +8,7 @@
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
 #include "tests/support/SimulatedWallBoard.h"
-#include "tests/wall/windows/WindowPresses.h"
+#include "tests/wall/windows/WallWindowTest.h"
 #include "wall/windows/TForm18.h"
 #include "wall/windows/TForm20.h"
 #include "wall/windows/TForm33.h"
@@ -20,28 +20,11 @@ namespace {
 using testsupport::Control;
 using testsupport::Hex;
 using testsupport::Press;
+using testsupport::RequestedCommands;
 using testsupport::RunPresses;
 using testsupport::SimulatedWallBoard;
 
-class AdjustmentWindows : public testsupport::MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        folder.SetKey("SETTING", "Row", "5");
-        folder.SetKey("SETTING", "Col", "5");
-        Start();
-        Form1->StringGrid1->SetSelection({0, 0, 0, 0});
-    }
-    // Reads answered by a simulated board: real poll waits, 40 polls a read.
-    void AnsweredReads() {
-        RealPollWaits();
-        core::App().Setting.CmdDelayTime10Ms = 40;
-    }
-    static std::vector<std::string> RequestedCommands(const SimulatedWallBoard& board) {
-        std::vector<std::string> out;
-        for (const QByteArray& r : board.Requests()) out.push_back(Hex(r.mid(4, 1)));
-        return out;
-    }
+class AdjustmentWindows : public testsupport::WallWindowTest {
 };
 
 TEST_F(AdjustmentWindows, ColourDifferenceRowsSendTheirFrames) {

@@ -8,7 +8,7 @@
 #include "core/windows/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/SimulatedWallBoard.h"
-#include "tests/wall/windows/WindowPresses.h"
+#include "tests/wall/windows/WallWindowTest.h"
 #include "wall/windows/TForm21.h"
 #include "wall/windows/WallGrid.h"
 
@@ -19,16 +19,11 @@ using testsupport::Hex;
 using testsupport::RunPresses;
 using testsupport::SimulatedWallBoard;
 
-class FreeSpliceWindow : public testsupport::MainWindowTest {
+class FreeSpliceWindow : public testsupport::WallWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        folder.SetKey("SETTING", "Row", "5");
-        folder.SetKey("SETTING", "Col", "5");
+    void BeforeStart() override {
         folder.SetKey("Anomaly", "Hs", "3200");
         folder.SetKey("Anomaly", "Vsc", "1,800");
-        Start();
-        Form1->StringGrid1->SetSelection({0, 0, 0, 0});
     }
     void Enter(const std::array<const char*, 6>& texts) {
         QLineEdit* edits[6] = {Form21->Edit1, Form21->Edit2, Form21->Edit3,
@@ -115,8 +110,7 @@ TEST_F(FreeSpliceWindow, ListAndFineTuneRowsSendTheirFrames) {
 }
 
 TEST_F(FreeSpliceWindow, PageReadRunsInOrderAndGoesOnAfterAFailure) {
-    RealPollWaits();
-    core::App().Setting.CmdDelayTime10Ms = 40;
+    AnsweredReads();
     SimulatedWallBoard board(wall, 7);
     board.SetValue(0, 0, 0xA7, 1);
     board.SetAnswer(0, 0, 0xA3, SimulatedWallBoard::Answer::Silent);
@@ -124,9 +118,7 @@ TEST_F(FreeSpliceWindow, PageReadRunsInOrderAndGoesOnAfterAFailure) {
     board.SetValue(0, 0, 0xA4, 30);
     board.SetValue(0, 0, 0xA6, 40);
     Form21->suiButton1->click();
-    std::vector<std::string> asked;
-    for (const QByteArray& r : board.Requests()) asked.push_back(Hex(r.mid(4, 1)));
-    EXPECT_EQ(asked, (std::vector<std::string>{"A7", "A3", "A5", "A4", "A6"}));
+    EXPECT_EQ(testsupport::RequestedCommands(board), (std::vector<std::string>{"A7", "A3", "A5", "A4", "A6"}));
     EXPECT_EQ(Form1->StatusText(3), "读取状态: 失败");
     EXPECT_EQ(Control<QComboBox>(Form21, "suiComboBox8")->currentIndex(), 1);
     EXPECT_EQ(Control<QScrollBar>(Form21, "FineBar1")->value(), 20);

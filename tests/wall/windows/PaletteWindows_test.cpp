@@ -11,7 +11,7 @@
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
 #include "tests/support/Hex.h"
-#include "tests/support/windows/MainWindowTest.h"
+#include "tests/wall/windows/WallWindowTest.h"
 #include "wall/windows/PaletteShapes.h"
 #include "wall/windows/TForm36.h"
 #include "wall/windows/TForm37.h"
@@ -23,13 +23,10 @@ namespace {
 using testsupport::Control;
 using testsupport::Hex;
 
-class PaletteWindows : public testsupport::MainWindowTest {
+class PaletteWindows : public testsupport::WallWindowTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        folder.SetKey("SETTING", "Row", "5");
-        folder.SetKey("SETTING", "Col", "5");
-        Start();
+        WallWindowTest::SetUp();
         Form1->StringGrid1->SetSelection({0, 0, 1, 1});
     }
     static QFrame* Cell(const QObject* window, int tag) {

@@ -4,7 +4,7 @@
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
 #include "tests/support/Hex.h"
-#include "tests/support/windows/MainWindowTest.h"
+#include "tests/wall/windows/WallWindowTest.h"
 #include "wall/RemoteKeys.h"
 #include "wall/windows/TForm23.h"
 #include "wall/windows/TForm38.h"
@@ -15,15 +15,8 @@ namespace {
 using testsupport::Control;
 using testsupport::Hex;
 
-class RemoteKeyboards : public testsupport::MainWindowTest {
+class RemoteKeyboards : public testsupport::WallWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        folder.SetKey("SETTING", "Row", "5");
-        folder.SetKey("SETTING", "Col", "5");
-        Start();
-        Form1->StringGrid1->SetSelection({0, 0, 0, 0});
-    }
     std::string Press(const QObject* window, const char* name) {
         Control<QPushButton>(window, name)->click();
         return Hex(wall.ReadCount(7, 2000));

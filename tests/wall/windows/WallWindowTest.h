@@ -1,6 +1,7 @@
 #pragma once
-// Presses on the controls of one window and the frames they send on the wall
-// link, for the window tests of this folder.
+// The window tests of this folder: the program on a 5 x 5 wall with the
+// top-left screen selected, and presses on the controls of one window
+// compared with the frames they send on the wall link.
 
 #include <QComboBox>
 #include <QPushButton>
@@ -12,9 +13,39 @@
 
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
+#include "core/AppState.h"
+#include "core/windows/TForm1.h"
+#include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/MainWindowTest.h"
+#include "wall/windows/WallGrid.h"
 
 namespace testsupport {
+
+class WallWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        folder.SetKey("SETTING", "Row", "5");
+        folder.SetKey("SETTING", "Col", "5");
+        BeforeStart();
+        Start();
+        Form1->StringGrid1->SetSelection({0, 0, 0, 0});
+    }
+    // Settings keys a test needs at start-up.
+    virtual void BeforeStart() {}
+    // Reads answered by a simulated board: real poll waits, 40 polls a read.
+    void AnsweredReads() {
+        RealPollWaits();
+        core::App().Setting.CmdDelayTime10Ms = 40;
+    }
+};
+
+// The command byte of every read request the board saw (7-byte layout).
+inline std::vector<std::string> RequestedCommands(const SimulatedWallBoard& board) {
+    std::vector<std::string> out;
+    for (const QByteArray& r : board.Requests()) out.push_back(Hex(r.mid(4, 1)));
+    return out;
+}
 
 // Press a button, or choose an item of a list; preset first sets a bar's
 // position or a list's item from code.
