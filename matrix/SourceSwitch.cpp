@@ -11,8 +11,6 @@ namespace matrix {
 
 namespace {
 
-bool IsBoardSource(int source) { return source >= core::SrcVGA && source < core::SrcNone; }
-
 // The matrix part of either form: the prefix frame (normal form only) and
 // the switch dispatch's own plan.
 void AppendMatrixPart(Transcript& out, const core::AppState& state, const SourceSwitch& sw, bool prefix,
@@ -25,6 +23,8 @@ void AppendMatrixPart(Transcript& out, const core::AppState& state, const Source
 }
 
 }  // namespace
+
+bool IsBoardSource(int source) { return source >= core::SrcVGA && source < core::SrcNone; }
 
 std::optional<int> SourceSwitchPrefixLink(const core::AppState& state, int source) {
     if (state.Matrix_Use == 0) return std::nullopt;

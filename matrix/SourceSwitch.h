@@ -42,6 +42,9 @@ struct SourceSwitch {
     bool inputChosen = true;
 };
 
+// A source a board can show (0..11); SrcNone and anything else is none.
+bool IsBoardSource(int source);
+
 // The link of MatrixPrefixFrame before a switch of `source`, or none: only
 // while Matrix_Use is not 0, for a source of a type whose protocol wants the
 // frame and whose own link flag is off; link 2 with MatrixUseComOnly, else 1.
