@@ -23,6 +23,7 @@
 #include "matrix/MatrixSwitch.h"
 #include "matrix/windows/TForm14.h"
 #include "platform/IniFile.h"
+#include "tests/matrix/MatrixTestSupport.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
@@ -34,20 +35,12 @@
 
 namespace {
 
+using matrixtest::Rect;
 using testsupport::Choose;
 using testsupport::Hex;
 using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
-
-core::ScreenRect Cells(int top, int left, int bottom, int right) {
-    core::ScreenRect r;
-    r.Top = top;
-    r.Left = left;
-    r.Bottom = bottom;
-    r.Right = right;
-    return r;
-}
 
 QStringList Items(const QComboBox* list) {
     QStringList items;
@@ -105,7 +98,7 @@ protected:
 
 TEST_F(InputControlWindow, ConfirmSwitchesTheSelectedScreens) {
     Start();
-    Select(Cells(0, 0, 0, 1));
+    Select(Rect(0, 0, 0, 1));
     Form1->N16->trigger();
     ASSERT_TRUE(Form14->isVisible());
     EXPECT_EQ(Items(Form14->ComboBox18), (QStringList{"VGA", "AV", "SVIDEO", "YPBPR", "DVI", "HDMI"}));
@@ -143,7 +136,7 @@ TEST_F(InputControlWindow, MatrixPartEqualsTheDispatchForTheSameRequest) {
     folder.SetKey("Unit14", "ComboBox18", "0");
     folder.SetKey("SETTING", "SwitchOrder", "1");
     Start();
-    Select(Cells(0, 1, 1, 1));
+    Select(Rect(0, 1, 1, 1));
     Form1->N16->trigger();
     const core::AppState before = core::App();
     const matrix::Transcript expected =
@@ -162,7 +155,7 @@ TEST_F(InputControlWindow, PrefixFrameOnTheWallLinkBeforeTheSwitch) {
     folder.SetKey("Matrix", "AV_Company", "22");
     folder.SetKey("Unit14", "ComboBox18", "1");
     Start();
-    Select(Cells(0, 0, 0, 0));
+    Select(Rect(0, 0, 0, 0));
     Form1->N16->trigger();
     const matrix::Transcript dispatch =
         matrix::PlanMatrixSwitch(core::App(), Form1->MatrixSwitchRequest(core::SrcAV, 1, 7));
@@ -189,7 +182,7 @@ TEST_F(InputControlWindow, SVideoGetsItsBoardCommandAndCellText) {
     folder.SetKey("Unit14", "ComboBox18", "2");
     folder.SetKey("Unit14", "NoWallMode", "1");
     Start();
-    Select(Cells(1, 1, 1, 1));
+    Select(Rect(1, 1, 1, 1));
     Form1->N16->trigger();
     EXPECT_TRUE(Form14->CheckBox1->isChecked());
     Confirm();
@@ -391,7 +384,7 @@ TEST_F(InputControlWindow, Model9QuadSourceSwitchesTheChosenAvEntry) {
     // Screen 1's four AV entries 4..7 on outputs 21..24.
     for (int j = 0; j < 4; ++j) folder.SetKey("Matrix", QString("Matrix_AV_OutputStr%1").arg(4 + j), QString::number(21 + j));
     Start();
-    Select(Cells(0, 1, 0, 1));
+    Select(Rect(0, 1, 0, 1));
     Form1->N16->trigger();
     Choose(Form14->suiComboBox1, 2);   // "AV2"
     EXPECT_EQ(Key("Unit14", "ComboBox18"), "5");
@@ -415,7 +408,7 @@ TEST_F(InputControlWindow, RoamingConfirm) {
     folder.SetKey("SETTING", "SwitchOrder", "1");
     Start();
     PlaceRoamingWindow();
-    Select(Cells(0, 0, 1, 1));
+    Select(Rect(0, 0, 1, 1));
     Form25->N1Click();
     EXPECT_EQ(core::App().RoamInputControl, 1);
     EXPECT_EQ(core::App().RoamResendGeometry, 0);
@@ -449,7 +442,7 @@ TEST_F(InputControlWindow, GridOpenerAfterACancelledRoamingOpenerSwitchesTheSele
     folder.SetKey("Matrix", "Matrix_Use", "0");
     Start();
     PlaceRoamingWindow();
-    Select(Cells(1, 0, 1, 1));
+    Select(Rect(1, 0, 1, 1));
     Form25->N1Click();
     Cancel();
     EXPECT_EQ(core::App().RoamInputControl, 0);
