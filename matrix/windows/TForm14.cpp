@@ -41,10 +41,10 @@ void WriteKey(const QString& section, const QString& key, int value) {
     ini.WriteInteger(section, key, value);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width = 60) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(x, y, 60, kLineHeight);
+    label->setGeometry(x, y, width, kLineHeight);
     return label;
 }
 
@@ -63,8 +63,7 @@ TForm14::TForm14(QWidget* parent) : platform::Form("Form14", "输入控制", par
     Label3 = MakeLabel(this, "Label3", "信号源", 16, 16);
     // The sub-signal list lies under the source list's right part; a narrow
     // source list uncovers it.
-    Label1 = MakeLabel(this, "Label1", "子信号", kListLeft + matrix::kSourceListNarrow + 8, 16);
-    Label1->setFixedWidth(44);
+    Label1 = MakeLabel(this, "Label1", "子信号", kListLeft + matrix::kSourceListNarrow + 8, 16, 44);
     suiComboBox1 = MakeList(this, "suiComboBox1", kListLeft + matrix::kSourceListNarrow + 56, 16,
                             matrix::kSourceListWide - matrix::kSourceListNarrow - 56);
     suiComboBox1->addItems({"NULL", "AV1", "AV2", "AV3", "AV4"});
