@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 
 double NowMs() {
     timespec ts;

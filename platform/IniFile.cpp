@@ -334,7 +334,7 @@ public:
     const char* Keep(View text) {
         if (text.size() > room_) {
             const size_t size = std::max<size_t>(text.size(), 64 * 1024);
-            blocks_.push_back(std::make_unique<char[]>(size));
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
             at_ = blocks_.back().get();
             room_ = size;
         }
