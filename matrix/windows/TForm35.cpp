@@ -128,6 +128,8 @@ void TForm35::BuildWidgets() {
     Edit4 = MakeEdit(GroupBox4, "Edit4", "10", QRect(518, 96, 80, 22));
     suiButton3 = MakeButton(GroupBox4, "suiButton3", "+", QRect(518, 134, 80, 26));
     suiButton4 = MakeButton(GroupBox4, "suiButton4", "-", QRect(518, 168, 80, 26));
+    // Enter in a field presses no button.
+    for (QPushButton* b : {suiButton3, suiButton4, suiButton5}) b->setAutoDefault(false);
     resize(630, 566);
 
     Timer1 = new QTimer(this);
