@@ -20,23 +20,26 @@ char KindChar(const char (&chars)[4], int type) { return type >= 0 && type <= 2 
 
 Transcript MatrixRollControl(int Name, int Type, int /*Addr*/, int In, int Out, const core::LinkFlags& flags) {
     Transcript t;
+    // A command that could be built goes out with its pause; none takes no pause.
+    const auto command = [&t](int link, const std::optional<QByteArray>& bytes, bool text, int pauseMs) {
+        if (!bytes) return;
+        if (text)
+            t.SendText(link, *bytes);
+        else
+            t.Send(link, *bytes);
+        t.Sleep(pauseMs);
+    };
     const int avLink = LinkFor(GeneralLinkRule(core::MatrixAV), core::MatrixAV, flags);
     switch (Name) {
     case RollMainvan:
-        if (const auto frame = MainvanFrame(F4Shape::NoAddress7, false, In, Out, 0)) {
-            t.Send(avLink, *frame);
-            t.Sleep(kPauseMs);
-        }
+        command(avLink, MainvanFrame(F4Shape::NoAddress7, false, In, Out, 0), false, kPauseMs);
         break;
     case RollExtron: {
         const char kind = KindChar("%$!", Type);
         FieldText text;
         text.Decimal(In).Add('*').Decimal(Out);
         if (kind != 0) text.Add(kind); else text.Fail();
-        if (const auto bytes = text.Result()) {
-            t.SendText(avLink, *bytes);
-            t.Sleep(kPauseMs);
-        }
+        command(avLink, text.Result(), true, kPauseMs);
         break;
     }
     case RollCreatek5: {
@@ -45,10 +48,7 @@ Transcript MatrixRollControl(int Name, int Type, int /*Addr*/, int In, int Out, 
         text.Decimal(In);
         if (kind != 0) text.Add(kind); else text.Fail();
         text.Decimal(Out).Add(".\r");
-        if (const auto bytes = text.Result()) {
-            t.SendText(LinkFor(kCreatek5Link, core::MatrixVGA, flags), *bytes);
-            t.Sleep(kCreatek5PauseMs);
-        }
+        command(LinkFor(kCreatek5Link, core::MatrixVGA, flags), text.Result(), true, kCreatek5PauseMs);
         break;
     }
     default:

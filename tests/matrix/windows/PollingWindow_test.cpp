@@ -72,6 +72,15 @@ void Type(QLineEdit* edit, const QString& text) {
 // A click as the operator makes it (also on a hidden window).
 void Click(QAbstractButton* button) { button->click(); }
 
+// Polling is off: box unticked, clock stopped, group settings usable.
+void ExpectPollingOff() {
+    EXPECT_FALSE(Form35->CheckBox1->isChecked());
+    EXPECT_FALSE(Form35->Timer1->isActive());
+    EXPECT_TRUE(Form35->GroupBox2->isEnabled());
+    EXPECT_TRUE(Form35->CheckListBox1->isEnabled());
+    EXPECT_FALSE(core::App().MatrixRollOnOff);
+}
+
 class PollingWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -173,11 +182,7 @@ TEST_F(PollingWindow, TickingWithoutAMarkedGroupUnticksAgain) {
     StoreGroup(0, 0, {"1,0,0,0,3,5"});
     Start();
     Click(Form35->CheckBox1);
-    EXPECT_FALSE(Form35->CheckBox1->isChecked());
-    EXPECT_FALSE(Form35->Timer1->isActive());
-    EXPECT_TRUE(Form35->GroupBox2->isEnabled());
-    EXPECT_TRUE(Form35->CheckListBox1->isEnabled());
-    EXPECT_FALSE(core::App().MatrixRollOnOff);
+    ExpectPollingOff();
 }
 
 TEST_F(PollingWindow, TickingWithMarkedGroupsRunsTheClockAndLocksTheGroupSettings) {
@@ -194,10 +199,7 @@ TEST_F(PollingWindow, TickingWithMarkedGroupsRunsTheClockAndLocksTheGroupSetting
     EXPECT_TRUE(core::App().MatrixRollOnOff);
 
     Click(Form35->CheckBox1);
-    EXPECT_FALSE(Form35->Timer1->isActive());
-    EXPECT_TRUE(Form35->GroupBox2->isEnabled());
-    EXPECT_TRUE(Form35->CheckListBox1->isEnabled());
-    EXPECT_FALSE(core::App().MatrixRollOnOff);
+    ExpectPollingOff();
 }
 
 TEST_F(PollingWindow, PlusTakesTheListsIndexesAndMarksTheGroupWithoutTickingIt) {
@@ -364,8 +366,8 @@ TEST_F(PollingWindow, ClockSendsEachMarkedGroupInTurnOnItsLinks) {
     EXPECT_EQ(Form35->RollCurrent, 0);
 }
 
-TEST_F(PollingWindow, GroupsAreWrittenWhenTheWindowClosesNotAtExit) {
-    Start();
+// Two groups, interval 7, an EXTRON entry in group 0 and group 1 ticked.
+void EditTwoGroups() {
     Type(Form35->Edit1, "2");
     Click(Form35->suiButton5);
     Type(Form35->Edit2, "7");
@@ -374,20 +376,18 @@ TEST_F(PollingWindow, GroupsAreWrittenWhenTheWindowClosesNotAtExit) {
     Click(Form35->suiButton3);
     Form35->CheckListBox1->setCurrentRow(1);
     Form35->CheckListBox1->item(1)->setCheckState(Qt::Checked);
+}
+
+TEST_F(PollingWindow, GroupsAreWrittenWhenTheWindowClosesNotAtExit) {
+    Start();
+    EditTwoGroups();
     Exit();
     EXPECT_FALSE(SettingsFile().contains("[MatrixRoll0]")) << "not at exit";
     EXPECT_EQ(Key("MatrixRoll", "OnOff"), "0");
 
     Start();
     EXPECT_EQ(Form35->Config.Groups[0].Count, 0);
-    Type(Form35->Edit1, "2");
-    Click(Form35->suiButton5);
-    Type(Form35->Edit2, "7");
-    Choose(Form35->ComboBox1, 1);
-    Choose(Form35->ComboBox2, 2);
-    Click(Form35->suiButton3);
-    Form35->CheckListBox1->setCurrentRow(1);
-    Form35->CheckListBox1->item(1)->setCheckState(Qt::Checked);
+    EditTwoGroups();
     Form35->show();
     QTest::keyClick(Form35, Qt::Key_Escape);
     EXPECT_FALSE(Form35->isVisible());
@@ -460,9 +460,7 @@ TEST_F(PollingWindow, PollingOnAtExitWithoutAMarkedGroupStaysOff) {
     folder.SetKey("MatrixRoll", "OnOff", "1");
     StoreGroup(0, 0, {"1,0,0,0,3,5"});
     Start();
-    EXPECT_FALSE(Form35->CheckBox1->isChecked());
-    EXPECT_FALSE(Form35->Timer1->isActive());
-    EXPECT_TRUE(Form35->GroupBox2->isEnabled());
+    ExpectPollingOff();
     Exit();
     EXPECT_EQ(Key("MatrixRoll", "OnOff"), "0");
 }
