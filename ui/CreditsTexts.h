@@ -1,11 +1,7 @@
 #pragma once
-// The credits window's texts, the same in every language.
+// The credits window's fixed texts, the same in every language.
 
-namespace ui {
-
-inline constexpr char kCreditsTitle[] = "设计者";
-inline constexpr char kCreditsNotice[] = "Tessaline 版权所有，保留所有权利。";
-inline constexpr char kCreditsPhone[] = "电话: 000-0000-0000";
-inline constexpr char kCreditsWeb[] = "网址: https://tessaline.example/";
-
-}  // namespace ui
+inline constexpr char kCreditsCaption[] = "设计者";
+inline constexpr char kCreditsRightsNotice[] = "Copyright (C) the Tessaline developers. All rights reserved.";
+inline constexpr char kCreditsTelephoneLine[] = "Tel: 000-0000-0000";
+inline constexpr char kCreditsWebAddress[] = "https://tessaline.example/";

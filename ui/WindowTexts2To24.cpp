@@ -141,10 +141,10 @@ constexpr TextRow kForm11Texts[] = {
 };
 
 constexpr TextRow kForm12Texts[] = {
-    {"", "suiForm1", TextKind::Fixed, 0, kCreditsTitle},
-    {"", "GroupBox1", TextKind::Fixed, 0, kCreditsNotice},
-    {"", "Label1", TextKind::Fixed, 0, kCreditsPhone},
-    {"", "Label2", TextKind::Fixed, 0, kCreditsWeb},
+    {"", "suiForm1", TextKind::Fixed, 0, kCreditsCaption},
+    {"", "GroupBox1", TextKind::Fixed, 0, kCreditsRightsNotice},
+    {"", "Label1", TextKind::Fixed, 0, kCreditsTelephoneLine},
+    {"", "Label2", TextKind::Fixed, 0, kCreditsWebAddress},
 };
 
 constexpr TextRow kForm13Texts[] = {
