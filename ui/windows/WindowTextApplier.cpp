@@ -66,15 +66,6 @@ QTabWidget* TabWidgetOf(const QWidget* page) {
     return nullptr;
 }
 
-// A radio group's item: the button of that id in the group box's button group.
-QAbstractButton* RadioItem(const QObject* target, int item) {
-    const auto* box = qobject_cast<const QGroupBox*>(target);
-    if (!box) return nullptr;
-    for (QButtonGroup* group : box->findChildren<QButtonGroup*>())
-        if (QAbstractButton* b = group->button(item)) return b;
-    return nullptr;
-}
-
 bool TakesCaption(const QObject* t) {
     return qobject_cast<const QAbstractButton*>(t) || qobject_cast<const QLabel*>(t) ||
            qobject_cast<const QGroupBox*>(t) || qobject_cast<const QAction*>(t) || qobject_cast<const QMenu*>(t);
@@ -102,12 +93,21 @@ void SetItem(QObject* t, int item, const QString& text) {
         const QSignalBlocker block(list);
         list->setItemText(item, text);
         list->setCurrentIndex(index);
-    } else if (QAbstractButton* b = RadioItem(t, item)) {
+    } else if (QAbstractButton* b = RadioGroupItem(t, item)) {
         b->setText(text);
     }
 }
 
 }  // namespace
+
+QAbstractButton* RadioGroupItem(const QObject* target, int item) {
+    const auto* box = qobject_cast<const QGroupBox*>(target);
+    if (!box) return nullptr;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (QButtonGroup* group = b->group())
+            if (QAbstractButton* found = group->button(item)) return found;
+    return nullptr;
+}
 
 QWidget* TextWindow(int window) {
     switch (window) {
@@ -168,7 +168,7 @@ bool TakesText(const QObject* target, const TextRow& row) {
         case TextKind::Item:
             if (const auto* list = qobject_cast<const QComboBox*>(target))
                 return row.item >= 0 && row.item < list->count();
-            return RadioItem(target, row.item) != nullptr;
+            return RadioGroupItem(target, row.item) != nullptr;
         case TextKind::Title: break;
     }
     return false;

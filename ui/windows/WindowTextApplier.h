@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -17,6 +18,9 @@ struct WindowTextTable;
 
 // The instance of window n (Form1 ... Form39), nullptr when there is none.
 QWidget* TextWindow(int window);
+// Item `item` of a radio group: the button of that id in the button group of
+// the group box's radio buttons; nullptr when there is none.
+QAbstractButton* RadioGroupItem(const QObject* box, int item);
 // Every object a row names in its window: the window itself for a title,
 // else every descendant of that object name.
 QList<QObject*> TextRowTargets(QWidget* window, const TextRow& row);

@@ -57,9 +57,8 @@ inline QString RowShownText(int window, const ui::TextRow& row) {
     }
     if (row.kind == ui::TextKind::Item) {
         if (auto* list = qobject_cast<QComboBox*>(t)) return list->itemText(row.item);
-        for (QButtonGroup* group : t->findChildren<QButtonGroup*>())
-            if (QAbstractButton* b = group->button(row.item)) return b->text();
-        return "<none>";
+        QAbstractButton* b = ui::RadioGroupItem(t, row.item);
+        return b ? b->text() : "<none>";
     }
     if (auto* label = qobject_cast<QLabel*>(t)) return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(t)) return button->text();

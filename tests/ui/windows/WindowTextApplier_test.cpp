@@ -34,7 +34,7 @@ struct Window {
         button = Named(&form, "BitBtn1", new QPushButton("确定", &form));
         box = Named(&form, "GroupBox1", new QGroupBox("组", &form));
         radios = Named(&form, "suiRadioGroup1", new QGroupBox("类型", &form));
-        auto* group = new QButtonGroup(radios);
+        auto* group = new QButtonGroup(&form);   // the group's owner does not matter
         for (int i = 0; i < 3; ++i) group->addButton(new QRadioButton(QString::number(i), radios), i);
         group->button(1)->setChecked(true);
         menu = Named(&form, "N1", new QMenu("菜单", &form));
@@ -93,7 +93,7 @@ TEST(WindowTextApplier, EveryKindOfControl) {
     EXPECT_EQ(w.button->text(), "E3");
     EXPECT_EQ(w.box->title(), "E4");
     EXPECT_EQ(w.radios->title(), "E5");
-    const QList<QAbstractButton*> buttons = w.radios->findChild<QButtonGroup*>()->buttons();
+    const QList<QAbstractButton*> buttons = w.form.findChild<QButtonGroup*>()->buttons();
     EXPECT_EQ(buttons[2]->text(), "E6");
     EXPECT_EQ(buttons[0]->text(), "0");
     EXPECT_TRUE(buttons[1]->isChecked());
