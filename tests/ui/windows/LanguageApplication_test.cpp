@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QtTest/QTest>
@@ -26,6 +28,8 @@
 #include "ui/LanguageFile.h"
 #include "ui/WindowTexts.h"
 #include "ui/windows/ComposedTextHooks.h"
+#include "wall/windows/TForm21.h"
+#include "wall/windows/TForm33.h"
 #include "wall/windows/TForm4.h"
 
 namespace {
@@ -212,6 +216,9 @@ TEST_F(LanguageApplication, ValuesOfAnEnglishFixture) {
                         << t.window << " " << row.object;
             }
         EXPECT_EQ(Form27->windowTitle(), "Serial");
+        // The free-splicing list's own buttons take no key.
+        EXPECT_EQ(Form21->findChild<QPushButton*>("suiButton51")->text(), "读");
+        EXPECT_EQ(Form21->findChild<QPushButton*>("suiButton96")->text(), "写");
         run.reset();
     }
 }
@@ -356,6 +363,21 @@ TEST_F(LanguageApplication, TheAutomaticIdWindowsMemo) {
     EXPECT_EQ(Form39->suiMemo1->toPlainText(), "Type the IDs; then press the button.");
 }
 
+TEST_F(LanguageApplication, TheTemperatureWarningsFollowTheFile) {
+    WriteLanguageFile(folder.Path(), "[ENGLISH]\n330003=Fan off above fan on\n330004=Too close\n");
+    Start();
+    Form1->SetLanguage(1);
+    auto& shown = run->seams.messages.shown;
+    Form33->findChild<QLineEdit*>("suiEdit1")->setText("30");
+    Form33->findChild<QLineEdit*>("suiEdit2")->setText("40");
+    Form33->findChild<QPushButton*>("suiButton2")->click();
+    Form33->findChild<QLineEdit*>("suiEdit1")->setText("45");
+    Form33->findChild<QPushButton*>("suiButton3")->click();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Fan off above fan on");
+    EXPECT_EQ(shown[1].text, "Too close");
+}
+
 TEST_F(LanguageApplication, TheNextApplicationReplacesTheLogoCaptionAndPlanNames) {
     Start();
     Form1->setWindowTitle("Set by the logo window");
@@ -402,7 +424,7 @@ TEST_F(LanguageApplication, AMenuSwitch) {
 // that takes its text.
 TEST_F(LanguageApplication, EveryRowFindsItsControl) {
     Start();
-    const std::set<int> pending = {5, 6, 10, 11, 12, 13, 16, 18, 19, 20, 21, 22, 23, 25, 29, 31, 33, 35, 38};
+    const std::set<int> pending = {5, 10, 11, 12, 13, 16, 19, 22, 25, 29, 31, 35};
     const QStringList pendingMain = {"N33", "N34", "N35", "N36", "N37", "N38", "N39", "N40", "N41", "N42", "N43",
                                      "N44", "N45", "N46", "N47", "N48", "Label46", "suiButton2", "suiButton3",
                                      "suiButton4", "suiButton87"};
@@ -411,6 +433,8 @@ TEST_F(LanguageApplication, EveryRowFindsItsControl) {
         for (const QString& problem : TextRowProblems(t.window)) {
             // After SetBoard the fan list holds two items on this model.
             if (problem.startsWith("Form1 1A105 ")) continue;
+            // The older keyboard's power keys are suiButton1 and suiButton2.
+            if (problem == "Form23 230003 BitBtn2: no control") continue;
             const bool waiting = pending.count(t.window) || (t.window == 1 && pendingMain.contains(problem.section(' ', 2, 2).section(':', 0, 0)));
             if (waiting)
                 open << problem;
