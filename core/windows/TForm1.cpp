@@ -19,6 +19,7 @@
 #include "core/StartupSettings.h"
 #include "platform/IniFile.h"
 #include "ui/LanguageFile.h"
+#include "ui/windows/WindowTextApplier.h"
 #include "wall/windows/WallGrid.h"
 
 #include "camera/windows/TForm31.h"
@@ -253,6 +254,7 @@ void TForm1::BuildWidgets() {
 
     for (int i = 0; i < 6; ++i) {
         StatusPanels[i] = new QLabel;
+        StatusPanels[i]->setTextFormat(Qt::PlainText);
         StatusPanels[i]->setObjectName(QString("suiStatusBar1Panel%1").arg(i));
         StatusPanels[i]->setFixedWidth(kStatusWidths[i]);
         statusBar()->addWidget(StatusPanels[i]);
@@ -451,6 +453,7 @@ void TForm1::SetLangNEW(int language) {
     }
     s.Setting.Caption = texts.Caption();
     setWindowTitle(s.Setting.Caption);
+    ui::ApplyWindowTexts(texts);
 
     {
         const QSignalBlocker block(ListBox1);
