@@ -350,6 +350,9 @@ public:
     // grid's selection: wall size from the wall-size window's lists, model-9
     // fields from the input-control window.
     matrix::SwitchRequest MatrixSwitchRequest(int source, int input, int address) const;
+    // Fills the input-control window's four matrix-input lists with the
+    // input names and selects the stored choices.
+    void SetMatrixControl();
 
     // Roaming page controls restored at start.
     QComboBox* suiComboBox2 = nullptr;   // 位置模式
@@ -403,6 +406,7 @@ public slots:
     void suiButton3Click();   // 关子窗口
     void suiButton4Click();   // 主副交换
     void suiButton87Click();  // 拖拉控制
+    void N16Click();   // 输入控制 of the wall grid's popup
     // Parameter files: save, load, apply.
     void suiButton129Click();
     void suiButton130Click();
