@@ -25,9 +25,7 @@ protected:
         platform::IniFile ini(folder.SettingIniPath());
         return wall::OpenSubWindow(core::App(), view, ini, choice, a.Start, a.End, requestFor);
     }
-    std::string Sent(const char* expected) {
-        return Hex(wall.ReadCount(int(testsupport::FromHex(expected).size()), 2000));
-    }
+    std::string Sent(const char* expected) { return wall.ReadHexLike(expected); }
     std::string Stored(int i) { return StoredRecordText(folder.SettingIniPath(), i); }
     std::string Memory(int i) { return RecordText(core::App().PopWindows[i]); }
     int WallKey(const char* key) {

@@ -138,6 +138,8 @@ void TForm25::SetPreviewGrid(int rows, int cols, int rowHeight, int colWidth) {
 }
 
 void TForm25::PrepareDrag() {
+    dragging_ = false;
+    dragMode_ = wall::DragMove;
     Panel3->hide();
     SetPreviewGrid(1, 1, PreviewHeight() - 2, PreviewWidth() - 2);
     PopListIndex = wall::PopList(App());

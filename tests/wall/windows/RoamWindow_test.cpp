@@ -62,9 +62,7 @@ protected:
         Form25->open();
         Choose(Form25->ComboBox1, item);
     }
-    std::string Sent(const char* expected) {
-        return Hex(wall.ReadCount(int(testsupport::FromHex(expected).size()), 2000));
-    }
+    std::string Sent(const char* expected) { return wall.ReadHexLike(expected); }
     std::string Stored(int i) { return poptest::StoredRecordText(folder.SettingIniPath(), i); }
     int WallKey(const char* key) {
         platform::IniFile ini(folder.SettingIniPath());

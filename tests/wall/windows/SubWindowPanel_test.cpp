@@ -19,12 +19,7 @@ namespace {
 
 using testsupport::Choose;
 using testsupport::Hex;
-
-QStringList Items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
-    return out;
-}
+using testsupport::Items;
 
 int IndexOf(int model, int source) {
     const std::vector<int> sources = core::BoardSources(model);
@@ -45,9 +40,7 @@ protected:
         platform::IniFile ini(folder.SettingIniPath());
         return ini.ReadInteger(section, key, -99);
     }
-    std::string Sent(const char* expected) {
-        return Hex(wall.ReadCount(int(testsupport::FromHex(expected).size()), 2000));
-    }
+    std::string Sent(const char* expected) { return wall.ReadHexLike(expected); }
     // Which matrix input lists are shown, and enabled.
     std::string Shown() {
         std::string out;
