@@ -47,6 +47,8 @@ TEST_F(LinkNotices, RefusedPackagesAreReportedOncePerLinkAndIncidentInTheOperato
 TEST_F(LinkNotices, AnIncidentEndsWhenTheLinkTakesAPackageAgain) {
     platform::SerialLink& wallLink = core::YbCommDevice(1);
     const QByteArray frame = FromHex("FB B0 11 11 41 01 AE");
+    core::SendOnLink(2, QByteArray());
+    EXPECT_TRUE(Shown().empty()) << "nothing to send is no incident";
     EXPECT_TRUE(core::SendOnLink(1, frame));
     wallLink.SetActive(false);
     EXPECT_FALSE(core::SendOnLink(1, frame));
@@ -61,8 +63,6 @@ TEST_F(LinkNotices, AnIncidentEndsWhenTheLinkTakesAPackageAgain) {
     wallLink.SetActive(false);
     EXPECT_FALSE(core::SendOnLink(1, frame));
     EXPECT_EQ(Shown().size(), 3u) << "a new incident is reported again";
-    core::SendOnLink(2, QByteArray());
-    EXPECT_EQ(Shown().size(), 3u) << "nothing to send is no incident";
 }
 
 TEST_F(LinkNotices, DroppedReceivedPackagesAreReportedOncePerBacklog) {
