@@ -78,13 +78,24 @@ TEST(SerialMonitor, NothingIsReadWhileOff) {
     EXPECT_EQ(Form24->Lines(), QStringList({"<Open>", "<Char>", "<Close>", "<Open>", "on"}));
 }
 
-TEST(SerialMonitor, KeepsTheNewestLines) {
+TEST(SerialMonitor, KeepsTheNewestWholeLinesWithinItsSizeBudget) {
     Monitor m;
-    for (int i = 0; i < TForm24::kMaxLines + 10; ++i) Form24->AddLine(QString::number(i));
+    // Lines as long as a full package in hex, each starting with its number.
+    const int length = 3 * platform::SerialLink::kMaxPackage;
+    auto line = [&](int i) { return QString::number(i).leftJustified(length, u'.'); };
+    const int count = int(core::MonitorBudget::kBudget / length) + 20;
+    for (int i = 0; i < count; ++i) Form24->AddLine(line(i));
     const QStringList lines = Form24->Lines();
-    ASSERT_EQ(lines.size(), TForm24::kMaxLines);
-    EXPECT_EQ(lines.front(), "10");   // the two marker lines and the ten oldest are gone
-    EXPECT_EQ(lines.back(), QString::number(TForm24::kMaxLines + 9));
+    ASSERT_EQ(lines.size(), Form24->Budget().Lines());
+    ASSERT_LT(lines.size(), count) << "the oldest have left";
+    EXPECT_LE(Form24->Budget().Used(), core::MonitorBudget::kBudget);
+    const int first = count - int(lines.size());
+    for (int k = 0; k < lines.size(); ++k) ASSERT_EQ(lines[k], line(first + k)) << "whole, newest, in order";
+
+    // One short line more makes room by whole lines only.
+    Form24->AddLine("short");
+    EXPECT_EQ(Form24->Lines().back(), "short");
+    EXPECT_EQ(Form24->Lines().front(), line(first + int(lines.size() + 1 - Form24->Budget().Lines())));
 }
 
 TEST(MainTimer, ClockInPanelFive) {
