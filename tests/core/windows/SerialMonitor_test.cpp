@@ -3,7 +3,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/AppState.h"
+#include "core/LinkTexts.h"
 #include "core/Links.h"
 #include "core/windows/TForm1.h"
 #include "core/windows/TForm24.h"
@@ -96,6 +100,25 @@ TEST(SerialMonitor, KeepsTheNewestWholeLinesWithinItsSizeBudget) {
     Form24->AddLine("short");
     EXPECT_EQ(Form24->Lines().back(), "short");
     EXPECT_EQ(Form24->Lines().front(), line(first + int(lines.size() + 1 - Form24->Budget().Lines())));
+}
+
+TEST(SerialMonitor, TheTickTellsOnceWhenTheLinkDroppedReceivedPackages) {
+    Monitor m;
+    platform::SerialLink& link = core::YbCommDevice(1);
+    // One full package more than the link keeps.
+    const int packages = platform::SerialLink::kReceiveQueueBytes / platform::SerialLink::kMaxPackage + 1;
+    for (int i = 0; i < packages; ++i) ASSERT_TRUE(m.wall.Write(QByteArray(platform::SerialLink::kMaxPackage, 'x')));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (link.ReceiveDrops() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(link.ReceiveDrops(), 1u);
+
+    Form1->Timer1Timer();
+    Form1->Timer1Timer();
+    const auto& shown = m.run->seams.messages.shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, core::LinkReceiveDroppedText(core::App().Setting.Language, 1, 1));
+    EXPECT_EQ(Form24->Lines().size(), 4) << "the markers and one whole package a tick";
 }
 
 TEST(MainTimer, ClockInPanelFive) {
