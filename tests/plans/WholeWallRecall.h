@@ -8,8 +8,8 @@
 
 #include "core/AppState.h"
 #include "matrix/Transcript.h"
+#include "PlanTestSupport.h"
 #include "plans/PlanRecall.h"
-#include "plans/RecallWall.h"
 
 namespace planstest {
 
@@ -29,17 +29,8 @@ inline std::unique_ptr<core::AppState> WholeWallState() {
     return s;
 }
 
-inline plans::RecallWall WholeWall() {
-    plans::RecallWall wall;
-    wall.rows = kWholeWallRows;
-    wall.cols = kWholeWallCols;
-    wall.selection.Right = kWholeWallCols - 1;
-    wall.selection.Bottom = kWholeWallRows - 1;
-    return wall;
-}
-
 inline matrix::Transcript WholeWallRecall(const core::AppState& state) {
-    return plans::PlanMatrixRecall(state, WholeWall());
+    return plans::PlanMatrixRecall(state, WallOf(kWholeWallRows, kWholeWallCols));
 }
 
 // The link the recall sends on (0 when it sends nothing) and every byte it
