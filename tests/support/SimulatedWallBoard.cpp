@@ -143,7 +143,7 @@ void SimulatedWallBoard::Run() {
             poll(&fds[1], 1, 20);
             continue;
         }
-        ssize_t n = read(pty_.MasterFd(), chunk, sizeof chunk);
+        ssize_t n = pty_.ReadUncounted(chunk, sizeof chunk);
         if (n <= 0) continue;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -167,6 +167,8 @@ void SimulatedWallBoard::Run() {
             buffer.remove(0, length_);
             Handle(frame);
         }
+        // Taken once answered: a wait for the line to rest sees the replies.
+        pty_.NoteTaken(qsizetype(n));
     }
 }
 

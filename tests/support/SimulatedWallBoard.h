@@ -2,7 +2,8 @@
 // The wall's controller boards on the master side of a pseudo-terminal, on a
 // thread of their own. They answer read requests (FB B2 ...) in one frame
 // layout with the values set per (screen, command), stay silent, or answer
-// with wrong bytes; every frame they see is recorded.
+// with wrong bytes; every frame they see is recorded. Bytes count as taken
+// from the master (PtyPair::BytesTaken) once they are answered.
 //
 // Replies: 7-byte layout A C V AE; 9-byte layout R K C V AE; 8-byte layout
 // 6-byte records E5 A C L H E0 (commands 0x65..0x68: position, minimum and
