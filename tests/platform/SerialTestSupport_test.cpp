@@ -98,7 +98,8 @@ TEST_F(WallBoardTest, RecordsEveryFrameAndAnswersEachAddressedScreen) {
     SimulatedWallBoard board(pty, 9);
     board.SetValue(0, 0, 0x30, 1);
     board.SetValue(1, 1, 0x30, 3);
-    board.SetReplyDelay(100);   // each reply its own package
+    // Each reply its own package.
+    board.SetReplyGate([this] { return link.BytesReceived() >= pty.BytesGiven(); });
     link.WritePackage(FromHex("FB B0 01 01 02 02 41 01 AE"));
     link.WritePackage(FromHex("FB B2 01 01 02 02 30 01 AE"));
     ASSERT_TRUE(board.WaitForRequests(1));

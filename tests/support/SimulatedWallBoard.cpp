@@ -67,6 +67,11 @@ void SimulatedWallBoard::SetRaw(int row, int col, uint8_t command, const QByteAr
 
 void SimulatedWallBoard::SetReplyDelay(int ms) { replyDelayMs_ = ms; }
 
+void SimulatedWallBoard::SetReplyGate(std::function<bool()> ready) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    replyGate_ = std::move(ready);
+}
+
 QByteArray SimulatedWallBoard::ProperReply(int row, int col, uint8_t command, const Entry& e) const {
     QByteArray out;
     uint8_t address = ScreenCodeOf(row, col);
@@ -197,6 +202,15 @@ void SimulatedWallBoard::Handle(const QByteArray& frame) {
             if (int delay = replyDelayMs_; delay > 0) {
                 pollfd wake{wakeFd_, POLLIN, 0};
                 if (poll(&wake, 1, delay) > 0) return;
+            }
+            std::function<bool()> gate;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                gate = replyGate_;
+            }
+            while (gate && !gate()) {
+                pollfd wake{wakeFd_, POLLIN, 0};
+                if (poll(&wake, 1, 1) > 0) return;
             }
             pty_.Write(reply);
         }

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     void SetRaw(int row, int col, uint8_t command, const QByteArray& bytes);
     // Wait before each reply (default 0).
     void SetReplyDelay(int ms);
+    // Before each reply, wait until ready() holds (e.g. the link has received
+    // the previous reply whole, so that each reply is a package of its own).
+    void SetReplyGate(std::function<bool()> ready);
 
     // The reply a screen gives to a read of command, as configured.
     QByteArray ReplyFor(int row, int col, uint8_t command) const;
@@ -72,6 +76,7 @@ private:
     int length_;
     int wakeFd_ = -1;
     std::atomic<int> replyDelayMs_{0};
+    std::function<bool()> replyGate_;
     mutable std::mutex mutex_;
     QMap<int, Entry> entries_;
     std::vector<QByteArray> requests_, frames_;
