@@ -15,7 +15,6 @@
 #include "tests/ui/windows/TextTableCheck.h"
 #include "ui/LanguageFile.h"
 #include "ui/WindowTexts.h"
-#include "ui/windows/WindowTextApplier.h"
 
 namespace {
 
