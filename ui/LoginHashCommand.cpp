@@ -63,12 +63,12 @@ int RunLoginHash(std::FILE* in, std::FILE* out, std::FILE* err) {
     const bool terminal = isatty(fileno(in));
     std::optional<QString> name, secret;
     bool badName = false, badSecret = false;
-    {
+    if (terminal) std::fputs("User name (empty for FactoryEntry): ", err);
+    name = ReadLine(in, badName);
+    if (name) {
         const NoEcho quiet(fileno(in));
-        if (terminal) std::fputs("User name (empty for FactoryEntry): ", err);
-        name = ReadLine(in, badName);
-        if (terminal) std::fputs("\nPassword or code: ", err);
-        if (name) secret = ReadLine(in, badSecret);
+        if (terminal) std::fputs("Password or code: ", err);
+        secret = ReadLine(in, badSecret);
         if (terminal) std::fputs("\n", err);
     }
     if (!name || !secret) {

@@ -1,8 +1,8 @@
 #pragma once
 // `tessaline --login-hash`: makes the value an owner stores in [Access] of
 // "Setting.ini". Reads a user-name line (empty for FactoryEntry) and a
-// password or code line, without echo when the input is a terminal, and
-// prints the value alone on one line.
+// password or code line, the latter without echo when the input is a
+// terminal, and prints the value alone on one line.
 
 #include <cstdio>
 
