@@ -9,7 +9,7 @@
 #include "core/windows/TForm1.h"
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
-#include "ui/windows/LoginControls.h"
+#include "ui/windows/AccessWindowParts.h"
 
 TForm11* Form11 = nullptr;
 

@@ -6,7 +6,7 @@
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
 #include "ui/AccessCredentials.h"
-#include "ui/windows/LoginControls.h"
+#include "ui/windows/AccessWindowParts.h"
 
 TForm13* Form13 = nullptr;
 
@@ -16,14 +16,7 @@ constexpr int kFailuresToEnd = 3;
 
 }  // namespace
 
-TForm13::TForm13(QWidget* parent) : platform::Form("Form13", "高级功能", parent) {
-    const LoginControls c = MakeLoginControls(this);
-    Label1 = c.Label1;
-    Edit1 = c.Edit1;
-    Label2 = c.Label2;
-    Edit2 = c.Edit2;
-    BitBtn1 = c.BitBtn1;
-    BitBtn2 = c.BitBtn2;
+TForm13::TForm13(QWidget* parent) : LoginWindow("Form13", "高级功能", parent) {
     // Enter runs the check only through Edit2, never by pressing a button as well.
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);

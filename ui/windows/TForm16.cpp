@@ -5,18 +5,11 @@
 
 #include "core/AppState.h"
 #include "ui/AccessCredentials.h"
-#include "ui/windows/LoginControls.h"
+#include "ui/windows/AccessWindowParts.h"
 
 TForm16* Form16 = nullptr;
 
-TForm16::TForm16(QWidget* parent) : platform::Form("Form16", "用户登录", parent) {
-    const LoginControls c = MakeLoginControls(this);
-    Label1 = c.Label1;
-    Edit1 = c.Edit1;
-    Label2 = c.Label2;
-    Edit2 = c.Edit2;
-    BitBtn1 = c.BitBtn1;
-    BitBtn2 = c.BitBtn2;
+TForm16::TForm16(QWidget* parent) : LoginWindow("Form16", "用户登录", parent) {
     // Enter confirms, once.
     BitBtn1->setDefault(true);
     BitBtn2->setAutoDefault(false);

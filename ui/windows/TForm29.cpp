@@ -8,7 +8,7 @@
 #include "core/BoardCommands.h"
 #include "core/windows/PageRows.h"
 #include "ui/AccessCredentials.h"
-#include "ui/windows/LoginControls.h"
+#include "ui/windows/AccessWindowParts.h"
 
 TForm29* Form29 = nullptr;
 

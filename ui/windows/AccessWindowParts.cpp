@@ -1,24 +1,8 @@
-#include "ui/windows/LoginControls.h"
+#include "ui/windows/AccessWindowParts.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "core/AppState.h"
-#include "core/windows/PageRows.h"
-
-LoginControls MakeLoginControls(QWidget* window) {
-    window->setFixedSize(300, 160);
-    LoginControls c;
-    c.Label1 = MakeLabel(window, "Label1", "用户名：", QRect(30, 24, 70, 22));
-    c.Edit1 = MakeEdit(window, "Edit1", QRect(100, 24, 160, 22));
-    c.Label2 = MakeLabel(window, "Label2", "密    码：", QRect(30, 60, 70, 22));
-    c.Edit2 = MakeEdit(window, "Edit2", QRect(100, 60, 160, 22));
-    MaskAsPassword(c.Edit2);
-    c.BitBtn1 = MakeButton(window, "BitBtn1", "确  认", QRect(50, 108, 80, 28));
-    c.BitBtn2 = MakeButton(window, "BitBtn2", "取 消", QRect(170, 108, 80, 28));
-    return c;
-}
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
     auto* e = new QLineEdit(parent);
