@@ -7,7 +7,7 @@
 
 TForm12* Form12 = nullptr;
 
-TForm12::TForm12(QWidget* parent) : platform::Form("Form12", "设计者", parent) {
+TForm12::TForm12(QWidget* parent) : platform::Form("Form12", kCreditsCaption, parent) {
     setFixedSize(400, 130);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
@@ -18,7 +18,7 @@ TForm12::TForm12(QWidget* parent) : platform::Form("Form12", "设计者", parent
 }
 
 void TForm12::SetFixedTexts() {
-    setWindowTitle("设计者");
+    setWindowTitle(kCreditsCaption);
     GroupBox1->setTitle(kCreditsRightsNotice);
     Label1->setText(kCreditsTelephoneLine);
     Label2->setText(kCreditsWebAddress);
