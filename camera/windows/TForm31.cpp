@@ -18,6 +18,7 @@
 #include "camera/PtzSend.h"
 #include "core/AppState.h"
 #include "core/Links.h"
+#include "core/windows/PageRows.h"
 #include "matrix/TranscriptRunner.h"
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
@@ -33,18 +34,14 @@ const char kSection[] = "System";
 const char kKey[] = "PTZ";
 constexpr int kTargetAV = 1;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+QLabel* CentredLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
+    QLabel* label = MakeLabel(parent, name, text, rect);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(rect);
     return label;
 }
 
 QPushButton* MakeKey(QWidget* parent, const char* name, const QString& caption, const QRect& rect) {
-    auto* key = new QPushButton(caption, parent);
-    key->setObjectName(name);
-    key->setGeometry(rect);
+    QPushButton* key = MakeButton(parent, name, caption, rect);
     key->setAutoDefault(false);
     return key;
 }
@@ -132,14 +129,14 @@ void TForm31::BuildTarget() {
 void TForm31::BuildValues() {
     const int x0 = 106;
     const int step = 46;
-    Label1 = MakeLabel(this, "Label1", "站点", QRect(x0, 10, 44, 20));
-    Label2 = MakeLabel(this, "Label2", "监视器", QRect(x0 + step, 10, 44, 20));
-    Label3 = MakeLabel(this, "Label3", "摄像机", QRect(x0 + 2 * step, 10, 44, 20));
-    lbl1 = MakeLabel(this, "lbl1", "速度", QRect(x0 + 3 * step, 10, 44, 20));
-    Label4 = MakeLabel(this, "Label4", "0", QRect(x0, 34, 44, 20));
-    Label5 = MakeLabel(this, "Label5", "0", QRect(x0 + step, 34, 44, 20));
-    Label6 = MakeLabel(this, "Label6", "0", QRect(x0 + 2 * step, 34, 44, 20));
-    lbl2 = MakeLabel(this, "lbl2", "0", QRect(x0 + 3 * step, 34, 44, 20));
+    Label1 = CentredLabel(this, "Label1", "站点", QRect(x0, 10, 44, 20));
+    Label2 = CentredLabel(this, "Label2", "监视器", QRect(x0 + step, 10, 44, 20));
+    Label3 = CentredLabel(this, "Label3", "摄像机", QRect(x0 + 2 * step, 10, 44, 20));
+    lbl1 = CentredLabel(this, "lbl1", "速度", QRect(x0 + 3 * step, 10, 44, 20));
+    Label4 = CentredLabel(this, "Label4", "0", QRect(x0, 34, 44, 20));
+    Label5 = CentredLabel(this, "Label5", "0", QRect(x0 + step, 34, 44, 20));
+    Label6 = CentredLabel(this, "Label6", "0", QRect(x0 + 2 * step, 34, 44, 20));
+    lbl2 = CentredLabel(this, "lbl2", "0", QRect(x0 + 3 * step, 34, 44, 20));
 }
 
 void TForm31::BuildKeypad() {
@@ -191,7 +188,7 @@ void TForm31::BuildCommandKeys() {
     BitBtn2 = MakeKey(this, "BitBtn2", "LEFT", QRect(px - 54, py, 49, 49));
     BitBtn3 = MakeKey(this, "BitBtn3", "RIGHT", QRect(px + 54, py, 49, 49));
     BitBtn4 = MakeKey(this, "BitBtn4", "DOWN", QRect(px, py + 54, 49, 49));
-    Panel1 = MakeLabel(this, "Panel1", "遥杆", QRect(px, py, 49, 49));
+    Panel1 = CentredLabel(this, "Panel1", "遥杆", QRect(px, py, 49, 49));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
 

@@ -4,20 +4,12 @@
 
 #include <string>
 
+#include "tests/matrix/MatrixTestSupport.h"
 #include "tests/support/Hex.h"
 
 namespace {
 
 using testsupport::Hex;
-
-core::ScreenRect Cells(int top, int left, int bottom, int right) {
-    core::ScreenRect r;
-    r.Top = top;
-    r.Left = left;
-    r.Bottom = bottom;
-    r.Right = right;
-    return r;
-}
 
 // A made-up argument; not any device's.
 const QByteArray kArgument = "Xy7 q-Z~!0a:";
@@ -60,13 +52,13 @@ TEST(DisplayFrames, LoginIsOneFrameWithoutWait) {
 TEST(DisplayFrames, LogoutWalksTheSelectionRowByRow) {
     core::AppState state;
     // 3 columns, rows 0..1 and columns 0..1 selected: screens 1, 2, 4, 5.
-    EXPECT_EQ(camera::DisplayLogout(state, 3, 3, Cells(0, 0, 1, 1)).Text().toStdString(),
+    EXPECT_EQ(camera::DisplayLogout(state, 3, 3, matrixtest::Rect(0, 0, 1, 1)).Text().toStdString(),
               "L1: \"\\x02CMD:H01LG\\x03\"\nsleep 60\n"
               "L1: \"\\x02CMD:H02LG\\x03\"\nsleep 60\n"
               "L1: \"\\x02CMD:H04LG\\x03\"\nsleep 60\n"
               "L1: \"\\x02CMD:H05LG\\x03\"\nsleep 60\n");
     // Only the top-left screen.
-    EXPECT_EQ(camera::DisplayLogout(state, 3, 3, Cells(0, 0, 0, 0)).Text().toStdString(),
+    EXPECT_EQ(camera::DisplayLogout(state, 3, 3, matrixtest::Rect(0, 0, 0, 0)).Text().toStdString(),
               "L1: \"\\x02CMD:H01LG\\x03\"\nsleep 60\n");
 }
 
@@ -74,23 +66,23 @@ TEST(DisplayFrames, LogoutStaysInsideTheWall) {
     core::AppState state;
     state.Links.AVMatrixUseComOnly = 1;
     // A selection reaching beyond a 2 x 2 wall: only the wall's screens.
-    EXPECT_EQ(camera::DisplayLogout(state, 2, 2, Cells(1, 1, 5, 5)).Text().toStdString(),
+    EXPECT_EQ(camera::DisplayLogout(state, 2, 2, matrixtest::Rect(1, 1, 5, 5)).Text().toStdString(),
               "L2: \"\\x02CMD:H04LG\\x03\"\nsleep 60\n");
-    EXPECT_TRUE(camera::DisplayLogout(state, 0, 3, Cells(0, 0, 2, 2)).Empty());
+    EXPECT_TRUE(camera::DisplayLogout(state, 0, 3, matrixtest::Rect(0, 0, 2, 2)).Empty());
 }
 
 TEST(DisplayFrames, LogoutSkipsScreensAbove99WithoutWait) {
     core::AppState state;
     // A 30 x 30 wall, row 3: screens 91..120; only 91..99 get frames.
-    const matrix::Transcript plan = camera::DisplayLogout(state, 30, 30, Cells(3, 0, 4, 29));
+    const matrix::Transcript plan = camera::DisplayLogout(state, 30, 30, matrixtest::Rect(3, 0, 4, 29));
     EXPECT_EQ(plan.SendCount(), 9);
     EXPECT_EQ(plan.Steps().size(), 18u);
     EXPECT_EQ(plan.Steps().front().bytes, QByteArray("\x02" "CMD:H91LG\x03"));
     EXPECT_EQ(plan.Steps()[16].bytes, QByteArray("\x02" "CMD:H99LG\x03"));
     // Numbers follow the wall's own column count.
-    EXPECT_EQ(camera::DisplayLogout(state, 4, 25, Cells(3, 23, 3, 24)).Text().toStdString(),
+    EXPECT_EQ(camera::DisplayLogout(state, 4, 25, matrixtest::Rect(3, 23, 3, 24)).Text().toStdString(),
               "L1: \"\\x02CMD:H99LG\\x03\"\nsleep 60\n");
-    EXPECT_TRUE(camera::DisplayLogout(state, 30, 30, Cells(29, 29, 29, 29)).Empty());
+    EXPECT_TRUE(camera::DisplayLogout(state, 30, 30, matrixtest::Rect(29, 29, 29, 29)).Empty());
 }
 
 }  // namespace

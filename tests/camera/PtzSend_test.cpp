@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/matrix/MatrixTestSupport.h"
+
 namespace {
 
 using camera::PtzKey;
@@ -39,12 +41,7 @@ TEST(PtzSend, NoCommandNoStepsNoWait) {
 TEST(PtzSend, AvLinkRuleUnderEveryFlagCombination) {
     // MatrixUseComOnly or AVMatrixUseComOnly: link 2; the other types' flags play no part.
     for (int bits = 0; bits < 32; ++bits) {
-        core::LinkFlags flags;
-        flags.MatrixUseComOnly = bits & 1;
-        flags.AVMatrixUseComOnly = (bits >> 1) & 1;
-        flags.VGAMatrixUseComOnly = (bits >> 2) & 1;
-        flags.DVIMatrixUseComOnly = (bits >> 3) & 1;
-        flags.YUVMatrixUseComOnly = (bits >> 4) & 1;
+        const core::LinkFlags flags = matrixtest::FlagsOf(bits);
         const int expected = (bits & 3) ? 2 : 1;
         EXPECT_EQ(camera::AvLink(flags), expected) << bits;
         core::AppState state;

@@ -25,6 +25,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/MainWindowTest.h"
+#include "tests/support/windows/MatrixLinkTest.h"
 #include "tests/support/windows/ProgramRun.h"
 
 namespace {
@@ -36,23 +37,17 @@ using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
 
-class CameraWindow : public ::testing::Test {
+class CameraWindow : public testsupport::MatrixLinkTest {
 protected:
     void SetUp() override {
-        folder.PointComAt(1, wall.SlavePath());
-        folder.PointComAt(2, matrixLink.SlavePath());
-        folder.SetKey("YbCommDevice2 Com Set", "PortNo", "2");
+        MatrixLinkTest::SetUp();
         folder.SetKey("Matrix", "AV_Company", "5");
         folder.SetKey("Matrix", "Matrix_AV_DelayTime", "150");
     }
     void Start() {
-        run = std::make_unique<ProgramRun>(folder);
-        run->Activate();
-        core::App().SerialMonitorOn = false;
-        ASSERT_TRUE(core::YbCommDevice(2).Active());
+        StartWithMatrixLink();
         Form1->N26->trigger();
         ASSERT_TRUE(Form31->isVisible());
-        Waits().clear();
     }
     void Restart() {
         run.reset();
@@ -81,11 +76,6 @@ protected:
         Mouse(Form31->CommandKey(key), QEvent::MouseButtonPress, button);
         Mouse(Form31->CommandKey(key), QEvent::MouseButtonRelease, button);
     }
-
-    TestFolder folder;
-    PtyPair wall;
-    PtyPair matrixLink;
-    std::unique_ptr<ProgramRun> run;
 };
 
 TEST_F(CameraWindow, ControlsCaptionsAndLayout) {

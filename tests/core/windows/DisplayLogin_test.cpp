@@ -15,6 +15,8 @@
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/matrix/MatrixTestSupport.h"
+#include "tests/support/windows/MatrixLinkTest.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "wall/windows/TForm4.h"
 #include "wall/windows/WallGrid.h"
@@ -30,32 +32,19 @@ using testsupport::TestFolder;
 const char kStored[] = "58793720712d5A7E2130613A";
 const char kLoginFrame[] = "02 43 4D 44 3A 58 79 37 20 71 2D 5A 7E 21 30 61 3A 03";
 
-class DisplayLogin : public ::testing::Test {
+class DisplayLogin : public testsupport::MatrixLinkTest {
 protected:
     void SetUp() override {
-        folder.PointComAt(1, wall.SlavePath());
-        folder.PointComAt(2, matrixLink.SlavePath());
-        folder.SetKey("YbCommDevice2 Com Set", "PortNo", "2");
+        MatrixLinkTest::SetUp();
         folder.SetKey("Matrix", "AV_Company", "88");
         folder.SetKey("SETTING", "Row", "3");
         folder.SetKey("SETTING", "Col", "3");
     }
-    void Start() {
-        run = std::make_unique<ProgramRun>(folder);
-        run->Activate();
-        core::App().SerialMonitorOn = false;
-        ASSERT_TRUE(core::YbCommDevice(2).Active());
-        Waits().clear();
-    }
+    void Start() { StartWithMatrixLink(); }
     std::vector<int>& Waits() { return run->seams.sleeper.waits; }
     std::vector<platform::RecordedMessage>& Messages() { return run->seams.messages.shown; }
     void Select(int top, int left, int bottom, int right) {
-        core::ScreenRect r;
-        r.Top = top;
-        r.Left = left;
-        r.Bottom = bottom;
-        r.Right = right;
-        Form1->StringGrid1->SetSelection(r);
+        Form1->StringGrid1->SetSelection(matrixtest::Rect(top, left, bottom, right));
     }
     QByteArray SettingsFile() const {
         QFile f(folder.SettingIniPath());
@@ -66,11 +55,6 @@ protected:
     static std::string Logout(const char* digits) {
         return Hex(QByteArray("\x02" "CMD:H") + digits + "LG\x03");
     }
-
-    TestFolder folder;
-    PtyPair wall;
-    PtyPair matrixLink;
-    std::unique_ptr<ProgramRun> run;
 };
 
 TEST_F(DisplayLogin, ItemsAreThirdAndFourthWithTheirCaptions) {
