@@ -2,10 +2,22 @@
 
 namespace platform {
 
+namespace {
+
+std::function<QString(int)>& DefaultDevices() {
+    static std::function<QString(int)> devices;
+    return devices;
+}
+
+}  // namespace
+
 QString SerialPortMap::DefaultDevicePath(int portNo) {
     if (portNo < 1) return {};
+    if (DefaultDevices()) return DefaultDevices()(portNo);
     return QStringLiteral("/dev/ttyS%1").arg(portNo - 1);
 }
+
+void InstallDefaultDevices(std::function<QString(int)> devices) { DefaultDevices() = std::move(devices); }
 
 QString MemorySerialPortMap::DevicePath(int portNo) const {
     if (portNo < 1) return {};

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -15,7 +16,8 @@ public:
     // Stores the device for COM portNo (ignored for a port number below 1).
     virtual void SetDevicePath(int portNo, const QString& path) = 0;
 
-    // /dev/ttyS<n-1>, or empty for a port number below 1.
+    // /dev/ttyS<n-1> (or what InstallDefaultDevices gives), empty for a port
+    // number below 1.
     static QString DefaultDevicePath(int portNo);
 };
 
@@ -33,5 +35,10 @@ private:
 // empty MemorySerialPortMap; InstallSerialPortMap(nullptr) restores that.
 SerialPortMap& CurrentSerialPortMap();
 void InstallSerialPortMap(SerialPortMap* map);
+
+// Where COM n leads when no map names a device: tests put devices of their
+// own there so that no run touches the machine's ports. An empty function
+// restores /dev/ttyS<n-1>.
+void InstallDefaultDevices(std::function<QString(int)> devices);
 
 }  // namespace platform

@@ -161,7 +161,7 @@ void TForm1::BuildMenus() {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    N16 = AddItem(PopupMenu1, "N16", "输入控制", nullptr);
+    N16 = AddItem(PopupMenu1, "N16", "输入控制", &TForm1::N16Click);
     N55 = AddItem(PopupMenu1, "N55", "读信号源", nullptr);
     PanasonicLogin1 = AddItem(PopupMenu1, "PanasonicLogin1", "Login", nullptr);
     PanasonicLogout1 = AddItem(PopupMenu1, "PanasonicLogout1", "Logout", nullptr);

@@ -326,6 +326,9 @@ public:
     // grid's selection: wall size from the wall-size window's lists, model-9
     // fields from the input-control window.
     matrix::SwitchRequest MatrixSwitchRequest(int source, int input, int address) const;
+    // Fills the input-control window's four matrix-input lists with the
+    // input names and selects the stored choices.
+    void SetMatrixControl();
 
     // Roaming page controls restored at start.
     QComboBox* suiComboBox2 = nullptr;   // 位置模式
@@ -371,6 +374,7 @@ public slots:
     void N64Click();
     void suiCheckBox1Click();
     void suiCheckBox2Click();
+    void N16Click();   // 输入控制 of the wall grid's popup
     // Parameter files: save, load, apply.
     void suiButton129Click();
     void suiButton130Click();

@@ -3,4 +3,16 @@
 
 #include "wall/windows/TForm25.h"
 
-void TForm25::N1Click() {}
+#include "core/AppState.h"
+#include "matrix/windows/TForm14.h"
+
+void TForm25::N1Click() {
+    if (!Form14) return;
+    // The names may have changed since the lists were built: rebuild them.
+    Form14->Prepare(/*rebuildLists=*/true);
+    core::AppState& s = core::App();
+    s.RoamInputControl = 1;
+    s.RoamResendGeometry = 0;
+    Form14->show();
+    Form14->raise();
+}

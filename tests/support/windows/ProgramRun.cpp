@@ -7,11 +7,51 @@
 #include "core/windows/TForm9.h"
 #include "platform/SerialLink.h"
 #include "platform/SerialPortMap.h"
+#include "tests/support/PtyPair.h"
+
+#include <array>
+#include <atomic>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
 
 namespace testsupport {
 
+// One pseudo-terminal per COM number, whose master side a thread reads and
+// discards, as an idle device on the line would.
+class SpareDevices {
+public:
+    SpareDevices() {
+        platform::InstallDefaultDevices([this](int portNo) {
+            return portNo <= int(ptys_.size()) ? ptys_[portNo - 1].SlavePath()
+                                               : QStringLiteral("/nonexistent/COM%1").arg(portNo);
+        });
+        drain_ = std::thread([this] {
+            char buf[4096];
+            while (!stop_) {
+                std::array<pollfd, 5> p{};
+                for (size_t i = 0; i < ptys_.size(); ++i) p[i] = {ptys_[i].MasterFd(), POLLIN, 0};
+                if (poll(p.data(), p.size(), 20) <= 0) continue;
+                for (const pollfd& f : p)
+                    if (f.revents & POLLIN) (void)!read(f.fd, buf, sizeof buf);
+            }
+        });
+    }
+    ~SpareDevices() {
+        platform::InstallDefaultDevices({});
+        stop_ = true;
+        drain_.join();
+    }
+
+private:
+    std::array<PtyPair, 5> ptys_;
+    std::atomic<bool> stop_{false};
+    std::thread drain_;
+};
+
+
 ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& prepare, bool start)
-    : prepare_(prepare) {
+    : spare_(std::make_unique<SpareDevices>()), prepare_(prepare) {
     core::App() = core::AppState();
     core::App().ExeDir = folder.Path();
     // The start-with-session entry goes into the test folder, never the user's.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "platform/RecordingSeams.h"
 #include "tests/support/TestFolder.h"
@@ -15,6 +16,8 @@ class SerialLink;
 }
 
 namespace testsupport {
+
+class SpareDevices;
 
 class ProgramRun {
 public:
@@ -38,6 +41,9 @@ public:
     void Activate();
 
 private:
+    // COM numbers that the test folder does not point anywhere lead to
+    // pseudo-terminals of this run (drained), never to the machine's ports.
+    std::unique_ptr<SpareDevices> spare_;
     std::function<void()> prepare_;
     bool started_ = false;
 };
