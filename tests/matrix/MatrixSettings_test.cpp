@@ -1,6 +1,5 @@
 #include "matrix/MatrixSettings.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -21,11 +20,6 @@ using matrix::PageVisibility;
 using matrix::RuleMoment;
 constexpr matrix::Visibility S = matrix::Visibility::Shown, H = matrix::Visibility::Hidden,
                              U = matrix::Visibility::Unchanged;
-
-QString ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 TEST(MatrixSettingsLists, ProtocolNamesComeFromTheCatalogue) {
     const struct {
@@ -231,7 +225,7 @@ TEST(MatrixSettingsStore, EighteenKeysInOrder) {
         platform::IniFile ini(folder.SettingIniPath());
         matrix::WriteMatrixConfig(ini, configs);
     }
-    EXPECT_EQ(ReadFile(folder.SettingIniPath()),
+    EXPECT_EQ(folder.SettingIniText(),
               "[Matrix]\r\nAV_Company=11\r\nAV_Type=6\r\nAV_ID=2\r\nMatrix_AV_InputMax=24\r\nMatrix_AV_DelayTime=10\r\n"
               "VGA_Company=52\r\nVGA_Type=1\r\nVGA_ID=3\r\nMatrix_VGA_InputMax=16\r\nMatrix_VGA_DelayTime=1500\r\n"
               "DVI_Company=30\r\nDVI_ID=4\r\nMatrix_DVI_InputMax=8\r\nMatrix_DVI_DelayTime=50\r\n"

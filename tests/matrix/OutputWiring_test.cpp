@@ -1,6 +1,5 @@
 #include "matrix/OutputWiring.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include "platform/IniFile.h"
@@ -14,9 +13,12 @@ using core::MatrixMap;
 using core::MatrixVGA;
 using core::MatrixYUV;
 
-QString ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+// Entry e of type t holds 10 * (t + 1) + e for the first eight entries.
+std::array<MatrixMap, core::kMatrixTypes> SampleMaps() {
+    std::array<MatrixMap, core::kMatrixTypes> maps{};
+    for (int t = 0; t < core::kMatrixTypes; ++t)
+        for (int e = 0; e < 8; ++e) maps[t][e] = 10 * (t + 1) + e;
+    return maps;
 }
 
 std::vector<int> Head(const MatrixMap& map, int n) { return {map.begin(), map.begin() + n}; }
@@ -81,14 +83,12 @@ TEST(OutputWiring, ScreenOutputsFillTheScreensEntries) {
 
 TEST(OutputWiring, KeysOfEveryScreenByType) {
     testsupport::TestFolder folder;
-    std::array<MatrixMap, core::kMatrixTypes> maps{};
-    for (int t = 0; t < core::kMatrixTypes; ++t)
-        for (int e = 0; e < 8; ++e) maps[t][e] = 10 * (t + 1) + e;
+    const std::array<MatrixMap, core::kMatrixTypes> maps = SampleMaps();
     {
         platform::IniFile ini(folder.SettingIniPath());
         matrix::WriteOutputMaps(ini, maps, 1, 2, false);
     }
-    EXPECT_EQ(ReadFile(folder.SettingIniPath()),
+    EXPECT_EQ(folder.SettingIniText(),
               "[Matrix]\r\nMatrix_AV_OutputStr0=10\r\nMatrix_VGA_OutputStr0=20\r\nMatrix_DVI_OutputStr0=30\r\n"
               "Matrix_YUV_OutputStr0=40\r\nMatrix_AV_OutputStr1=11\r\nMatrix_VGA_OutputStr1=21\r\n"
               "Matrix_DVI_OutputStr1=31\r\nMatrix_YUV_OutputStr1=41\r\n");
@@ -96,14 +96,12 @@ TEST(OutputWiring, KeysOfEveryScreenByType) {
 
 TEST(OutputWiring, ModelNineKeysAreFourAvAndTwoDviPerScreen) {
     testsupport::TestFolder folder;
-    std::array<MatrixMap, core::kMatrixTypes> maps{};
-    for (int t = 0; t < core::kMatrixTypes; ++t)
-        for (int e = 0; e < 8; ++e) maps[t][e] = 10 * (t + 1) + e;
+    const std::array<MatrixMap, core::kMatrixTypes> maps = SampleMaps();
     {
         platform::IniFile ini(folder.SettingIniPath());
         matrix::WriteOutputMaps(ini, maps, 1, 2, true);
     }
-    EXPECT_EQ(ReadFile(folder.SettingIniPath()),
+    EXPECT_EQ(folder.SettingIniText(),
               "[Matrix]\r\nMatrix_AV_OutputStr0=10\r\nMatrix_AV_OutputStr1=11\r\nMatrix_AV_OutputStr2=12\r\n"
               "Matrix_AV_OutputStr3=13\r\nMatrix_AV_OutputStr4=14\r\nMatrix_AV_OutputStr5=15\r\n"
               "Matrix_AV_OutputStr6=16\r\nMatrix_AV_OutputStr7=17\r\nMatrix_DVI_OutputStr0=30\r\n"

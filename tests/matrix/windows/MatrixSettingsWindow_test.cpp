@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +14,7 @@
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/ProgramRun.h"
 
 namespace {
@@ -24,14 +24,10 @@ using core::MatrixAV;
 using core::MatrixDVI;
 using core::MatrixVGA;
 using core::MatrixYUV;
+using testsupport::Choose;
 using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
-
-QString ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 struct IniKey {
     const char* section;
@@ -58,12 +54,6 @@ struct Program {
         return ini.ReadString("Matrix", key, "<missing>");
     }
 };
-
-// The operator picks an item.
-void Choose(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
 
 void Confirm() { QTest::mouseClick(Form10->Button2, Qt::LeftButton); }
 
@@ -108,9 +98,9 @@ TEST(MatrixSettingsWindow, ConfirmOnAFreshFileWritesEveryKeyInOrderAndSendsNothi
         SCOPED_TRACE(c.model);
         Program p({}, {{"SETTING", "Row", "2"}, {"SETTING", "Col", "2"}, {"System", "BoardSel", c.model}});
         App().InputListsBuilt = 1;
-        const QString before = ReadFile(p.folder.SettingIniPath());
+        const QString before = p.folder.SettingIniText();
         Confirm();
-        EXPECT_EQ(ReadFile(p.folder.SettingIniPath()),
+        EXPECT_EQ(p.folder.SettingIniText(),
                   before +
                       "[Matrix]\r\nAV_Company=0\r\nAV_Type=0\r\nAV_ID=1\r\nMatrix_AV_InputMax=4\r\n"
                       "Matrix_AV_DelayTime=100\r\nVGA_Company=0\r\nVGA_Type=0\r\nVGA_ID=1\r\n"
@@ -273,13 +263,13 @@ TEST(MatrixSettingsWindow, MenusFollowTheConfirmedProtocols) {
 TEST(MatrixSettingsWindow, CloseStoresNothingAndKeepsTheChoices) {
     Program p;
     const bool serialMonitor = App().SerialMonitorOn;
-    const QString before = ReadFile(p.folder.SettingIniPath());
+    const QString before = p.folder.SettingIniText();
     Choose(Form10->ComboBox1, 22);
     Choose(Form10->ComboBox4, 15);
     Choose(Form10->ComboBox11, 3);
     Choose(Form10->suiComboBox1, 3);
     Reopen();
-    EXPECT_EQ(ReadFile(p.folder.SettingIniPath()), before);
+    EXPECT_EQ(p.folder.SettingIniText(), before);
     EXPECT_EQ(App().Matrix[MatrixAV].Company, 0);
     EXPECT_EQ(App().Matrix[MatrixAV].InputMax, 4);
     EXPECT_EQ(Form10->ComboBox1->currentIndex(), 22);

@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "matrix/windows/TForm34.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/ProgramRun.h"
 
 namespace {
@@ -24,13 +24,9 @@ using core::App;
 using core::MatrixAV;
 using core::MatrixDVI;
 using core::MatrixVGA;
+using testsupport::Choose;
 using testsupport::ProgramRun;
 using testsupport::TestFolder;
-
-QString ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // The program on a rows x cols wall of a controller model, the matrix
 // settings window open on a page.
@@ -61,11 +57,6 @@ void DoubleClick(int row, int column) {
     const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
-void Choose(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    emit list->activated(index);
 }
 
 std::vector<int> Entries(int type, int from, int count) {
@@ -102,7 +93,7 @@ TEST(OutputWiringWindows, OneToOneAndClearOnTheVgaPage) {
 
 TEST(OutputWiringWindows, OneOutputWindowStoresTheChosenOutputAtOnceAndInTheFileOnConfirm) {
     Program p(3, 4, 5, 1);
-    const QString before = ReadFile(p.folder.SettingIniPath());
+    const QString before = p.folder.SettingIniText();
     DoubleClick(1, 2);
     ASSERT_TRUE(Form19->isVisible());
     EXPECT_EQ(Form19->ComboBox1->count(), 1001);
@@ -113,7 +104,7 @@ TEST(OutputWiringWindows, OneOutputWindowStoresTheChosenOutputAtOnceAndInTheFile
     EXPECT_FALSE(Form19->isVisible());
     EXPECT_EQ(App().MatrixOutputMap[MatrixVGA][6], 613);
     EXPECT_EQ(Cells()[6], "613");
-    EXPECT_EQ(ReadFile(p.folder.SettingIniPath()), before) << "the file changes only on confirm";
+    EXPECT_EQ(p.folder.SettingIniText(), before) << "the file changes only on confirm";
     QTest::mouseClick(Form10->Button2, Qt::LeftButton);
     platform::IniFile ini(p.folder.SettingIniPath());
     EXPECT_EQ(ini.ReadInteger("Matrix", "Matrix_VGA_OutputStr6", 0), 613);

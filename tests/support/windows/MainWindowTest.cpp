@@ -29,4 +29,10 @@ void Choose(QComboBox* list, int index) {
     emit list->activated(index);
 }
 
+QStringList ListItems(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
 }  // namespace testsupport

@@ -42,5 +42,7 @@ T* Control(const char* name) {
 
 // The operator chooses an item of a list.
 void Choose(QComboBox* list, int index);
+// The item texts of a list.
+QStringList ListItems(const QComboBox* list);
 
 }  // namespace testsupport
