@@ -4,20 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/IniFile.h"
+#include "tests/matrix/MatrixTestSupport.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
 
+using matrixtest::Numbered;
 using core::MatrixAV;
 using core::MatrixDVI;
 using core::MatrixVGA;
 using core::MatrixYUV;
-
-QStringList Numbered(const QString& prefix, int count) {
-    QStringList list;
-    for (int n = 1; n <= count; ++n) list << prefix + QString::number(n);
-    return list;
-}
 
 TEST(InputNames, KeysNameTheTypeAndTheIndexFromZero) {
     EXPECT_EQ(matrix::InputNameKey(MatrixAV, 0), "AV_InputName0");

@@ -12,22 +12,18 @@
 #include "matrix/windows/TForm10.h"
 #include "matrix/windows/TForm22.h"
 #include "platform/IniFile.h"
+#include "tests/matrix/MatrixTestSupport.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/ProgramRun.h"
 
 namespace {
 
+using matrixtest::Numbered;
 using core::App;
 using testsupport::ListItems;
 using testsupport::ProgramRun;
 using testsupport::TestFolder;
-
-QStringList Numbered(const QString& prefix, int count) {
-    QStringList list;
-    for (int n = 1; n <= count; ++n) list << prefix + QString::number(n);
-    return list;
-}
 
 struct Program {
     TestFolder folder;
