@@ -11,8 +11,8 @@ void RecordingSleeper::Sleep(int ms) {
 
 int RecordingSleeper::Total() const { return std::accumulate(waits.begin(), waits.end(), 0); }
 
-MsgAnswer RecordingMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon) {
-    shown.push_back({text, caption, buttons});
+MsgAnswer RecordingMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
+    shown.push_back({text, caption, buttons, icon});
     if (onShow) onShow(shown.back());
     if (!answers.empty()) {
         MsgAnswer a = answers.front();

@@ -23,6 +23,7 @@ struct RecordedMessage {
     QString text;
     QString caption;
     MsgButtons buttons;
+    MsgIcon icon = MsgIcon::None;
 };
 
 class RecordingMessages : public MessageSink {

@@ -1,8 +1,9 @@
 #pragma once
+// The ADC window: gain and offset of the converter's three channels.
 
-#include "platform/windows/Form.h"
+#include "wall/windows/AdjustmentWindow.h"
 
-class TForm18 : public platform::Form {
+class TForm18 : public AdjustmentWindow {
     Q_OBJECT
 public:
     explicit TForm18(QWidget* parent = nullptr);

@@ -1,8 +1,10 @@
 #pragma once
+// The display-area window: the function's switch and the area's start and
+// size; "写" sends the bar's position div 4.
 
-#include "platform/windows/Form.h"
+#include "wall/windows/AdjustmentWindow.h"
 
-class TForm20 : public platform::Form {
+class TForm20 : public AdjustmentWindow {
     Q_OBJECT
 public:
     explicit TForm20(QWidget* parent = nullptr);

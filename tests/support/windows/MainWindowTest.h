@@ -40,6 +40,14 @@ T* Control(const char* name) {
     return c;
 }
 
+// A control of any window by its name; fails the test when missing.
+template <typename T>
+T* Control(const QObject* window, const char* name) {
+    T* c = window ? window->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
 // The operator chooses an item of a list.
 void Choose(QComboBox* list, int index);
 // The item texts of a list.

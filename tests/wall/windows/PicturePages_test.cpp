@@ -8,7 +8,7 @@
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
 #include "tests/support/Hex.h"
-#include "tests/support/windows/MainWindowTest.h"
+#include "tests/wall/windows/WallWindowTest.h"
 #include "wall/windows/SubWindowRows.h"
 #include "wall/windows/WallGrid.h"
 
@@ -29,16 +29,8 @@ struct Case {
     int value = 0;       // the preset's value, or the item a list is given
 };
 
-class PicturePages : public testsupport::MainWindowTest {
+class PicturePages : public testsupport::WallWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        folder.SetKey("SETTING", "Row", "5");
-        folder.SetKey("SETTING", "Col", "5");
-        Start();
-        Form1->StringGrid1->SetSelection({0, 0, 0, 0});
-    }
-
     void Run(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             core::App().BoardSel = uint8_t(c.model);
