@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/IniFile.h"
+#include "ui/WindowTexts.h"
 
 namespace ui {
 
@@ -22,17 +23,29 @@ QString LanguageFile::SectionFor(int language) {
     }
 }
 
-QString LanguageFile::Text(const QString& key, const QString& builtIn) const {
-    if (!ini_ || section_.isEmpty()) {
-        QString text = builtIn;
-        while (text.endsWith(' ')) text.chop(1);
-        return text;
-    }
-    return ini_->ReadString(section_, key, builtIn);
+QString LanguageFile::BuiltIn(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
+    return text.first(end);
 }
 
-QString LanguageFile::Caption() const {
-    return ini_ ? ini_->ReadString("SETTING", "Caption", "Tessaline") : QString("Tessaline");
+QString LanguageFile::Read(const QString& section, const QString& key, const QString& builtIn) const {
+    const QString def = BuiltIn(builtIn);
+    return ini_ ? ini_->ReadString(section, key, def) : def;
+}
+
+QString LanguageFile::Text(const QString& key, const QString& builtIn) const {
+    return section_.isEmpty() ? BuiltIn(builtIn) : Read(section_, key, builtIn);
+}
+
+QString LanguageFile::Text(const KeyText& key) const {
+    return Text(QString::fromUtf8(key.key), QString::fromUtf8(key.builtIn));
+}
+
+QString LanguageFile::Caption() const { return Read("SETTING", "Caption", "Tessaline"); }
+
+QString LanguageFile::PlanName(int plan, const QString& word) const {
+    return Read("Wall", "Wall_Mode" + QString::number(plan), word + QString::number(plan + 1));
 }
 
 }  // namespace ui

@@ -13,14 +13,15 @@ TForm4* Form4 = nullptr;
 
 TForm4::TForm4(QWidget* parent) : platform::Form("Form4", "幕墙设置", parent) {
     resize(260, 150);
+    // Label2 names the rows and Label1 the columns, as the language keys do.
     auto* rowsLabel = new QLabel("垂直单元总数", this);
-    rowsLabel->setObjectName("Label1");
+    rowsLabel->setObjectName("Label2");
     rowsLabel->setGeometry(16, 16, 100, 22);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setGeometry(130, 16, 100, 22);
     auto* colsLabel = new QLabel("水平单元总数", this);
-    colsLabel->setObjectName("Label2");
+    colsLabel->setObjectName("Label1");
     colsLabel->setGeometry(16, 48, 100, 22);
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName("ComboBox2");

@@ -38,7 +38,7 @@ namespace {
 using matrixtest::Rect;
 using testsupport::Choose;
 using testsupport::Hex;
-using testsupport::ListItems;
+using testsupport::Items;
 using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
@@ -96,7 +96,7 @@ TEST_F(InputControlWindow, ConfirmSwitchesTheSelectedScreens) {
     Select(Rect(0, 0, 0, 1));
     Form1->N16->trigger();
     ASSERT_TRUE(Form14->isVisible());
-    EXPECT_EQ(ListItems(Form14->ComboBox18), (QStringList{"VGA", "AV", "SVIDEO", "YPBPR", "DVI", "HDMI"}));
+    EXPECT_EQ(Items(Form14->ComboBox18), (QStringList{"VGA", "AV", "SVIDEO", "YPBPR", "DVI", "HDMI"}));
     Choose(Form14->ComboBox18, 1);
     EXPECT_EQ(core::App().SelectedSource, core::SrcAV);
     Choose(Form14->ComboBox2, 2);
@@ -226,6 +226,9 @@ TEST_F(InputControlWindow, OpenersRestoreTheChoicesAndWriteNoKey) {
     folder.SetKey("Unit14", "ComboBox18", "4");
     folder.SetKey("Unit14", "NoWallMode", "1");
     folder.SetKey("Unit14", "suiRadioGroup1", "2");
+    // The roaming page's "使用矩阵" already agrees with Matrix_Use: its own
+    // handler (which writes its key) does not run.
+    folder.SetKey("Unit1", "suiCheckBox1", "1");
     Start();
     const QByteArray file = SettingsFile();
     Form1->N16->trigger();
@@ -324,8 +327,8 @@ TEST_F(InputControlWindow, InputListNames) {
     folder.SetKey("Matrix", "Matrix_VGA_InputMax", "2");
     Start();
     Form1->N16->trigger();
-    EXPECT_EQ(ListItems(Form14->ComboBox2), (QStringList{"矩阵输入   1", "Camera", "矩阵输入   3"}));
-    EXPECT_EQ(ListItems(Form14->ComboBox1), (QStringList{"", "矩阵输入   2"}));
+    EXPECT_EQ(Items(Form14->ComboBox2), (QStringList{"矩阵输入   1", "Camera", "矩阵输入   3"}));
+    EXPECT_EQ(Items(Form14->ComboBox1), (QStringList{"", "矩阵输入   2"}));
     Form14->close();
 
     // Built once: a rename shows only after the lists are cleared.
@@ -336,7 +339,7 @@ TEST_F(InputControlWindow, InputListNames) {
     Form1->SetLanguage(1);
     EXPECT_FALSE(Form14->isVisible());
     Form1->N16->trigger();
-    EXPECT_EQ(ListItems(Form14->ComboBox2), (QStringList{"Desk", "Camera", "MatrixInput3"}));
+    EXPECT_EQ(Items(Form14->ComboBox2), (QStringList{"Desk", "Camera", "MatrixInput3"}));
     Form14->close();
 
     // As after a matrix settings confirm.
@@ -358,7 +361,7 @@ TEST_F(InputControlWindow, Model9SubSignal) {
     Start();
     ASSERT_EQ(core::App().BoardSel, 9);
     Form1->N16->trigger();
-    EXPECT_EQ(ListItems(Form14->ComboBox18),
+    EXPECT_EQ(Items(Form14->ComboBox18),
               (QStringList{"VGA", "AV1", "AV2", "AV3", "AV4", "QUAD", "SVIDEO", "DVI1", "DVI2"}));
     EXPECT_EQ(Form14->suiComboBox1->currentText(), "AV3");
     EXPECT_EQ(Form14->ComboBox18->width(), 265);

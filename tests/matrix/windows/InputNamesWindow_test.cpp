@@ -21,7 +21,7 @@ namespace {
 
 using matrixtest::Numbered;
 using core::App;
-using testsupport::ListItems;
+using testsupport::Items;
 using testsupport::ProgramRun;
 using testsupport::TestFolder;
 
@@ -51,7 +51,7 @@ TEST(InputNamesWindow, UnnamedInputsReadTheDefaultNameOfTheLanguage) {
         QTest::mouseClick(Form10->BitBtn3, Qt::LeftButton);
         ASSERT_TRUE(Form22->isVisible());
         EXPECT_EQ(Form22->GroupBox1->title(), "AV");
-        EXPECT_EQ(ListItems(Form22->ComboBox1), Numbered(c.prefix, 16));
+        EXPECT_EQ(Items(Form22->ComboBox1), Numbered(c.prefix, 16));
         EXPECT_EQ(Form22->ComboBox1->currentIndex(), 0);
         EXPECT_EQ(Form22->Edit1->text(), QString(c.prefix) + "1");
     }
@@ -73,7 +73,7 @@ TEST(InputNamesWindow, RenamingWritesTheTypesKeyAtTheInputsIndex) {
     // The other openers name their own type.
     QTest::mouseClick(Form10->BitBtn4, Qt::LeftButton);
     EXPECT_EQ(Form22->GroupBox1->title(), "VGA");
-    EXPECT_EQ(ListItems(Form22->ComboBox1), (QStringList{"矩阵输入1", "矩阵输入2"}));
+    EXPECT_EQ(Items(Form22->ComboBox1), (QStringList{"矩阵输入1", "矩阵输入2"}));
     QTest::mouseClick(Form10->BitBtn5, Qt::LeftButton);
     EXPECT_EQ(Form22->GroupBox1->title(), "DVI");
     Form22->Edit1->setText("Desk");
@@ -90,14 +90,14 @@ TEST(InputNamesWindow, AStoredEmptyNameWinsOverTheDefault) {
     QTest::mouseClick(Form22->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(p.Key("AV_InputName0"), "");
     QTest::mouseClick(Form10->BitBtn3, Qt::LeftButton);
-    EXPECT_EQ(ListItems(Form22->ComboBox1), (QStringList{"", "矩阵输入2", "Studio"}));
+    EXPECT_EQ(Items(Form22->ComboBox1), (QStringList{"", "矩阵输入2", "Studio"}));
 }
 
 TEST(InputNamesWindow, OpeningCreatesNoFileAndTheStoreDoes) {
     Program p({{"Matrix_AV_InputMax", "2"}});
     ASSERT_TRUE(QFile::remove(p.folder.SettingIniPath()));
     QTest::mouseClick(Form10->BitBtn3, Qt::LeftButton);
-    EXPECT_EQ(ListItems(Form22->ComboBox1), (QStringList{"矩阵输入1", "矩阵输入2"}));
+    EXPECT_EQ(Items(Form22->ComboBox1), (QStringList{"矩阵输入1", "矩阵输入2"}));
     EXPECT_FALSE(QFile::exists(p.folder.SettingIniPath()));
     QTest::mouseClick(Form22->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(p.Key("AV_InputName0"), "矩阵输入1");

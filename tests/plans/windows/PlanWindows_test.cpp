@@ -238,8 +238,9 @@ TEST_F(Rename, WindowLayout) {
     EXPECT_EQ(Form8->size(), QSize(264, 183));
     EXPECT_FALSE(Form8->isModal());
     EXPECT_EQ(Form8->Label1->text(), "模式名称");
-    EXPECT_EQ(Form8->BitBtn1->text(), "确定");
-    EXPECT_EQ(Form8->BitBtn2->text(), "取消");
+    // The start-up language application gives the buttons their built-in texts.
+    EXPECT_EQ(Form8->BitBtn1->text(), "确  定");
+    EXPECT_EQ(Form8->BitBtn2->text(), "取  消");
 }
 
 }  // namespace

@@ -24,15 +24,15 @@ void MainWindowTest::RealPollWaits() {
     };
 }
 
-void Choose(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-QStringList ListItems(const QComboBox* list) {
+QStringList Items(const QComboBox* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
     return items;
+}
+
+void Choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
 }
 
 }  // namespace testsupport

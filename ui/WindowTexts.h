@@ -1,0 +1,53 @@
+#pragma once
+// The window texts of the language file: for every window that takes texts,
+// one row per control text with its key, the control's object name, what of
+// the control the text becomes and the built-in text. Plain data.
+
+#include <span>
+#include <string_view>
+
+namespace ui {
+
+enum class TextKind {
+    Title,     // the window's own title ("suiForm1")
+    Caption,   // button, label, check box, radio button, group box, panel, menu item or menu
+    Tab,       // the tab of the named page in its tab widget
+    Item,      // one item of a combo box or radio group, by position
+    Fixed,     // a caption (the title for "suiForm1") that no key names, the same in every language
+};
+
+struct TextRow {
+    const char* key;       // "" for a fixed text
+    const char* object;    // object name inside the window
+    TextKind kind;
+    int item;              // position, for Item rows
+    const char* builtIn;   // UTF-8
+};
+
+struct WindowTextTable {
+    int window;            // 1 is the main window
+    std::span<const TextRow> rows;
+};
+
+// A key whose text a window composes itself (numbered items, plan names, memo).
+struct KeyText {
+    const char* key;
+    const char* builtIn;
+};
+
+// Every window that takes texts, the main window first, then by number.
+std::span<const WindowTextTable> WindowTextTables();
+const WindowTextTable* WindowTextTableOf(int window);
+// The first row of that key in the window's table, nullptr when none.
+const TextRow* FindTextRow(int window, std::string_view key);
+
+// The tables by file: the main window, windows 2 to 24, windows 25 to 39.
+extern const WindowTextTable kMainWindowTable;
+extern const std::span<const WindowTextTable> kWindowTables2To24;
+extern const std::span<const WindowTextTable> kWindowTables25To39;
+
+extern const KeyText kOutputWord;      // Form19: outputs 1..255 are this word and the number
+extern const KeyText kTimerPlanWord;   // Form26: plan names without a "Wall" entry
+extern const KeyText kAutoIdHelp;      // Form39: the memo's text
+
+}  // namespace ui
