@@ -1,6 +1,7 @@
 #include "wall/PipOpening.h"
 
 #include "core/BoardCommands.h"
+#include "core/BuiltInMessage.h"
 #include "core/Links.h"
 #include "core/SourceTables.h"
 #include "matrix/MatrixSwitch.h"
@@ -69,11 +70,9 @@ void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
 bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, uint8_t start,
                    uint8_t end, const SwitchRequestFor& requestFor) {
     if (!HasRoomFor(s, start, end)) {
-        const bool chinese = s.Setting.Language == 0;
-        platform::messages().Show(chinese ? QStringLiteral("子窗口记录已满,不能再打开子窗口!")
-                                          : QStringLiteral("No room for another sub-window record!"),
-                                  chinese ? QStringLiteral("信息提示框") : QStringLiteral("Tips"),
-                                  platform::MsgButtons::Ok, platform::MsgIcon::Information);
+        core::ShowBuiltInMessage(s.Setting.Language, QStringLiteral("子窗口记录已满,不能再打开子窗口!"),
+                                 QStringLiteral("信息提示框"), QStringLiteral("No room for another sub-window record!"),
+                                 QStringLiteral("Tips"), platform::MsgIcon::Information);
         return false;
     }
     const RoamRect current = view.WindowRect();

@@ -17,6 +17,7 @@
 #include "camera/PtzEntry.h"
 #include "camera/PtzSend.h"
 #include "core/AppState.h"
+#include "core/BuiltInMessage.h"
 #include "core/Links.h"
 #include "core/windows/PageRows.h"
 #include "matrix/TranscriptRunner.h"
@@ -82,10 +83,8 @@ const EmptyEntryText kEmptyEntry[] = {
 };
 
 void ShowMessage(const char* chinese, const char* english) {
-    if (App().Setting.Language == 0)
-        platform::messages().Show(QString::fromUtf8(chinese), QStringLiteral("提示"));
-    else
-        platform::messages().Show(QString::fromUtf8(english), QStringLiteral("Tips"));
+    core::ShowBuiltInMessage(App().Setting.Language, QString::fromUtf8(chinese), QStringLiteral("提示"),
+                             QString::fromUtf8(english), QStringLiteral("Tips"));
 }
 
 void Send(const std::optional<camera::PtzCommand>& command) {
