@@ -7,7 +7,6 @@
 #include "core/BuiltInMessage.h"
 #include "core/windows/TForm1.h"
 #include "ui/AccessCredentials.h"
-#include "ui/windows/AccessWindowParts.h"
 
 TForm13* Form13 = nullptr;
 

@@ -6,7 +6,6 @@
 #include "core/AppState.h"
 #include "core/BuiltInMessage.h"
 #include "ui/AccessCredentials.h"
-#include "ui/windows/AccessWindowParts.h"
 
 TForm16* Form16 = nullptr;
 

@@ -61,20 +61,14 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     Panel3->setCursor(Qt::PointingHandCursor);
     Panel3->installEventFilter(this);
 
-    GroupBox2 = new QGroupBox("漫游窗口选择", this);
-    GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setGeometry(8, kPreviewHeight + 14, kPreviewWidth, 48);
+    GroupBox2 = MakeGroupBox(this, "GroupBox2", "漫游窗口选择", QRect(8, kPreviewHeight + 14, kPreviewWidth, 48));
     Label1 = MakeLabel(GroupBox2, "Label1", "地址", QRect(10, 22, 40, 18));
     AddressLabel = MakeLabel(GroupBox2, "AddressLabel", "00-00", QRect(52, 22, 120, 18));
     Label3 = MakeLabel(GroupBox2, "Label3", "开窗序号", QRect(200, 22, 60, 18));
-    ComboBox1 = new QComboBox(GroupBox2);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(264, 18, 80, 22);
+    ComboBox1 = MakeList(GroupBox2, "ComboBox1", QRect(264, 18, 80, 22));
     connect(ComboBox1, &QComboBox::activated, this, &TForm25::ComboBox1Change);
 
-    GroupBox1 = new QGroupBox("微调控制", this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, kPreviewHeight + 68, kPreviewWidth, 124);
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", "微调控制", QRect(8, kPreviewHeight + 68, kPreviewWidth, 124));
     for (size_t i = 0; i < Rows.size(); ++i) {
         const BarRowDef& def = RoamBarRowDefs()[i];
         const QPoint slot = PageSlot(def.column - 1, def.row) + QPoint(4, 16);
