@@ -11,8 +11,8 @@
 
 namespace wall {
 
-RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewHeight, int placeWidth, int placeHeight) {
-    RoamRect r;
+core::RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewHeight, int placeWidth, int placeHeight) {
+    core::RoamRect r;
     r.width = (sizeMode + 1) * previewWidth / 10;
     r.height = (sizeMode + 1) * previewHeight / 10;
     const int freeX = previewWidth - placeWidth;
@@ -33,7 +33,7 @@ RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewHeight,
     return r;
 }
 
-void WriteRoamGeometry(platform::IniFile& ini, const RoamRect& r) {
+void WriteRoamGeometry(platform::IniFile& ini, const core::RoamRect& r) {
     const QString wall = QStringLiteral("Wall");
     ini.WriteInteger(wall, QStringLiteral("IntPIPHPos"), r.left);
     ini.WriteInteger(wall, QStringLiteral("IntPIPVPos"), r.top);
@@ -60,8 +60,8 @@ void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
     if (!newWindow) return;
     const int w = view.PreviewWidth();
     const int h = view.PreviewHeight();
-    const RoamRect size = PipRect(choice.sizeMode, 0, w, h, 0, 0);
-    const RoamRect r = PipRect(choice.sizeMode, choice.posMode, w, h, size.width, size.height);
+    const core::RoamRect size = PipRect(choice.sizeMode, 0, w, h, 0, 0);
+    const core::RoamRect r = PipRect(choice.sizeMode, choice.posMode, w, h, size.width, size.height);
     view.SetWindowRect(r);
     WriteRoamGeometry(ini, r);
     platform::sleeper().Sleep(200);
@@ -75,7 +75,7 @@ bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, co
                                  QStringLiteral("Tips"), platform::MsgIcon::Information);
         return false;
     }
-    const RoamRect current = view.WindowRect();
+    const core::RoamRect current = view.WindowRect();
     OpenNewPop(s, view, ini, start, end,
                PipRect(choice.sizeMode, choice.posMode, view.PreviewWidth(), view.PreviewHeight(), current.width,
                        current.height));

@@ -102,7 +102,7 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
             [this](const QPoint& p) { PopupMenu2->popup(mapToGlobal(p)); });
 
     // The single roaming window's rectangle as last stored.
-    wall::RoamRect r{472, 32, 50, 50};
+    core::RoamRect r{472, 32, 50, 50};
     if (!App().SettingIniPath.isEmpty()) {
         const platform::IniFile ini(App().SettingIniPath);
         r = {ini.ReadInteger("Wall", "IntPIPHPos", r.left), ini.ReadInteger("Wall", "IntPIPVPos", r.top),
@@ -111,12 +111,12 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     SetWindowRect(wall::FitIntoPreview(r, PreviewWidth(), PreviewHeight()));
 }
 
-wall::RoamRect TForm25::WindowRect() const {
+core::RoamRect TForm25::WindowRect() const {
     const QRect g = Panel3->geometry();
     return {g.x(), g.y(), g.width(), g.height()};
 }
 
-void TForm25::SetWindowRect(const wall::RoamRect& r) { Panel3->setGeometry(r.left, r.top, r.width, r.height); }
+void TForm25::SetWindowRect(const core::RoamRect& r) { Panel3->setGeometry(r.left, r.top, r.width, r.height); }
 
 int TForm25::PreviewWidth() const { return suiStringGrid1->width(); }
 
@@ -172,7 +172,7 @@ void TForm25::ComboBox1Change(int index) {
 
 void TForm25::PIP1Click() {
     core::ButtonIncDec(CmdRoamReset, 1);
-    const wall::RoamRect r{0, 0, wall::kMinRoamSize, wall::kMinRoamSize};
+    const core::RoamRect r{0, 0, wall::kMinRoamSize, wall::kMinRoamSize};
     SetWindowRect(r);
     platform::IniFile::EnsureExists(App().SettingIniPath);
     platform::IniFile ini(App().SettingIniPath);
@@ -229,7 +229,7 @@ void TForm25::Panel3MouseUp(Qt::MouseButton button) {
         core::PopWindowEntry& rec = s.PopWindows[PopListIndex[item]];
         s.CurPopStart = rec.PopStart;
         s.CurPopEnd = rec.PopEnd;
-        const wall::RoamRect r = WindowRect();
+        const core::RoamRect r = WindowRect();
         rec.IntPIPHPos = r.left;
         rec.IntPIPVPos = r.top;
         rec.IntPIPHSize = r.width;
@@ -242,9 +242,9 @@ void TForm25::Panel3MouseUp(Qt::MouseButton button) {
         if (button == Qt::LeftButton) {
             platform::sleeper().Sleep(10);
             const bool move = dragMode_ == wall::DragMove;
-            const wall::RoamPercent p = move ? wall::RoamMovePercent(r, PreviewWidth(), PreviewHeight())
-                                             : wall::RoamSizePercent(r, PreviewWidth(), PreviewHeight());
-            core::SendOnLink(1, wall::RoamFrame(s.CurPopStart, s.CurPopEnd, move ? wall::RoamMove : wall::RoamSize,
+            const core::RoamPercent p = move ? core::RoamMovePercent(r, PreviewWidth(), PreviewHeight())
+                                             : core::RoamSizePercent(r, PreviewWidth(), PreviewHeight());
+            core::SendOnLink(1, core::RoamFrame(s.CurPopStart, s.CurPopEnd, move ? core::RoamMove : core::RoamSize,
                                                 p.x, p.y, s.Setting.CmdForm == 2));
             Blink();
         }
