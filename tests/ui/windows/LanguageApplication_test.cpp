@@ -424,7 +424,7 @@ TEST_F(LanguageApplication, AMenuSwitch) {
 // that takes its text.
 TEST_F(LanguageApplication, EveryRowFindsItsControl) {
     Start();
-    const std::set<int> pending = {5, 10, 11, 12, 13, 16, 19, 22, 25, 29, 31, 35};
+    const std::set<int> pending = {5, 10, 11, 12, 13, 16, 19, 22, 25, 29, 31};
     const QStringList pendingMain = {"N33", "N34", "N35", "N36", "N37", "N38", "N39", "N40", "N41", "N42", "N43",
                                      "N44", "N45", "N46", "N47", "N48", "Label46", "suiButton2", "suiButton3",
                                      "suiButton4", "suiButton87"};
