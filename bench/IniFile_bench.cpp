@@ -1,7 +1,8 @@
-// Settings file speed on a large wall: a 30 x 30 wall's keys for 16 plans
-// (about 80,000 keys). Prints the load time, the time of one operation that
-// writes a plan's 4,500 keys, and the time of writing the same keys with one
-// operation per key, then PASS or FAIL against the targets.
+// Settings file speed and size on a large wall: a 30 x 30 wall's keys for 16
+// plans (about 80,000 keys). Prints the load time, the document's memory
+// against the file's size, the time of one operation that writes a plan's
+// 4,500 keys, and the time of writing the same keys with one operation per
+// key, then PASS or FAIL against the targets.
 //
 // Usage: IniFile_bench [folder]   (default: a temporary folder)
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -29,6 +31,12 @@ const char* const kTypes[] = {"AV", "VGA", "DVI", "YUV"};
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Bytes the allocator has handed out and not yet taken back.
+double HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
 double Median(std::vector<double> v) {
@@ -118,19 +126,27 @@ int main(int argc, char** argv) {
 
     // Load: the first object of a run reads the file; later operations read
     // it again only when it changed on disk.
+    const double fileSize = static_cast<double>(QFile(path).size());
+    double documentBytes = 0;
     std::vector<double> loads;
     for (int i = 0; i < 6; ++i) {
         if (i > 0) Touch(path);
+        const double heapBefore = HeapInUse();
         auto start = Clock::now();
         {
             IniFile ini(path);
             if (ini.ReadInteger("SETTING", "Row", 0) != 30) std::printf("unexpected content\n");
         }
         loads.push_back(MsSince(start));
+        // The document stays for the whole run: what the first load added is its size.
+        if (i == 0) documentBytes = HeapInUse() - heapBefore;
     }
     std::printf("%-40s        %8.2f ms\n", qPrintable(QStringLiteral("first load of %1 keys:").arg(keys)), loads[0]);
     std::printf("%-40s median %8.2f ms (5 runs)\n", "re-read after a change on disk:",
                 Median(std::vector<double>(loads.begin() + 1, loads.end())));
+    const double memoryRatio = documentBytes / fileSize;
+    std::printf("%-40s        %8.2f MiB (%.2f x the file's %.2f MiB)\n", "document in memory:",
+                documentBytes / 1048576.0, memoryRatio, fileSize / 1048576.0);
     {
         auto start = Clock::now();
         { IniFile ini(path); }
@@ -183,7 +199,9 @@ int main(int argc, char** argv) {
 
     const bool fast = op < 100.0;
     const bool ahead = ratio >= 100.0;
+    const bool small = memoryRatio <= 3.0;
+    std::printf("%s  document in memory at most 3 x the file's size (%.2f x)\n", small ? "PASS" : "FAIL", memoryRatio);
     std::printf("%s  one operation writing %d keys under 100 ms (%.2f ms)\n", fast ? "PASS" : "FAIL", opKeys, op);
     std::printf("%s  at least 100 x faster than one operation per key (%.0f x)\n", ahead ? "PASS" : "FAIL", ratio);
-    return fast && ahead ? 0 : 1;
+    return fast && ahead && small ? 0 : 1;
 }

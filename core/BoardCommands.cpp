@@ -27,6 +27,11 @@ bool ButtonWrite(uint8_t command, uint32_t value) {
         BoardWriteFrame(App().Setting.CmdForm, FrameAddress::FromSelection(CurrentSelection()), command, value));
 }
 
+bool PopCmd(uint8_t start, uint8_t end, uint8_t command, uint8_t value) {
+    const QByteArray frame = PopCmdFrame(App().Setting.CmdForm, start, end, command, value);
+    return !frame.isEmpty() && SendOnWallLink(frame);
+}
+
 bool ButtonIncDecAll(int command, int value) {
     return SendOnWallLink(
         BoardFrame(App().Setting.CmdForm, KindStep, FrameAddress::AllBoards(), uint8_t(command), uint8_t(value)));

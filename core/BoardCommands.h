@@ -21,6 +21,9 @@ ScreenRect CurrentSelection();
 
 bool ButtonIncDec(uint8_t command, uint8_t value);
 bool ButtonWrite(uint8_t command, uint32_t value);
+// A write for the explicit range start..end of ScreenCodes instead of the
+// selection; nothing is sent (false) when one of the four nibbles is 0.
+bool PopCmd(uint8_t start, uint8_t end, uint8_t command, uint8_t value);
 bool ButtonIncDecAll(int command, int value);
 bool ButtonWriteRGB(uint8_t red, uint8_t green, uint8_t blue);
 bool ButtonWriteDunraIDSet(uint32_t code, uint8_t mode, uint8_t row, uint8_t col, uint8_t rows, uint8_t cols);

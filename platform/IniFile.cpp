@@ -4,13 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <unordered_map>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -22,89 +26,60 @@ namespace platform {
 
 namespace {
 
-constexpr qsizetype kMaxValueBytes = 2047;
+using View = std::string_view;
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+constexpr size_t kMaxValueBytes = 2047;
 
-QStringView Trimmed(QStringView s) {
-    qsizetype b = 0, e = s.size();
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+View Trimmed(View s) {
+    size_t b = 0, e = s.size();
     while (b < e && IsBlank(s[b])) ++b;
     while (e > b && IsBlank(s[e - 1])) --e;
-    return s.sliced(b, e - b);
+    return s.substr(b, e - b);
 }
 
 QStringView TrimmedRight(QStringView s) {
     qsizetype e = s.size();
-    while (e > 0 && IsBlank(s[e - 1])) --e;
+    while (e > 0 && (s[e - 1] == u' ' || s[e - 1] == u'\t')) --e;
     return s.first(e);
 }
 
-// Names compare without regard to ASCII case only.
-QString Lower(QStringView s) {
-    QString r = s.toString();
-    for (QChar& c : r)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    return r;
-}
+QString ToQString(View v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); }
 
-// FNV-1a over the UTF-16 units: names are short, and this beats a seeded
-// hash when 80,000 keys are indexed at load.
-struct NameHash {
-    size_t operator()(const QString& s) const noexcept {
-        quint64 h = 14695981039346656037ull;
-        for (QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
-        return static_cast<size_t>(h);
-    }
-};
-
-// Lower-cased name -> the index of its first line or section.
-using NameIndex = std::unordered_map<QString, qsizetype, NameHash>;
-
-// The first of duplicate names is the one that counts.
-void InsertFirst(NameIndex& index, QString key, qsizetype at) { index.try_emplace(std::move(key), at); }
-
-QStringView Unquoted(QStringView v) {
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
-        return v.sliced(1, v.size() - 2);
+View Unquoted(View v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
-// At most kMaxValueBytes of UTF-8, cut on a character boundary.
-QString TruncatedUtf8(QString s) {
-    if (s.size() * 3 <= kMaxValueBytes) return s;
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        char16_t c = s[i].unicode();
-        qsizetype width = 3, units = 1;
-        if (c < 0x80) {
-            width = 1;
-        } else if (c < 0x800) {
-            width = 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
-            width = 4;
-            units = 2;
-        }
-        if (bytes + width > kMaxValueBytes) {
-            s.truncate(i);
-            return s;
-        }
-        bytes += width;
-        i += units - 1;
-    }
-    return s;
+// At most max bytes of UTF-8, cut on a character boundary.
+View CutUtf8(View v, size_t max) {
+    if (v.size() <= max) return v;
+    size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(v[n]) & 0xC0) == 0x80) --n;
+    return v.substr(0, n);
+}
+
+// A default as a read gives it: at most kMaxValueBytes of UTF-8.
+QString TruncatedUtf8(QStringView s) {
+    if (s.size() * 3 <= static_cast<qsizetype>(kMaxValueBytes)) return s.toString();
+    QVarLengthArray<char, 256> utf8;
+    AppendUtf8(utf8, s, [](char32_t) { return false; });
+    return ToQString(CutUtf8(View(utf8.data(), static_cast<size_t>(utf8.size())), kMaxValueBytes));
 }
 
 // An optional sign and decimal digits, nothing else, within 32 bits.
-bool ParseInt32(QStringView s, int* out) {
-    qsizetype i = 0;
+bool ParseInt32(View s, int* out) {
+    size_t i = 0;
     bool negative = false;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     if (i == s.size()) return false;
     qint64 v = 0;
     for (; i < s.size(); ++i) {
-        char16_t c = s[i].unicode();
-        if (c < u'0' || c > u'9') return false;
-        v = v * 10 + (c - u'0');
+        const char c = s[i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
         if (v > qint64(1) << 31) return false;
     }
     if (negative) v = -v;
@@ -113,81 +88,308 @@ bool ParseInt32(QStringView s, int* out) {
     return true;
 }
 
-// Names and values as they may stand in the file: no line breaks or NUL in
-// anything, no ']' in a section name, no '=' in a key, and a key that cannot
-// be taken for a section line or a comment.
-QString WithoutChars(const QString& s, QStringView drop) {
-    QString r;
-    r.reserve(s.size());
-    for (QChar c : s)
-        if (c != u'\r' && c != u'\n' && c != QChar(0) && !drop.contains(c)) r.append(c);
-    return r;
-}
-
-QString CleanSection(const QString& s) { return Trimmed(WithoutChars(s, u"]")).toString(); }
-
-QString CleanKey(const QString& s) {
-    QString r = WithoutChars(s, u"=");
-    QStringView v = Trimmed(r);
-    while (!v.isEmpty() && (v.front() == u'[' || v.front() == u';')) v = Trimmed(v.sliced(1));
-    return v.toString();
-}
-
-QString CleanValue(const QString& s) { return WithoutChars(s, {}); }
-
 enum class LineKind { Other, Section, Key };
 
 struct ParsedLine {
     LineKind kind = LineKind::Other;
-    QStringView name;
-    QStringView value;   // blanks dropped, quotes kept
+    View name;
+    View value;   // blanks dropped, quotes kept
 };
 
-ParsedLine ParseLine(QStringView line) {
-    QStringView t = Trimmed(line);
-    if (t.isEmpty() || t.front() == u';') return {};
-    if (t.front() == u'[') {
-        QStringView rest = t.sliced(1);
-        qsizetype close = rest.indexOf(u']');
-        return {LineKind::Section, Trimmed(close < 0 ? rest : rest.first(close)), {}};
+ParsedLine ParseLine(View line) {
+    View t = Trimmed(line);
+    if (t.empty() || t.front() == ';') return {};
+    if (t.front() == '[') {
+        View rest = t.substr(1);
+        const size_t close = rest.find(']');
+        return {LineKind::Section, Trimmed(close == View::npos ? rest : rest.substr(0, close)), {}};
     }
-    qsizetype eq = t.indexOf(u'=');
-    if (eq < 0) return {};
-    return {LineKind::Key, Trimmed(t.first(eq)), Trimmed(t.sliced(eq + 1))};
+    const size_t eq = t.find('=');
+    if (eq == View::npos) return {};
+    return {LineKind::Key, Trimmed(t.substr(0, eq)), Trimmed(t.substr(eq + 1))};
 }
 
-struct Section {
-    bool hasHeader = true;       // false for the lines before the first section
-    QString header;              // the "[...]" line as it stands
-    QString name;                // lower-cased
-    std::vector<QString> lines;  // every line after the header, as it stands
-    NameIndex keys;              // lower-cased key -> its first line
-    qsizetype lastKey = -1;      // the last key line
+// Names compare without regard to ASCII case only; in UTF-8 an ASCII byte is
+// always an ASCII character, so bytes compare as well as characters.
+inline unsigned char Folded(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return static_cast<unsigned>(u - 'A') < 26u ? u + 32 : u;
+}
 
-    void AddLine(QString line) {
-        ParsedLine p = ParseLine(line);
-        if (p.kind == LineKind::Key) {
-            qsizetype at = static_cast<qsizetype>(lines.size());
-            InsertFirst(keys, Lower(p.name), at);
-            lastKey = at;
+// Eight bytes at once with ASCII capitals made small.
+inline quint64 FoldedWord(quint64 w) {
+    constexpr quint64 kHigh = 0x8080808080808080ull;
+    const quint64 low = w & ~kHigh;                          // no carry between bytes below
+    const quint64 atLeastA = low + 0x3F3F3F3F3F3F3F3Full;    // bit 7 set where the byte is >= 'A'
+    const quint64 aboveZ = low + 0x2525252525252525ull;      // bit 7 set where the byte is > 'Z'
+    const quint64 capitals = atLeastA & ~aboveZ & ~w & kHigh;
+    return w | (capitals >> 2);
+}
+
+inline quint64 Mix(quint64 h) {
+    const unsigned __int128 r = static_cast<unsigned __int128>(h) * 0x9E3779B97F4A7C15ull;
+    return static_cast<quint64>(r) ^ static_cast<quint64>(r >> 64);
+}
+
+uint32_t NameHash(View s) {
+    quint64 h = Mix(s.size() + 0x2D358DCCAA6C78A5ull);
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        quint64 w;
+        std::memcpy(&w, s.data() + i, 8);
+        h = Mix(h ^ FoldedWord(w));
+    }
+    if (i < s.size()) {
+        quint64 w = 0;
+        std::memcpy(&w, s.data() + i, s.size() - i);
+        h = Mix(h ^ FoldedWord(w));
+    }
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+bool SameName(View a, View b) {
+    if (a.size() != b.size()) return false;
+    if (std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Folded(a[i]) != Folded(b[i])) return false;
+    return true;
+}
+
+// A section or key name from a caller, as it may stand in the file: no line
+// breaks or NUL, no ']' in a section name, no '=' in a key, and a key that
+// cannot be taken for a section line or a comment. Held as UTF-8, on the
+// stack for any ordinary length.
+class Name {
+public:
+    enum Kind { SectionName, KeyName };
+
+    Name(QStringView s, Kind kind) {
+        const char32_t dropped = kind == SectionName ? U']' : U'=';
+        AppendUtf8(buf_, s, [dropped](char32_t c) { return c == U'\r' || c == U'\n' || c == 0 || c == dropped; });
+        View v = Trimmed(View(buf_.data(), static_cast<size_t>(buf_.size())));
+        if (kind == KeyName)
+            while (!v.empty() && (v.front() == '[' || v.front() == ';')) v = Trimmed(v.substr(1));
+        begin_ = v.data() - buf_.data();
+        size_ = v.size();
+        hash_ = NameHash(v);
+    }
+
+    View view() const { return View(buf_.data() + begin_, size_); }
+    uint32_t hash() const { return hash_; }
+
+private:
+    QVarLengthArray<char, 256> buf_;
+    qsizetype begin_ = 0;
+    size_t size_ = 0;
+    uint32_t hash_ = 0;
+};
+
+// A value as it may stand in the file: no line breaks or NUL.
+std::string CleanValue(QStringView s) {
+    std::string r;
+    r.reserve(static_cast<size_t>(s.size()));
+    AppendUtf8(r, s, [](char32_t c) { return c == U'\r' || c == U'\n' || c == 0; });
+    return r;
+}
+
+// Open addressing over entry numbers; the names stay in the lines, and
+// nameOf(entry) gives them back, so a lookup allocates nothing.
+class NameTable {
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    template <class NameOf>
+    uint32_t Find(View name, uint32_t hash, const NameOf& nameOf) const {
+        if (slots_.empty()) return kNone;
+        for (size_t i = Home(hash);; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.entry == kNone) return kNone;
+            if (s.hash == hash && SameName(nameOf(s.entry), name)) return s.entry;
         }
-        lines.push_back(std::move(line));
+    }
+
+    // The first of duplicate names is the one that counts.
+    template <class NameOf>
+    void InsertFirst(View name, uint32_t hash, uint32_t entry, const NameOf& nameOf) {
+        if ((used_ + 1) * 10 > slots_.size() * 7) Grow();
+        for (size_t i = Home(hash);; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.entry == kNone) {
+                s = {hash, entry};
+                ++used_;
+                return;
+            }
+            if (s.hash == hash && SameName(nameOf(s.entry), name)) return;
+        }
+    }
+
+    void Clear() {
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        used_ = 0;
+    }
+
+    // Loads the home slot of a name about to be inserted.
+    void Prefetch(uint32_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(hash)]);
+    }
+
+    // Room for count names without growing.
+    void Reserve(size_t count) {
+        size_t capacity = 16;
+        while (count * 10 > capacity * 7) capacity *= 2;
+        if (capacity > slots_.size()) Resize(capacity);
+    }
+
+private:
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t entry = kNone;
+    };
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+    size_t mask_ = 0;
+    int shift_ = 32;
+
+    size_t Home(uint32_t hash) const { return static_cast<uint32_t>(hash * 0x9E3779B1u) >> shift_; }
+
+    void Grow() { Resize(slots_.empty() ? 16 : slots_.size() * 2); }
+
+    void Resize(size_t capacity) {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(capacity, Slot{});
+        mask_ = capacity - 1;
+        shift_ = 32 - std::countr_zero(capacity);
+        for (const Slot& s : old) {
+            if (s.entry == kNone) continue;
+            size_t i = Home(s.hash);
+            while (slots_[i].entry != kNone) i = (i + 1) & mask_;
+            slots_[i] = s;
+        }
+    }
+};
+
+// One line of the document. A line as read points into the file's bytes (or
+// into the decoded text of a line that is not UTF-8 in the file) and is
+// written back as those bytes; a new or changed line owns its text and is
+// written in the file's encoding.
+class Line {
+public:
+    Line() = default;
+    Line(const char* text, size_t size, uint32_t rawAt, uint32_t rawSize, LineBreak lineBreak)
+        : text_(text), size_(static_cast<uint32_t>(size)), rawAt_(rawAt), rawSize_(rawSize), lineBreak_(lineBreak) {}
+    static Line New(View text, LineBreak lineBreak) {
+        Line l;
+        l.SetText(text);
+        l.lineBreak_ = lineBreak;
+        return l;
+    }
+    Line(Line&& o) noexcept { *this = std::move(o); }
+    Line& operator=(Line&& o) noexcept {
+        if (this != &o) {
+            Free();
+            std::memcpy(static_cast<void*>(this), &o, sizeof(Line));
+            o.owned_ = false;
+        }
+        return *this;
+    }
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+    ~Line() { Free(); }
+
+    View Text() const { return View(text_, size_); }
+    bool Changed() const { return owned_; }
+    uint32_t RawAt() const { return rawAt_; }
+    uint32_t RawSize() const { return rawSize_; }
+    LineBreak Break() const { return lineBreak_; }
+
+    void SetText(View text) {
+        // Values come from our own callers; a line of 4 GiB is cut, not wrapped.
+        const size_t size = std::min<size_t>(text.size(), UINT32_MAX);
+        char* copy = new char[size ? size : 1];
+        std::memcpy(copy, text.data(), size);
+        Free();
+        text_ = copy;
+        size_ = static_cast<uint32_t>(size);
+        owned_ = true;
+    }
+
+private:
+    const char* text_ = "";   // UTF-8, without the line break
+    uint32_t size_ = 0;
+    uint32_t rawAt_ = 0;      // the line's bytes in the file, break excluded
+    uint32_t rawSize_ = 0;
+    LineBreak lineBreak_ = LineBreak::None;
+    bool owned_ = false;
+
+    void Free() {
+        if (owned_) delete[] text_;
+        owned_ = false;
+    }
+};
+
+// Text of lines decoded at load, in blocks that never move.
+class TextStore {
+public:
+    const char* Keep(View text) {
+        if (text.size() > room_) {
+            const size_t size = std::max<size_t>(text.size(), 64 * 1024);
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+            at_ = blocks_.back().get();
+            room_ = size;
+        }
+        char* kept = at_;
+        if (!text.empty()) std::memcpy(kept, text.data(), text.size());
+        at_ += text.size();
+        room_ -= text.size();
+        return kept;
+    }
+    void Clear() {
+        blocks_.clear();
+        at_ = nullptr;
+        room_ = 0;
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* at_ = nullptr;
+    size_t room_ = 0;
+};
+
+struct Section {
+    bool hasHeader = true;   // false for the lines before the first section
+    Line header;             // the "[...]" line
+    std::vector<Line> lines; // every line after the header
+    NameTable keys;          // key -> its first line
+    qsizetype lastKey = -1;  // the last key line
+
+    View Name() const { return ParseLine(header.Text()).name; }
+    auto KeyNames() const {
+        return [this](uint32_t i) { return ParseLine(lines[i].Text()).name; };
+    }
+
+    const Line* FindKey(View name, uint32_t hash) const {
+        const uint32_t at = keys.Find(name, hash, KeyNames());
+        return at == NameTable::kNone ? nullptr : &lines[at];
     }
 
     void Reindex() {
-        std::vector<QString> all;
-        all.swap(lines);
-        keys.clear();
+        keys.Clear();
         lastKey = -1;
-        for (QString& l : all) AddLine(std::move(l));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const ParsedLine p = ParseLine(lines[i].Text());
+            if (p.kind != LineKind::Key) continue;
+            keys.InsertFirst(p.name, NameHash(p.name), static_cast<uint32_t>(i), KeyNames());
+            lastKey = static_cast<qsizetype>(i);
+        }
     }
 
     // A new key goes after the last key line; in a section without keys,
     // before its trailing blank lines.
     qsizetype InsertPoint() const {
         if (lastKey >= 0) return lastKey + 1;
-        qsizetype at = static_cast<qsizetype>(lines.size());
-        while (at > 0 && Trimmed(lines[at - 1]).isEmpty()) --at;
+        auto at = static_cast<qsizetype>(lines.size());
+        while (at > 0 && Trimmed(lines[at - 1].Text()).empty()) --at;
         return at;
     }
 };
@@ -281,10 +483,14 @@ QString CanonicalPath(const QString& path) {
 struct IniDocument {
     QString path;          // canonical
     QByteArray nativePath;
-    std::vector<Section> sections;   // [0]: the lines before the first section
-    NameIndex sectionIndex;          // lower-cased name -> its first section
-    bool crlf = true;
-    bool bom = false;
+    QByteArray bytes;      // the file as read: unchanged lines are written from here
+    TextStore decoded;     // text of the lines that are not UTF-8 in the file
+    QByteArray mark;       // byte order mark
+    QByteArray tail;       // an odd last byte of a UTF-16 file
+    FileEncoding encoding = FileEncoding::Utf8;
+    LineBreak lineBreak = LineBreak::CRLF;   // of new lines: the file's first
+    std::vector<Section> sections;           // [0]: the lines before the first section
+    NameTable sectionIndex;                  // name -> its first section
     bool loaded = false;
     bool dirty = false;
     int readError = 0;     // an existing file that could not be read is never overwritten
@@ -293,13 +499,21 @@ struct IniDocument {
     bool reported = false;
     IniFile::Counters counters;
 
+    auto SectionNames() const {
+        return [this](uint32_t i) { return sections[i].Name(); };
+    }
+
     void Clear() {
         sections.clear();
         sections.emplace_back();
         sections.back().hasHeader = false;
-        sectionIndex.clear();
-        crlf = true;
-        bom = false;
+        sectionIndex = NameTable();
+        bytes = QByteArray();
+        decoded.Clear();
+        mark.clear();
+        tail.clear();
+        encoding = FileEncoding::Utf8;
+        lineBreak = LineBreak::CRLF;
         dirty = false;
         readError = 0;
     }
@@ -313,61 +527,110 @@ struct IniDocument {
             stamp = FileStamp::OfPath(nativePath);
             return;
         }
+        // The whole file into one buffer; the lines are views into it.
         struct stat st;
-        QByteArray bytes;
         if (::fstat(fd, &st) == 0) {
             stamp = FileStamp::Of(st);
-            bytes.reserve(static_cast<qsizetype>(st.st_size));
+            if (st.st_size >= UINT32_MAX) readError = EFBIG;   // far beyond any settings file: never read or written
+            else if (st.st_size > 0) bytes = QByteArray(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
         }
-        char buf[65536];
-        for (;;) {
-            ssize_t n = ::read(fd, buf, sizeof buf);
+        qsizetype size = 0;
+        while (size < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) readError = errno;
             if (n <= 0) break;
-            bytes.append(buf, n);
+            size += n;
+        }
+        // A file that grew since fstat, or one whose size fstat does not know.
+        while (!readError && size == bytes.size()) {
+            char more[65536];
+            ssize_t n = ::read(fd, more, sizeof more);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) readError = errno;
+            if (n <= 0) break;
+            bytes.append(more, n);
+            size += n;
+            if (size >= UINT32_MAX) readError = EFBIG;
         }
         ::close(fd);
         ++counters.loads;
-        if (readError) return;
-        Parse(bytes);
-    }
-
-    void Parse(const QByteArray& bytes) {
-        QString text = DecodeLegacyText(bytes, &bom);
-        qsizetype lf = bytes.indexOf('\n');
-        crlf = lf < 0 || (lf > 0 && bytes[lf - 1] == '\r');
-
-        const QChar* d = text.constData();
-        const qsizetype n = text.size();
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= n; ++i) {
-            if (i < n && d[i] != u'\n' && d[i] != u'\r') continue;
-            if (i == n && start == n) break;
-            QString line = text.mid(start, i - start);
-            if (i + 1 < n && d[i] == u'\r' && d[i + 1] == u'\n') ++i;
-            start = i + 1;
-            AddLine(std::move(line));
-        }
-    }
-
-    void AddLine(QString line) {
-        ParsedLine p = ParseLine(line);
-        if (p.kind != LineKind::Section) {
-            sections.back().AddLine(std::move(line));
+        if (readError) {
+            bytes = QByteArray();
             return;
         }
-        Section s;
-        s.name = Lower(p.name);
-        s.header = std::move(line);
-        InsertFirst(sectionIndex, s.name, static_cast<qsizetype>(sections.size()));
-        sections.push_back(std::move(s));
+        bytes.truncate(size);
+        Parse();
+    }
+
+    // Every line first, then each section's lines moved into a vector of
+    // their own and indexed, both sized once.
+    void Parse() {
+        FileLines lines(bytes);
+        mark = lines.Mark().toByteArray();
+        struct Parsed {
+            uint32_t hash;
+            LineKind kind;
+        };
+        std::vector<Line> all;
+        std::vector<Parsed> parsed;
+        const auto expected = static_cast<size_t>(std::count(bytes.cbegin(), bytes.cend(), '\n')) + 1;
+        all.reserve(expected);
+        parsed.reserve(expected);
+        std::vector<size_t> headers;
+        bool sawBreak = false;
+        FileLines::Line l;
+        while (lines.Next(&l)) {
+            const bool asRead = l.text.data() == bytes.constData() + l.start;
+            const char* text = asRead ? l.text.data() : decoded.Keep(l.text);
+            if (!sawBreak && l.lineBreak != LineBreak::None) {
+                lineBreak = l.lineBreak;
+                sawBreak = true;
+            }
+            const ParsedLine p = ParseLine(l.text);
+            if (p.kind == LineKind::Section) headers.push_back(all.size());
+            parsed.push_back({p.kind == LineKind::Other ? 0 : NameHash(p.name), p.kind});
+            all.emplace_back(text, l.text.size(), static_cast<uint32_t>(l.start), static_cast<uint32_t>(l.size),
+                             l.lineBreak);
+        }
+        encoding = lines.Encoding();
+        tail = lines.Tail().toByteArray();
+
+        sections.reserve(headers.size() + 1);
+        sectionIndex.Reserve(headers.size());
+        headers.push_back(all.size());
+        auto fill = [&](Section& s, size_t from, size_t to) {
+            s.lines.reserve(to - from);
+            size_t keyCount = 0;
+            for (size_t i = from; i < to; ++i) keyCount += parsed[i].kind == LineKind::Key;
+            s.keys.Reserve(keyCount);
+            constexpr size_t kAhead = 16;   // slots are loaded this many lines before they are needed
+            for (size_t i = from; i < to; ++i) {
+                if (i + kAhead < to && parsed[i + kAhead].kind == LineKind::Key) s.keys.Prefetch(parsed[i + kAhead].hash);
+                const auto at = static_cast<uint32_t>(s.lines.size());
+                s.lines.push_back(std::move(all[i]));
+                if (parsed[i].kind != LineKind::Key) continue;
+                s.keys.InsertFirst(ParseLine(s.lines.back().Text()).name, parsed[i].hash, at, s.KeyNames());
+                s.lastKey = at;
+            }
+        };
+        fill(sections[0], 0, headers[0]);
+        for (size_t h = 0; h + 1 < headers.size(); ++h) {
+            const auto at = static_cast<uint32_t>(sections.size());
+            sections.emplace_back();
+            Section& s = sections.back();
+            s.header = std::move(all[headers[h]]);
+            sectionIndex.InsertFirst(s.Name(), parsed[headers[h]].hash, at, SectionNames());
+            fill(s, headers[h] + 1, headers[h + 1]);
+        }
     }
 
     void ReindexSections() {
-        sectionIndex.clear();
-        for (size_t i = 1; i < sections.size(); ++i)
-            InsertFirst(sectionIndex, sections[i].name, static_cast<qsizetype>(i));
+        sectionIndex = NameTable();
+        for (size_t i = 1; i < sections.size(); ++i) {
+            const View name = sections[i].Name();
+            sectionIndex.InsertFirst(name, NameHash(name), static_cast<uint32_t>(i), SectionNames());
+        }
     }
 
     // Before the outermost object of an operation: read the file again when it
@@ -378,64 +641,87 @@ struct IniDocument {
         Load();
     }
 
-    Section* FindSection(const QString& cleanName) {
-        auto it = sectionIndex.find(Lower(cleanName));
-        return it == sectionIndex.end() ? nullptr : &sections[it->second];
+    Section* FindSection(const Name& name) {
+        const uint32_t at = sectionIndex.Find(name.view(), name.hash(), SectionNames());
+        return at == NameTable::kNone ? nullptr : &sections[at];
     }
 
-    const QString* FindLine(const QString& section, const QString& key) {
-        Section* s = FindSection(section);
-        if (!s) return nullptr;
-        auto it = s->keys.find(Lower(key));
-        return it == s->keys.end() ? nullptr : &s->lines[it->second];
+    const Line* FindLine(const Name& section, const Name& key) {
+        const Section* s = FindSection(section);
+        return s ? s->FindKey(key.view(), key.hash()) : nullptr;
     }
 
-    void Set(const QString& section, const QString& key, const QString& value) {
+    // The value of a key as a read gives it; false when the key is missing.
+    bool Value(const Name& section, const Name& key, View* value) {
+        const Line* line = FindLine(section, key);
+        if (!line) return false;
+        *value = CutUtf8(Unquoted(ParseLine(line->Text()).value), kMaxValueBytes);
+        return true;
+    }
+
+    void Set(const Name& section, const Name& key, View value) {
         Section* s = FindSection(section);
         if (!s) {
-            Section fresh;
-            fresh.name = Lower(section);
-            fresh.header = u'[' + section + u']';
-            sectionIndex.emplace(fresh.name, static_cast<qsizetype>(sections.size()));
-            sections.push_back(std::move(fresh));
+            std::string header;
+            header.reserve(section.view().size() + 2);
+            header.append("[").append(section.view()).append("]");
+            const auto at = static_cast<uint32_t>(sections.size());
+            sections.emplace_back();
+            sections.back().header = Line::New(header, lineBreak);
+            sectionIndex.InsertFirst(section.view(), section.hash(), at, SectionNames());
             s = &sections.back();
             dirty = true;
         }
-        QString lk = Lower(key);
-        auto it = s->keys.find(lk);
-        if (it != s->keys.end()) {
+        const uint32_t found = s->keys.Find(key.view(), key.hash(), s->KeyNames());
+        if (found != NameTable::kNone) {
             // Rewritten in place, keeping the key's own spelling.
-            QString& line = s->lines[it->second];
-            QString rewritten = ParseLine(line).name.toString() + u'=' + value;
-            if (rewritten != line) {
-                line = std::move(rewritten);
-                dirty = true;
-            }
+            Line& line = s->lines[found];
+            const View name = ParseLine(line.Text()).name;
+            const View old = line.Text();
+            if (old.size() == name.size() + 1 + value.size() && old.substr(0, name.size()) == name &&
+                old[name.size()] == '=' && old.substr(name.size() + 1) == value)
+                return;
+            std::string rewritten;
+            rewritten.reserve(name.size() + 1 + value.size());
+            rewritten.append(name).append("=").append(value);
+            line.SetText(rewritten);
+            dirty = true;
             return;
         }
-        qsizetype at = s->InsertPoint();
+        std::string text;
+        text.reserve(key.view().size() + 1 + value.size());
+        text.append(key.view()).append("=").append(value);
+        const qsizetype at = s->InsertPoint();
         // Only non-key lines follow the insertion point: no index moves.
-        s->lines.insert(s->lines.begin() + at, key + u'=' + value);
-        s->keys.emplace(std::move(lk), at);
+        s->lines.insert(s->lines.begin() + at, Line::New(text, lineBreak));
+        s->keys.InsertFirst(key.view(), key.hash(), static_cast<uint32_t>(at), s->KeyNames());
         s->lastKey = std::max(s->lastKey, at);
         dirty = true;
     }
 
+    // Lines as read go back byte for byte, line breaks included; new and
+    // changed lines in the file's encoding. A last line without a break gets
+    // one when a line follows it.
     QByteArray Serialize() const {
-        const QString eol = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-        qsizetype total = 0;
+        QByteArray out;
+        out.reserve(bytes.size() + 4096);
+        out.append(mark);
+        LineEncoder encoder(encoding);
+        bool needBreak = false;
+        auto put = [&](const Line& line) {
+            if (needBreak) encoder.AppendBreak(out, lineBreak);
+            if (line.Changed())
+                encoder.AppendText(out, line.Text());
+            else
+                out.append(bytes.constData() + line.RawAt(), line.RawSize());
+            encoder.AppendBreak(out, line.Break());
+            needBreak = line.Break() == LineBreak::None;
+        };
         for (const Section& s : sections) {
-            total += s.header.size() + eol.size();
-            for (const QString& l : s.lines) total += l.size() + eol.size();
+            if (s.hasHeader) put(s.header);
+            for (const Line& l : s.lines) put(l);
         }
-        QString text;
-        text.reserve(total);
-        for (const Section& s : sections) {
-            if (s.hasHeader) text.append(s.header).append(eol);
-            for (const QString& l : s.lines) text.append(l).append(eol);
-        }
-        QByteArray out = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-        out.append(text.toUtf8());
+        out.append(tail);
         return out;
     }
 
@@ -506,15 +792,19 @@ IniFile::~IniFile() {
 QString IniFile::FileName() const { return fileName_; }
 
 QString IniFile::ReadString(const QString& section, const QString& ident, const QString& def) const {
+    const Name s(section, Name::SectionName), k(ident, Name::KeyName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    const QString* line = doc_->FindLine(CleanSection(section), CleanKey(ident));
-    if (!line) return TruncatedUtf8(TrimmedRight(def).toString());
-    return TruncatedUtf8(Unquoted(ParseLine(*line).value).toString());
+    View value;
+    if (!doc_->Value(s, k, &value)) return TruncatedUtf8(TrimmedRight(def));
+    return ToQString(value);
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& ident, int def) const {
+    const Name s(section, Name::SectionName), k(ident, Name::KeyName);
+    std::lock_guard<std::mutex> lock(DocumentsLock());
+    View value;
     int v;
-    return ParseInt32(ReadString(section, ident, QString()), &v) ? v : def;
+    return doc_->Value(s, k, &value) && ParseInt32(value, &v) ? v : def;
 }
 
 bool IniFile::ReadBool(const QString& section, const QString& ident, bool def) const {
@@ -522,8 +812,10 @@ bool IniFile::ReadBool(const QString& section, const QString& ident, bool def) c
 }
 
 void IniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
+    const Name s(section, Name::SectionName), k(ident, Name::KeyName);
+    const std::string v = CleanValue(value);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    doc_->Set(CleanSection(section), CleanKey(ident), CleanValue(value));
+    doc_->Set(s, k, v);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& ident, int value) {
@@ -535,50 +827,62 @@ void IniFile::WriteBool(const QString& section, const QString& ident, bool value
 }
 
 bool IniFile::SectionExists(const QString& section) const {
+    const Name s(section, Name::SectionName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    return doc_->FindSection(CleanSection(section)) != nullptr;
+    return doc_->FindSection(s) != nullptr;
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& ident) const {
+    const Name s(section, Name::SectionName), k(ident, Name::KeyName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    return doc_->FindLine(CleanSection(section), CleanKey(ident)) != nullptr;
+    return doc_->FindLine(s, k) != nullptr;
 }
 
 QStringList IniFile::ReadSection(const QString& section) const {
+    const Name name(section, Name::SectionName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
     QStringList names;
-    const Section* s = doc_->FindSection(CleanSection(section));
+    const Section* s = doc_->FindSection(name);
     if (!s) return names;
     for (size_t i = 0; i < s->lines.size(); ++i) {
-        ParsedLine p = ParseLine(s->lines[i]);
-        if (p.kind != LineKind::Key) continue;
-        auto it = s->keys.find(Lower(p.name));
-        if (it != s->keys.end() && it->second == static_cast<qsizetype>(i))
-            names << p.name.toString();
+        const ParsedLine p = ParseLine(s->lines[i].Text());
+        if (p.kind == LineKind::Key && s->keys.Find(p.name, NameHash(p.name), s->KeyNames()) == i)
+            names << ToQString(p.name);
+    }
+    return names;
+}
+
+QStringList IniFile::ReadSections() const {
+    std::lock_guard<std::mutex> lock(DocumentsLock());
+    QStringList names;
+    const auto& all = doc_->sections;
+    for (size_t i = 1; i < all.size(); ++i) {
+        const View name = all[i].Name();
+        if (doc_->sectionIndex.Find(name, NameHash(name), doc_->SectionNames()) == i) names << ToQString(name);
     }
     return names;
 }
 
 void IniFile::DeleteKey(const QString& section, const QString& ident) {
+    const Name name(section, Name::SectionName), key(ident, Name::KeyName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    Section* s = doc_->FindSection(CleanSection(section));
-    if (!s) return;
-    const QString lk = Lower(CleanKey(ident));
-    if (!s->keys.count(lk)) return;
-    std::erase_if(s->lines, [&](const QString& line) {
-        ParsedLine p = ParseLine(line);
-        return p.kind == LineKind::Key && Lower(p.name) == lk;
+    Section* s = doc_->FindSection(name);
+    if (!s || !s->FindKey(key.view(), key.hash())) return;
+    std::erase_if(s->lines, [&](const Line& line) {
+        const ParsedLine p = ParseLine(line.Text());
+        return p.kind == LineKind::Key && SameName(p.name, key.view());
     });
     s->Reindex();
     doc_->dirty = true;
 }
 
 void IniFile::EraseSection(const QString& section) {
+    const Name name(section, Name::SectionName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    const QString ls = Lower(CleanSection(section));
-    if (!doc_->sectionIndex.count(ls)) return;
+    if (!doc_->FindSection(name)) return;
     auto& all = doc_->sections;
-    all.erase(std::remove_if(all.begin() + 1, all.end(), [&](const Section& s) { return s.name == ls; }),
+    all.erase(std::remove_if(all.begin() + 1, all.end(),
+                             [&](const Section& s) { return SameName(s.Name(), name.view()); }),
               all.end());
     doc_->ReindexSections();
     doc_->dirty = true;

@@ -15,9 +15,17 @@
 // names and values, and one pair of matching quotes around a value, are
 // dropped on read; the first of duplicate keys or sections is the one read
 // and written; comments, unknown lines and their order survive a write.
-// Files are written as UTF-8; a file that is not valid UTF-8 is read as
-// GB18030. A file that cannot be written is reported to the operator once
-// per run; reads go on from memory.
+// A file that is valid UTF-8 is UTF-8. A file that is not is read line by
+// line: a line that is valid UTF-8 as UTF-8, any other line as GB18030. A
+// file with a UTF-16 byte order mark is UTF-16 and stays UTF-16 with its
+// mark. A line an operation did not change is written back byte for byte as
+// it was read; new and changed lines are written in the file's encoding
+// (UTF-8 for a new file). A file that cannot be written is reported to the
+// operator once per run; reads go on from memory.
+//
+// The document holds the file's bytes in one buffer; its lines are views
+// into it, and names are found through a hash that folds ASCII case as it
+// goes, so a read allocates nothing but the string it returns.
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +61,8 @@ public:
     bool ValueExists(const QString& section, const QString& ident) const;
     // Key names of the section in file order, each name once, as spelled first.
     QStringList ReadSection(const QString& section) const;
+    // Section names in file order, each name once, as spelled first.
+    QStringList ReadSections() const;
     // Removes every line of that key in the section.
     void DeleteKey(const QString& section, const QString& ident);
     // Removes every section of that name with all its lines.

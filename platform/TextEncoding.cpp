@@ -6,10 +6,94 @@
 
 namespace platform {
 
+namespace {
+
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+iconv_t Handle(void* h) { return static_cast<iconv_t>(h); }
+
+void Close(void* h) {
+    if (h && Handle(h) != kNoConverter) iconv_close(Handle(h));
+}
+
+// Opens a converter on first use; kNoConverter when glibc has none.
+iconv_t Open(void*& slot, const char* to, const char* from) {
+    if (!slot) slot = iconv_open(to, from);
+    return Handle(slot);
+}
+
+bool IsAscii8(const unsigned char* p) {
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return (w & 0x8080808080808080ull) == 0;
+}
+
+// Converts all of in through cd, appending to out. A sequence the converter
+// rejects (or a cut one at the end) is one replacement per byte when
+// replacement is given, else the conversion stops. True when nothing was
+// replaced or left.
+bool Convert(iconv_t cd, std::string_view in, std::string& out, std::string_view replacement) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    bool clean = true;
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    const size_t base = out.size();
+    size_t used = 0;
+    out.resize(base + in.size() * 2 + 16);
+    while (left > 0) {
+        char* dst = out.data() + base + used;
+        size_t room = out.size() - base - used;
+        size_t r = iconv(cd, &src, &left, &dst, &room);
+        used = static_cast<size_t>(dst - (out.data() + base));
+        if (r != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        clean = false;
+        if (replacement.empty()) break;
+        if (out.size() - base - used < replacement.size()) out.resize(out.size() * 2);
+        std::memcpy(out.data() + base + used, replacement.data(), replacement.size());
+        used += replacement.size();
+        ++src;
+        --left;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    out.resize(base + used);
+    return clean;
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+std::string_view BreakText(LineBreak lineBreak) {
+    switch (lineBreak) {
+    case LineBreak::LF: return "\n";
+    case LineBreak::CR: return "\r";
+    case LineBreak::CRLF: return "\r\n";
+    case LineBreak::None: break;
+    }
+    return {};
+}
+
+// GB18030 bytes to UTF-8, appended. No converter: the bytes as they are,
+// replaced where they are not UTF-8.
+bool AppendGb18030AsUtf8(void*& slot, std::string_view bytes, std::string& out) {
+    iconv_t cd = Open(slot, "UTF-8", "GB18030");
+    if (cd != kNoConverter) return Convert(cd, bytes, out, kReplacement);
+    out += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+    return false;
+}
+
+}  // namespace
+
 bool IsValidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
+        if (end - p >= 8 && IsAscii8(p)) {
+            p += 8;
+            continue;
+        }
         unsigned char c = *p;
         if (c < 0x80) {
             ++p;
@@ -40,95 +124,174 @@ bool IsValidUtf8(QByteArrayView bytes) {
 }
 
 QString DecodeGb18030(QByteArrayView bytes, bool* clean) {
-    if (clean) *clean = true;
-    static const char kReplacement[] = "\xEF\xBF\xBD";
-    iconv_t cd = iconv_open("UTF-8", "GB18030");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromUtf8(bytes);   // no converter: best effort
+    void* cd = nullptr;
+    std::string out;
+    bool ok = AppendGb18030AsUtf8(cd, std::string_view(bytes.data(), static_cast<size_t>(bytes.size())), out);
+    Close(cd);
+    if (clean) *clean = ok;
+    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
+}
 
-    QByteArray out;
-    out.resize(bytes.size() * 2 + 16);
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    size_t used = 0;
-    while (inLeft > 0) {
-        char* dst = out.data() + used;
-        size_t outLeft = static_cast<size_t>(out.size()) - used;
-        size_t r = iconv(cd, &in, &inLeft, &dst, &outLeft);
-        used = static_cast<size_t>(dst - out.data());
-        if (r != static_cast<size_t>(-1)) break;
-        if (errno == E2BIG) {
-            out.resize(out.size() * 2);
-        } else {
-            // EILSEQ or a sequence cut at the end: replace one byte, go on.
-            if (clean) *clean = false;
-            if (static_cast<size_t>(out.size()) - used < 3) out.resize(out.size() * 2);
-            memcpy(out.data() + used, kReplacement, 3);
-            used += 3;
-            ++in;
-            --inLeft;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+FileLines::FileLines(QByteArrayView file) : file_(file) {
+    if (file.startsWith("\xEF\xBB\xBF")) {
+        markSize_ = 3;
+    } else if (file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF")) {
+        markSize_ = 2;
+        utf16_ = true;
+        bigEndian_ = file[0] == '\xFE';
+    }
+    pos_ = markSize_;
+    end_ = utf16_ ? file.size() - (file.size() - markSize_) % 2 : file.size();
+    if (!utf16_) wholeUtf8_ = IsValidUtf8(file.sliced(markSize_));
+}
+
+FileLines::~FileLines() { Close(gb_); }
+
+FileEncoding FileLines::Encoding() const {
+    if (utf16_) return bigEndian_ ? FileEncoding::Utf16BE : FileEncoding::Utf16LE;
+    return !wholeUtf8_ && gbClean_ ? FileEncoding::Gb18030 : FileEncoding::Utf8;
+}
+
+bool FileLines::Next(Line* line) {
+    if (utf16_) return NextUtf16(line);
+    const qsizetype n = file_.size();
+    if (pos_ >= n) return false;
+    const char* d = file_.data();
+    // The nearest LF and CR, each looked up again only once passed.
+    if (nextLf_ < pos_) {
+        const void* f = std::memchr(d + pos_, '\n', static_cast<size_t>(n - pos_));
+        nextLf_ = f ? static_cast<const char*>(f) - d : n;
+    }
+    if (nextCr_ < pos_) {
+        const void* f = std::memchr(d + pos_, '\r', static_cast<size_t>(n - pos_));
+        nextCr_ = f ? static_cast<const char*>(f) - d : n;
+    }
+    const qsizetype end = std::min(nextLf_, nextCr_);
+    line->start = pos_;
+    line->size = end - pos_;
+    if (end == n) {
+        line->lineBreak = LineBreak::None;
+        pos_ = n;
+    } else if (d[end] == '\n') {
+        line->lineBreak = LineBreak::LF;
+        pos_ = end + 1;
+    } else if (end + 1 < n && d[end + 1] == '\n') {
+        line->lineBreak = LineBreak::CRLF;
+        pos_ = end + 2;
+    } else {
+        line->lineBreak = LineBreak::CR;
+        pos_ = end + 1;
+    }
+    std::string_view bytes(d + line->start, static_cast<size_t>(line->size));
+    if (wholeUtf8_ || IsValidUtf8(QByteArrayView(bytes.data(), line->size))) {
+        line->text = bytes;
+        return true;
+    }
+    buffer_.clear();
+    if (!AppendGb18030AsUtf8(gb_, bytes, buffer_)) gbClean_ = false;
+    line->text = buffer_;
+    return true;
+}
+
+bool FileLines::NextUtf16(Line* line) {
+    const qsizetype n = end_;
+    if (pos_ >= n) return false;
+    const auto* d = reinterpret_cast<const unsigned char*>(file_.data());
+    auto unit = [&](qsizetype at) -> char16_t {
+        return bigEndian_ ? char16_t(d[at] << 8 | d[at + 1]) : char16_t(d[at + 1] << 8 | d[at]);
+    };
+    std::u16string units;
+    qsizetype at = pos_;
+    for (; at < n; at += 2) {
+        const char16_t u = unit(at);
+        if (u == u'\n' || u == u'\r') break;
+        units.push_back(u);
+    }
+    line->start = pos_;
+    line->size = at - pos_;
+    if (at == n) {
+        line->lineBreak = LineBreak::None;
+        pos_ = n;
+    } else if (unit(at) == u'\n') {
+        line->lineBreak = LineBreak::LF;
+        pos_ = at + 2;
+    } else if (at + 2 < n && unit(at + 2) == u'\n') {
+        line->lineBreak = LineBreak::CRLF;
+        pos_ = at + 4;
+    } else {
+        line->lineBreak = LineBreak::CR;
+        pos_ = at + 2;
+    }
+    buffer_.clear();
+    AppendUtf8(buffer_, QStringView(units.data(), static_cast<qsizetype>(units.size())), [](char32_t) { return false; });
+    line->text = buffer_;
+    return true;
+}
+
+LineEncoder::LineEncoder(FileEncoding encoding) : encoding_(encoding) {}
+
+LineEncoder::~LineEncoder() {
+    Close(toGb_);
+    Close(fromGb_);
+}
+
+void LineEncoder::AppendText(QByteArray& out, std::string_view utf8) {
+    switch (encoding_) {
+    case FileEncoding::Utf8:
+        out.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        return;
+    case FileEncoding::Gb18030: {
+        const QByteArrayView asUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        iconv_t cd = Open(toGb_, "GB18030", "UTF-8");
+        check_.clear();
+        if (cd != kNoConverter && Convert(cd, utf8, check_, {})) {
+            const QByteArrayView gb(check_.data(), static_cast<qsizetype>(check_.size()));
+            // Written as GB18030 only when it reads back as the same text.
+            if (!IsValidUtf8(gb)) {
+                std::string back;
+                if (AppendGb18030AsUtf8(fromGb_, check_, back) && back == utf8) {
+                    out.append(gb);
+                    return;
+                }
+            }
         }
+        out.append(asUtf8);
+        return;
     }
-    iconv_close(cd);
-    out.truncate(static_cast<qsizetype>(used));
-    return QString::fromUtf8(out);
-}
-
-namespace {
-
-// Script of a character below U+0800 (what a two-byte UTF-8 sequence gives):
-// 0 joins any script, -1 is not seen in ordinary text.
-int ScriptOf(char16_t c) {
-    if (c < 0xA0) return -1;                      // C1 controls
-    if (c < 0xC0 || c == 0xD7 || c == 0xF7) return 0;   // signs: degree, plus-minus, times...
-    if (c < 0x250) return 1;                      // Latin
-    if (c < 0x300) return -1;                     // IPA, spacing modifier letters
-    if (c < 0x370) return 0;                      // combining marks
-    if (c < 0x400) return 2;                      // Greek
-    if (c < 0x530) return 3;                      // Cyrillic
-    if (c < 0x590) return 4;                      // Armenian
-    if (c < 0x600) return 5;                      // Hebrew
-    if (c < 0x700 || (c >= 0x750 && c < 0x780)) return 6;   // Arabic
-    return 7 + (c >> 6);                          // Syriac, Thaana, NKo
-}
-
-// Text decoded from valid UTF-8 that holds nothing above U+07FF may as well be
-// GB18030 (two-byte GB18030 characters often form valid two-byte UTF-8).
-// It reads as real text when each run of non-ASCII characters keeps to one
-// script and uses no rare characters; GB18030 read as UTF-8 mixes scripts
-// within a word ("模式一" gives "ģʽһ").
-bool LooksLikeGbMisreadAsUtf8(const QString& text) {
-    int runScript = 0;
-    for (QChar qc : text) {
-        char16_t c = qc.unicode();
-        if (c < 0x80) {
-            runScript = 0;
-            continue;
+    case FileEncoding::Utf16LE:
+    case FileEncoding::Utf16BE: {
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        const bool big = encoding_ == FileEncoding::Utf16BE;
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            out.append(static_cast<char>(big ? u >> 8 : u & 0xFF));
+            out.append(static_cast<char>(big ? u & 0xFF : u >> 8));
         }
-        if (c >= 0x800) return false;   // a three- or four-byte sequence: real UTF-8
-        int script = ScriptOf(c);
-        if (script < 0) return true;
-        if (script == 0) continue;
-        if (runScript != 0 && runScript != script) return true;
-        runScript = script;
+        return;
     }
-    return false;
+    }
 }
 
-}  // namespace
-
-QString DecodeLegacyText(QByteArrayView bytes, bool* hadBom) {
-    bool bom = bytes.size() >= 3 && bytes.startsWith("\xEF\xBB\xBF");
-    if (hadBom) *hadBom = bom;
-    if (bom) return QString::fromUtf8(bytes.sliced(3));   // marked as UTF-8: trust the mark
-    if (!IsValidUtf8(bytes)) return DecodeGb18030(bytes);
-    QString text = QString::fromUtf8(bytes);
-    if (LooksLikeGbMisreadAsUtf8(text)) {
-        bool clean = false;
-        QString gb = DecodeGb18030(bytes, &clean);
-        if (clean) return gb;
+void LineEncoder::AppendBreak(QByteArray& out, LineBreak lineBreak) {
+    const std::string_view text = BreakText(lineBreak);
+    if (encoding_ == FileEncoding::Utf16LE || encoding_ == FileEncoding::Utf16BE) {
+        AppendText(out, text);
+        return;
     }
-    return text;
+    out.append(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString DecodeLegacyText(QByteArrayView bytes, bool* hadMark) {
+    FileLines lines(bytes);
+    if (hadMark) *hadMark = !lines.Mark().isEmpty();
+    std::string text;
+    FileLines::Line line;
+    while (lines.Next(&line)) {
+        text += line.text;
+        text += BreakText(line.lineBreak);
+    }
+    if (!lines.Tail().isEmpty()) text += kReplacement;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace platform

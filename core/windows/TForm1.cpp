@@ -286,10 +286,11 @@ void TForm1::FormCreate() {
             PanasonicLogout1->setVisible(core::DisplayLoginVisible(s));
 
             // Roaming page: lists without their handlers, check boxes with them.
-            {
-                const QSignalBlocker b2(suiComboBox2), b3(suiComboBox3);
-                suiComboBox2->setCurrentIndex(ini.ReadInteger("Unit1", "suiComboBox2", 0));
-                suiComboBox3->setCurrentIndex(ini.ReadInteger("Unit1", "suiComboBox3", 0));
+            // A stored index outside a list chooses its first item.
+            for (QComboBox* list : {suiComboBox2, suiComboBox3}) {
+                const QSignalBlocker block(list);
+                const int stored = ini.ReadInteger("Unit1", list->objectName(), 0);
+                list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : 0);
             }
             suiCheckBox1->setChecked(ini.ReadInteger("Unit1", "suiCheckBox1", 0) != 0);
             suiCheckBox2->setChecked(true);
@@ -405,13 +406,20 @@ void TForm1::ModelItemClick(int position) {
 
 void TForm1::SetBoard() {
     core::AppState& s = App();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    {
+        platform::IniFile::EnsureExists(s.SettingIniPath);
+        platform::IniFile ini(s.SettingIniPath);
+        for (int i = 0; i < 12; ++i) ModelItems[i]->setChecked(kModelValues[i] == s.BoardSel);
+        core::LoadScreenSources(ini, s);
+        RewriteCells();
+        SetBoardModelControls();
+    }
+    SetPipMatrixInput();
+    SetPipMatrix();
+}
 
-    for (int i = 0; i < 12; ++i) ModelItems[i]->setChecked(kModelValues[i] == s.BoardSel);
-
-    core::LoadScreenSources(ini, s);
-    RewriteCells();
+void TForm1::SetBoardModelControls() {
+    core::AppState& s = App();
 
     if (s.AccessLevel != 0) {
         const int m = s.BoardSel;
@@ -507,12 +515,21 @@ void TForm1::suiButton86Click() { N65Click(); }
 void TForm1::BitBtn71Click() { core::ButtonIncDec(0x21, 9); }
 void TForm1::Image1Click() { QDesktopServices::openUrl(QUrl(kMakerPage)); }
 
-void TForm1::N17Click() { SetLanguage(0); }
-void TForm1::N18Click() { SetLanguage(1); }
-void TForm1::N64Click() { SetLanguage(2); }
+// Default names of unnamed matrix inputs follow the language.
+void TForm1::N17Click() {
+    SetLanguage(0);
+    SetPipMatrixInput();
+}
+void TForm1::N18Click() {
+    SetLanguage(1);
+    SetPipMatrixInput();
+}
+void TForm1::N64Click() {
+    SetLanguage(2);
+    SetPipMatrixInput();
+}
 
-// The sub-window panel gives these their work.
-void TForm1::suiCheckBox1Click() {}
+// "使用漫游" is ticked at start and cannot be changed.
 void TForm1::suiCheckBox2Click() {}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 #include "core/BoardCommands.h"
 #include "core/windows/PageRows.h"
 #include "matrix/SwitchContext.h"
+#include "wall/PipOpening.h"
 
 class QAction;
 class QCheckBox;
@@ -320,6 +321,29 @@ public:
     void SetPipMatrixInput();
     // Shows the one matrix input list that fits PipSource.
     void SetPipMatrix();
+    // A write for the explicit range start..end on the wall link; nothing
+    // for a range with a zero nibble.
+    bool PopCmd(uint8_t start, uint8_t end, uint8_t command, uint8_t value);
+    // Pop-window records against the roaming window's rectangle and preview.
+    void WritePopConfig(uint8_t start, uint8_t end);
+    void SetPopPos(uint8_t start, uint8_t end);
+    void DrawPopGrid(uint8_t start, uint8_t end);
+    // What the panel holds for an opening: PipSource, the size and position
+    // lists, "使用矩阵" and the four matrix input lists.
+    wall::PipChoice PipChoiceNow() const;
+    // The panel's matrix input list of a signal type.
+    QComboBox* MatrixInputList(core::MatrixSignalType type) const;
+
+    QFrame* MatrixInputPanel = nullptr;   // 矩阵输入
+    QLabel* Label46 = nullptr;
+    QComboBox* suiComboBox4 = nullptr;    // VGA inputs
+    QComboBox* suiComboBox5 = nullptr;    // AV inputs
+    QComboBox* suiComboBox6 = nullptr;    // DVI inputs
+    QComboBox* suiComboBox7 = nullptr;    // YPbPr inputs
+    QPushButton* suiButton2 = nullptr;    // 开子窗口
+    QPushButton* suiButton3 = nullptr;    // 关子窗口
+    QPushButton* suiButton4 = nullptr;    // 主副交换
+    QPushButton* suiButton87 = nullptr;   // 拖拉控制
 
     // ---- Input control
     // The one place that fills a SwitchRequest for a source switch of the
@@ -374,6 +398,14 @@ public slots:
     void N64Click();
     void suiCheckBox1Click();
     void suiCheckBox2Click();
+    // Sub-window panel: the operator's choices.
+    void suiComboBox1Change();
+    // Writes the list's index under its own name in [Unit1].
+    void WriteListChoice(QComboBox* list);
+    void suiButton2Click();   // 开子窗口
+    void suiButton3Click();   // 关子窗口
+    void suiButton4Click();   // 主副交换
+    void suiButton87Click();  // 拖拉控制
     void N16Click();   // 输入控制 of the wall grid's popup
     // Parameter files: save, load, apply.
     void suiButton129Click();
@@ -388,6 +420,7 @@ protected:
 
 private:
     // Parts of SetBoard kept with the controls they adapt.
+    void SetBoardModelControls();  // model items' pages, rows and read-back layout
     void SetBoardPageRows();       // model rows and lists of the pages
     void SetBoardReadBackBox();    // the system settings window's read-back box
     void SetBoardSubWindowRows();  // sub-window rows of models 11 and 12

@@ -103,8 +103,9 @@ void TForm1::ShowPipLayoutRead() {
     const int value = suiComboBoxTemp->currentIndex();
     if (value < 0) return;
     const core::PipLayout layout = core::DecodePipLayout(value);
-    SetListIndex(suiComboBox3, layout.size);
-    SetListIndex(suiComboBox2, layout.position);
+    // A part that is no item leaves its list as it is: the opening uses both.
+    if (layout.size < suiComboBox3->count()) SetListIndex(suiComboBox3, layout.size);
+    if (layout.position >= 0 && layout.position < suiComboBox2->count()) SetListIndex(suiComboBox2, layout.position);
 }
 
 bool TForm1::PageRead(int page) {

@@ -50,6 +50,10 @@ TEST_F(BoardCommands, EverySenderInEveryLayoutOnTheWallLink) {
          "F0 B5 01 0A 02 0B 01 02 03 00 00 00 00 00 BE"},
         {"id, enter sends the wall size", 0, twoByTwo, [] { core::ButtonWriteDunraIDSet(0x31A2B, 4, 2, 3, 6, 8); },
          "F0 B5 01 0A 02 0B 04 06 08 00 00 00 00 00 BE"},
+        {"explicit range, not the selection", 0, topLeft, [] { core::PopCmd(0x12, 0x34, 0x6D, 0); },
+         "FB B1 12 34 6D 00 AE"},
+        {"explicit range", 1, topLeft, [] { core::PopCmd(0x12, 0x34, 0x6D, 0); }, "FB B1 12 34 6D 00 00 AE"},
+        {"explicit range", 2, topLeft, [] { core::PopCmd(0x12, 0x34, 0x6D, 0); }, "FB B1 01 02 03 04 6D 00 AE"},
     };
     for (const Case& c : cases) {
         core::App().Setting.CmdForm = c.cmdForm;
@@ -57,6 +61,15 @@ TEST_F(BoardCommands, EverySenderInEveryLayoutOnTheWallLink) {
         c.send();
         const QByteArray expected = testsupport::FromHex(c.frame);
         EXPECT_EQ(Hex(wall.ReadCount(int(expected.size()), 2000)), c.frame) << c.what << ", CmdForm " << c.cmdForm;
+    }
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(100)), "");
+}
+
+TEST_F(BoardCommands, PopCmdSendsNothingForARangeWithAZeroNibble) {
+    for (int cmdForm : {0, 1, 2}) {
+        core::App().Setting.CmdForm = cmdForm;
+        EXPECT_FALSE(core::PopCmd(0x10, 0x22, 0x6D, 0));
+        EXPECT_FALSE(core::PopCmd(0x11, 0x02, 0x6D, 0));
     }
     EXPECT_EQ(Hex(wall.ReadUntilSilence(100)), "");
 }

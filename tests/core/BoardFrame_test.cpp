@@ -52,4 +52,26 @@ TEST(BoardFrame, LayoutsForEveryKind) {
     for (const Case& c : cases) EXPECT_EQ(Hex(c.frame), c.hex) << c.what;
 }
 
+TEST(BoardFrame, WriteForAnExplicitRangeOfScreenCodes) {
+    struct Case {
+        int cmdForm;
+        uint8_t start, end;
+        const char* hex;
+    } cases[] = {
+        {0, 0x11, 0x22, "FB B1 11 22 6D 00 AE"},
+        {1, 0x11, 0x22, "FB B1 11 22 6D 00 00 AE"},
+        {2, 0x11, 0x22, "FB B1 01 01 02 02 6D 00 AE"},
+        {3, 0x23, 0xFF, "FB B1 23 FF 6D 00 AE"},
+        {2, 0x23, 0xFF, "FB B1 02 03 0F 0F 6D 00 AE"},
+        {0, 0x10, 0x22, ""},  // start column 0
+        {2, 0x01, 0x22, ""},  // start row 0
+        {1, 0x11, 0x20, ""},  // end column 0
+        {0, 0x11, 0x02, ""},  // end row 0
+        {2, 0x00, 0x00, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hex(core::PopCmdFrame(c.cmdForm, c.start, c.end, 0x6D, 0)), c.hex)
+            << c.cmdForm << " " << int(c.start) << " " << int(c.end);
+}
+
 }  // namespace

@@ -328,7 +328,7 @@ TEST(IniFile, UnreadableFileIsNeverOverwritten) {
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-TEST(IniFile, Gb18030FileIsReadAndRewrittenAsUtf8) {
+TEST(IniFile, Gb18030FileIsReadAndWrittenInItsEncoding) {
     struct Case {
         const char* name;
         std::string gb;
@@ -336,11 +336,11 @@ TEST(IniFile, Gb18030FileIsReadAndRewrittenAsUtf8) {
         const char* value;   // UTF-8
         std::string after;   // after writing Wall_Mode1=模式二
     } cases[] = {
-        // "模式一" in GB18030 happens to be valid UTF-8 as well ("ģʽһ").
-        {"two-byte characters", "[Wall]\r\nWall_Mode0=\xC4\xA3\xCA\xBD\xD2\xBB", "wall_mode0", "模式一",
-         "[Wall]\r\nWall_Mode0=模式一\r\nWall_Mode1=模式二\r\n"},
+        // "模式一" in GB18030 is valid UTF-8 as well ("ģʽһ"): a valid UTF-8 file is UTF-8.
+        {"two-byte characters that are valid UTF-8", "[Wall]\r\nWall_Mode0=\xC4\xA3\xCA\xBD\xD2\xBB", "wall_mode0",
+         "ģʽһ", "[Wall]\r\nWall_Mode0=\xC4\xA3\xCA\xBD\xD2\xBB\r\nWall_Mode1=模式二\r\n"},
         {"a four-byte character", "[Wall]\r\nFace=\x94\x39\xFC\x36\r\n", "FACE", "\xF0\x9F\x98\x80",
-         "[Wall]\r\nFace=\xF0\x9F\x98\x80\r\nWall_Mode1=模式二\r\n"},
+         "[Wall]\r\nFace=\x94\x39\xFC\x36\r\nWall_Mode1=\xC4\xA3\xCA\xBD\xB6\xFE\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,7 +5,11 @@
 namespace {
 
 using platform::DecodeLegacyText;
+using platform::FileEncoding;
+using platform::FileLines;
 using platform::IsValidUtf8;
+using platform::LineBreak;
+using platform::LineEncoder;
 
 TEST(TextEncoding, Utf8Validity) {
     struct Case {
@@ -40,8 +44,19 @@ TEST(TextEncoding, LegacyTextDecoding) {
     } cases[] = {
         {"UTF-8", "Wall_Mode0=\xE6\xA8\xA1\xE5\xBC\x8F\xE4\xB8\x80", "Wall_Mode0=模式一", false},
         {"GB18030", "Input1=\xC4\xE3\xBA\xC3", "Input1=你好", false},
-        {"GB18030 that is valid UTF-8 by chance", "Wall_Mode0=\xC4\xA3\xCA\xBD\xD2\xBB", "Wall_Mode0=模式一",
+        // Valid UTF-8 is UTF-8, also where the bytes are GB18030 text as well.
+        {"GB18030 that is valid UTF-8 by chance", "Wall_Mode0=\xC4\xA3\xCA\xBD\xD2\xBB", "Wall_Mode0=ģʽһ",
          false},
+        {"short modifier letter", "Name=Wall\xCB\x86", "Name=Wallˆ", false},
+        {"two scripts side by side", "Name=\xCE\xA9\xD0\x96", "Name=ΩЖ", false},
+        {"line by line: UTF-8 lines beside a GB18030 line",
+         "A=\xE7\x94\xB5\xE8\xA7\x86\r\nB=\xC4\xE3\xBA\xC3\r\nC=Wall\xCB\x86\n", "A=电视\r\nB=你好\r\nC=Wallˆ\n", false},
+        {"line by line: a stray Latin-1 byte spoils only its own line",
+         "; caf\xE9\r\nCaption=\xE7\x94\xB5\xE8\xA7\x86\xE5\xA2\x99", "; caf\xEF\xBF\xBD\r\nCaption=电视墙", false},
+        {"UTF-16 LE with its mark", QByteArray("\xFF\xFE" "A\0=\0\x35\x75\r\0\n\0B\0", 14), "A=电\r\nB", true},
+        {"UTF-16 BE with its mark", QByteArray("\xFE\xFF\0A\0=\x75\x35\0\r\0B", 12), "A=电\rB", true},
+        {"UTF-16 with a lone surrogate and an odd last byte", QByteArray("\xFF\xFE\x00\xD8x\0y", 7),
+         "\xEF\xBF\xBDx\xEF\xBF\xBD", true},
         {"UTF-8 Latin", "Name=Caf\xC3\xA9 \xC3\x84rger", "Name=Café Ärger", false},
         {"UTF-8 Cyrillic", "Name=\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "Name=Привет", false},
         {"UTF-8 Greek and signs", "T=\xCE\xB1\xCE\xB2 25\xC2\xB0" "C \xC2\xB1" "1", "T=αβ 25°C ±1", false},
@@ -55,6 +70,66 @@ TEST(TextEncoding, LegacyTextDecoding) {
         EXPECT_EQ(DecodeLegacyText(c.bytes, &bom), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(bom, c.bom) << c.name;
     }
+}
+
+TEST(TextEncoding, EncodingOfNewLines) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        FileEncoding encoding;
+    } cases[] = {
+        {"new file", "", FileEncoding::Utf8},
+        {"UTF-8", "A=\xE7\x94\xB5\r\n", FileEncoding::Utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "A=1", FileEncoding::Utf8},
+        {"GB18030", "A=\xC4\xE3\xBA\xC3\r\nB=\xC4\xA3\xCA\xBD\xD2\xBB\r\n", FileEncoding::Gb18030},
+        {"GB18030 beside UTF-8 lines", "A=\xE7\x94\xB5\r\nB=\xC4\xE3\r\n", FileEncoding::Gb18030},
+        {"a stray Latin-1 byte that is no GB18030", "; caf\xE9\r\nA=\xE7\x94\xB5\r\n", FileEncoding::Utf8},
+        {"UTF-16 LE", "\xFF\xFE" "A\0", FileEncoding::Utf16LE},
+        {"UTF-16 BE", "\xFE\xFF\0A", FileEncoding::Utf16BE},
+    };
+    for (const Case& c : cases) {
+        FileLines lines(c.bytes);
+        FileLines::Line line;
+        while (lines.Next(&line)) {
+        }
+        EXPECT_EQ(lines.Encoding(), c.encoding) << c.name;
+    }
+}
+
+TEST(TextEncoding, NewLinesReadBackAsWritten) {
+    struct Case {
+        const char* name;
+        FileEncoding encoding;
+        const char* text;   // UTF-8
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8", FileEncoding::Utf8, "A=模式三", "A=\xE6\xA8\xA1\xE5\xBC\x8F\xE4\xB8\x89"},
+        {"GB18030", FileEncoding::Gb18030, "A=模式三", "A=\xC4\xA3\xCA\xBD\xC8\xFD"},
+        {"GB18030 four-byte", FileEncoding::Gb18030, "A=\xF0\x9F\x98\x80", "A=\x94\x39\xFC\x36"},
+        {"GB18030 bytes that would read as UTF-8 are written as UTF-8", FileEncoding::Gb18030, "A=模式一",
+         "A=\xE6\xA8\xA1\xE5\xBC\x8F\xE4\xB8\x80"},
+        {"ASCII in GB18030", FileEncoding::Gb18030, "A=1", "A=1"},
+        {"UTF-16 LE", FileEncoding::Utf16LE, "A=电", QByteArray("A\0=\0\x35\x75", 6)},
+        {"UTF-16 BE", FileEncoding::Utf16BE, "A=\xF0\x9F\x98\x80", QByteArray("\0A\0=\xD8\x3D\xDE\x00", 8)},
+    };
+    for (const Case& c : cases) {
+        LineEncoder encoder(c.encoding);
+        QByteArray out;
+        encoder.AppendText(out, c.text);
+        EXPECT_EQ(out.toHex(' '), c.bytes.toHex(' ')) << c.name;
+        // The line reads back as the text it was written from.
+        QByteArray file = c.encoding == FileEncoding::Utf16LE   ? QByteArray("\xFF\xFE")
+                          : c.encoding == FileEncoding::Utf16BE ? QByteArray("\xFE\xFF")
+                                                                : QByteArray();
+        file += out;
+        EXPECT_EQ(DecodeLegacyText(file), QString::fromUtf8(c.text)) << c.name;
+    }
+    QByteArray breaks;
+    LineEncoder utf16(FileEncoding::Utf16LE);
+    utf16.AppendBreak(breaks, LineBreak::CRLF);
+    utf16.AppendBreak(breaks, LineBreak::None);
+    utf16.AppendBreak(breaks, LineBreak::LF);
+    EXPECT_EQ(breaks, QByteArray("\r\0\n\0\n\0", 6));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/PtyPair.h"
 
+#include "tests/support/Hex.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -100,6 +102,10 @@ QByteArray PtyPair::ReadCount(int count, int deadlineMs) {
 void PtyPair::CloseMaster() {
     if (master_ >= 0) close(master_);
     master_ = -1;
+}
+
+std::string PtyPair::ReadHexLike(const std::string& expected, int deadlineMs) {
+    return Hex(ReadCount(int(FromHex(expected).size()), deadlineMs));
 }
 
 }  // namespace testsupport

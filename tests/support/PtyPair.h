@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace testsupport {
 
@@ -27,6 +28,8 @@ public:
     QByteArray ReadUntilSilence(int silenceMs = 200, int deadlineMs = 5000);
     // Reads until count bytes are there or deadlineMs have passed.
     QByteArray ReadCount(int count, int deadlineMs = 5000);
+    // Reads as many bytes as the hex text `expected` stands for, as hex text.
+    std::string ReadHexLike(const std::string& expected, int deadlineMs = 2000);
 
     // The far side goes away: the slave sees a hang-up.
     void CloseMaster();

@@ -25,6 +25,20 @@ constexpr uint8_t CmdPIPLayout = 0x63;
 
 }  // namespace
 
+const std::array<BarRowDef, 4>& RoamBarRowDefs() {
+    static const std::array<BarRowDef, 4> rows = {{
+        {{"Panel26", "Label39", "suiButton1", "suiButton5", "suiEdit11", "suiScrollBar15", "suiButton53", "suiButton54"},
+         "水平位置", CmdPIPHPos, 0, 100, 1, 0, &TForm1::suiScrollBar15, &TForm1::suiEdit11},
+        {{"Panel27", "Label41", "suiButton6", "suiButton7", "suiEdit12", "suiScrollBar16", "suiButton55", "suiButton56"},
+         "垂直位置", CmdPIPVPos, 0, 100, 1, 1, &TForm1::suiScrollBar16, &TForm1::suiEdit12},
+        {{"Panel29", "Label40", "suiButton10", "suiButton11", "suiEdit14", "suiScrollBar18", "suiButton59", "suiButton60"},
+         "水平尺寸", CmdPIPHSize, 0, 100, 2, 0, &TForm1::suiScrollBar18, &TForm1::suiEdit14},
+        {{"Panel28", "Label42", "suiButton8", "suiButton9", "suiEdit13", "suiScrollBar17", "suiButton57", "suiButton58"},
+         "垂直尺寸", CmdPIPVSize, 0, 100, 2, 1, &TForm1::suiScrollBar17, &TForm1::suiEdit13},
+    }};
+    return rows;
+}
+
 SubWindowRows::SubWindowRows(TForm1& form) : QObject(&form), form_(form) {
     setObjectName("SubWindowRows");
     BuildPipPage();
@@ -129,18 +143,9 @@ void SubWindowRows::BuildRoamPage() {
 
     form_.suiCheckBox1->setGeometry(8, 136, 90, 22);
     form_.suiCheckBox2->setGeometry(104, 136, 90, 22);
+    BuildPanel(page);
 
-    const BarRowDef rows[] = {
-        {{"Panel26", "Label39", "suiButton1", "suiButton5", "suiEdit11", "suiScrollBar15", "suiButton53", "suiButton54"},
-         "水平位置", CmdPIPHPos, 0, 100, 1, 0, &TForm1::suiScrollBar15, &TForm1::suiEdit11},
-        {{"Panel27", "Label41", "suiButton6", "suiButton7", "suiEdit12", "suiScrollBar16", "suiButton55", "suiButton56"},
-         "垂直位置", CmdPIPVPos, 0, 100, 1, 1, &TForm1::suiScrollBar16, &TForm1::suiEdit12},
-        {{"Panel29", "Label40", "suiButton10", "suiButton11", "suiEdit14", "suiScrollBar18", "suiButton59", "suiButton60"},
-         "水平尺寸", CmdPIPHSize, 0, 100, 2, 0, &TForm1::suiScrollBar18, &TForm1::suiEdit14},
-        {{"Panel28", "Label42", "suiButton8", "suiButton9", "suiEdit13", "suiScrollBar17", "suiButton57", "suiButton58"},
-         "垂直尺寸", CmdPIPVSize, 0, 100, 2, 1, &TForm1::suiScrollBar17, &TForm1::suiEdit13},
-    };
-    for (const BarRowDef& def : rows) {
+    for (const BarRowDef& def : RoamBarRowDefs()) {
         if (def.command != CmdPIPVPos) {
             AddBarRow(form_, page, def, ReadBackLayout::Switched);
             continue;
@@ -157,6 +162,50 @@ void SubWindowRows::BuildRoamPage() {
         QLineEdit* edit = row.Edit;
         connect(row.Write, &QPushButton::clicked, this, [bar] { core::ButtonWrite(CmdPIPVPos, uint32_t(bar->value())); });
         connect(row.Read, &QPushButton::clicked, this, [this, bar, edit] { form_.ButtonRead(CmdPIPVPos, bar, edit); });
+    }
+}
+
+void SubWindowRows::BuildPanel(QWidget* page) {
+    // The operator's choices are written at once; lists filled from code are not.
+    for (QComboBox* list : {form_.suiComboBox2, form_.suiComboBox3})
+        connect(list, &QComboBox::activated, &form_, [this, list] { form_.WriteListChoice(list); });
+    connect(form_.suiComboBox1, &QComboBox::activated, &form_, &TForm1::suiComboBox1Change);
+
+    // The four matrix input lists share one place; at most one is shown.
+    const QPoint at = PageSlot(1, 2);
+    form_.MatrixInputPanel = new QFrame(page);
+    form_.MatrixInputPanel->setObjectName("MatrixInputPanel");
+    form_.MatrixInputPanel->setGeometry(at.x(), at.y(), kRowWidth, kRowHeight);
+    form_.Label46 = MakeLabel(form_.MatrixInputPanel, "Label46", "矩阵输入", QRect(0, 6, 56, 18));
+    QComboBox* TForm1::*const lists[4] = {&TForm1::suiComboBox4, &TForm1::suiComboBox5, &TForm1::suiComboBox6,
+                                          &TForm1::suiComboBox7};
+    const char* const names[4] = {"suiComboBox4", "suiComboBox5", "suiComboBox6", "suiComboBox7"};
+    for (int i = 0; i < 4; ++i) {
+        QComboBox* list = new QComboBox(form_.MatrixInputPanel);
+        list->setObjectName(names[i]);
+        list->setGeometry(58, 4, 136, 22);
+        list->hide();
+        form_.*lists[i] = list;
+        connect(list, &QComboBox::activated, &form_, [this, list] { form_.WriteListChoice(list); });
+    }
+    form_.MatrixInputPanel->hide();
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        QPushButton* TForm1::*member;
+        void (TForm1::*click)();
+    };
+    const Button buttons[4] = {{"suiButton2", "开子窗口", &TForm1::suiButton2, &TForm1::suiButton2Click},
+                               {"suiButton3", "关子窗口", &TForm1::suiButton3, &TForm1::suiButton3Click},
+                               {"suiButton4", "主副交换", &TForm1::suiButton4, &TForm1::suiButton4Click},
+                               {"suiButton87", "拖拉控制", &TForm1::suiButton87, &TForm1::suiButton87Click}};
+    const QPoint corner = PageSlot(2, 2);
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* b = MakeButton(page, buttons[i].name, QString::fromUtf8(buttons[i].caption),
+                                    QRect(corner.x() + (i % 2) * 100, corner.y() + (i / 2) * 26, 96, 24));
+        form_.*buttons[i].member = b;
+        connect(b, &QPushButton::clicked, &form_, buttons[i].click);
     }
 }
 

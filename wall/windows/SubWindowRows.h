@@ -6,12 +6,21 @@
 // read of that row succeeds; the roaming page's 垂直位置 steps share that.
 
 #include <QObject>
+#include <array>
 #include <cstdint>
 
+#include "wall/windows/PageRowTables.h"
+
 class QLineEdit;
+class QWidget;
 class QPushButton;
 class QScrollBar;
 class TForm1;
+
+// The four sub-window rows of the roaming page (水平位置, 垂直位置, 水平尺寸,
+// 垂直尺寸 with commands 0x65..0x68 in this order); the roaming window's
+// fine-tune rows carry the same names.
+const std::array<BarRowDef, 4>& RoamBarRowDefs();
 
 class SubWindowRows : public QObject {
     Q_OBJECT
@@ -37,6 +46,8 @@ private:
     PipControls ControlsOf(uint8_t command) const;
     void BuildPipPage();
     void BuildRoamPage();
+    // Matrix input lists and the buttons of the roaming page.
+    void BuildPanel(QWidget* page);
 
     TForm1& form_;
 };

@@ -194,13 +194,13 @@ TEST_F(ReadBackWindow, RoamingPageReadAsksForThePositionAndSizeByteAndStoresNoLi
     EXPECT_EQ(Form1->suiComboBox2->currentText(), "左下");
 
     // A board number beyond the table leaves the source list; a size beyond
-    // the list selects nothing.
+    // the list leaves the size list.
     board.SetValue(0, 0, 0x61, 200);
     board.SetValue(0, 0, 0x63, 0x5C);
     Control<QPushButton>("suiButton92")->click();
     EXPECT_EQ(Form1->suiComboBox1->currentIndex(), 6);
     Control<QPushButton>("suiButton91")->click();
-    EXPECT_EQ(Form1->suiComboBox3->currentIndex(), -1);
+    EXPECT_EQ(Form1->suiComboBox3->currentText(), "40%");
     EXPECT_EQ(Form1->suiComboBox2->currentText(), "左上");
 }
 

@@ -38,15 +38,10 @@ namespace {
 using matrixtest::Rect;
 using testsupport::Choose;
 using testsupport::Hex;
+using testsupport::Items;
 using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
-
-QStringList Items(const QComboBox* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-    return items;
-}
 
 // A 2 x 2 wall (screens wired to outputs 1..4 by default), model 5 (sources
 // VGA, AV, SVIDEO, YPBPR, DVI, HDMI), an AV ZC001 matrix at address 7 on the
@@ -231,6 +226,9 @@ TEST_F(InputControlWindow, OpenersRestoreTheChoicesAndWriteNoKey) {
     folder.SetKey("Unit14", "ComboBox18", "4");
     folder.SetKey("Unit14", "NoWallMode", "1");
     folder.SetKey("Unit14", "suiRadioGroup1", "2");
+    // The roaming page's "使用矩阵" already agrees with Matrix_Use: its own
+    // handler (which writes its key) does not run.
+    folder.SetKey("Unit1", "suiCheckBox1", "1");
     Start();
     const QByteArray file = SettingsFile();
     Form1->N16->trigger();

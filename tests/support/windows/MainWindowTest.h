@@ -50,5 +50,7 @@ T* Control(const QObject* window, const char* name) {
 
 // The operator chooses an item of a list.
 void Choose(QComboBox* list, int index);
+// The texts of a list's items.
+QStringList Items(const QComboBox* list);
 
 }  // namespace testsupport
