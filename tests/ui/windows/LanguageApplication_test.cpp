@@ -407,6 +407,9 @@ TEST_F(LanguageApplication, AMenuSwitch) {
     EXPECT_FALSE(ui::TextWindow(14)->isVisible());
     EXPECT_FALSE(ui::TextWindow(22)->isVisible());
     EXPECT_EQ(Control("N1"), "System");
+    // The sub-window panel's unnamed inputs follow the language.
+    EXPECT_EQ(Form1->suiComboBox5->itemText(0), "MatrixInput1");
+    EXPECT_EQ(Form1->suiComboBox4->itemText(3), "MatrixInput4");
     Form1->N64->trigger();
     EXPECT_EQ(Control("N1"), "系統");
     EXPECT_TRUE(Form1->N64->isChecked());
@@ -414,6 +417,7 @@ TEST_F(LanguageApplication, AMenuSwitch) {
     Form1->N17->trigger();
     EXPECT_EQ(Control("N1"), "系统");
     EXPECT_TRUE(Form1->N17->isChecked());
+    EXPECT_EQ(Form1->suiComboBox5->itemText(0), "矩阵输入1");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), text);
@@ -424,10 +428,9 @@ TEST_F(LanguageApplication, AMenuSwitch) {
 // that takes its text.
 TEST_F(LanguageApplication, EveryRowFindsItsControl) {
     Start();
-    const std::set<int> pending = {5, 10, 11, 12, 13, 16, 19, 22, 25, 29, 31};
-    const QStringList pendingMain = {"N33", "N34", "N35", "N36", "N37", "N38", "N39", "N40", "N41", "N42", "N43",
-                                     "N44", "N45", "N46", "N47", "N48", "Label46", "suiButton2", "suiButton3",
-                                     "suiButton4", "suiButton87"};
+    const std::set<int> pending = {5, 10, 11, 12, 13, 16, 19, 22, 29, 31};
+    const QStringList pendingMain = {"N33", "N34", "N35", "N36", "N37", "N38", "N39", "N40",
+                                     "N41", "N42", "N43", "N44", "N45", "N46", "N47", "N48"};
     QStringList open;
     for (const ui::WindowTextTable& t : ui::WindowTextTables())
         for (const QString& problem : TextRowProblems(t.window)) {
