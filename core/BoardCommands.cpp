@@ -9,7 +9,7 @@ namespace {
 
 const SelectionSource* g_selection = nullptr;
 
-bool SendOnWallLink(const QByteArray& frame) { return YbCommDevice(1).WritePackage(frame); }
+bool SendOnWallLink(const QByteArray& frame) { return SendOnLink(1, frame); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/AppState.h"
+#include "core/LinkTexts.h"
 #include "platform/IniFile.h"
 #include "platform/IniSerialPortMap.h"
 #include "platform/Seams.h"
@@ -16,13 +17,56 @@ std::array<platform::SerialLink, kLinkCount>& AllLinks() {
     return links;
 }
 
+// What the operator has been told about each link.
+struct LinkNotices {
+    bool refusing = false;    // a refused package was reported; no package taken since
+    bool dropping = false;    // dropped received packages were reported
+    quint64 dropsSeen = 0;    // the link's drop count when last looked at
+};
+
+std::array<LinkNotices, kLinkCount>& AllNotices() {
+    static std::array<LinkNotices, kLinkCount> notices;
+    return notices;
+}
+
+void Tell(const QString& text) {
+    platform::messages().Show(text, QStringLiteral("Tessaline"), platform::MsgButtons::Ok,
+                              platform::MsgIcon::Warning);
+}
+
 }  // namespace
 
 platform::SerialLink& YbCommDevice(int n) { return AllLinks()[n >= 1 && n <= kLinkCount ? n - 1 : 0]; }
 
-void SendOnLink(int n, const QByteArray& bytes) {
+bool SendOnLink(int n, const QByteArray& bytes) {
+    if (n < 1 || n > kLinkCount) return false;
+    platform::SerialLink& link = YbCommDevice(n);
+    const bool taken = link.WritePackage(bytes);
+    if (bytes.isEmpty()) return taken;
+    LinkNotices& notices = AllNotices()[n - 1];
+    if (taken) {
+        notices.refusing = false;
+    } else if (!notices.refusing) {
+        notices.refusing = true;   // before the message: its loop may run other sends
+        Tell(LinkSendRefusedText(App().Setting.Language, n, link.PortNo()));
+    }
+    return taken;
+}
+
+void NoticeReceiveDrops(int n) {
     if (n < 1 || n > kLinkCount) return;
-    YbCommDevice(n).WritePackage(bytes);
+    const platform::SerialLink& link = YbCommDevice(n);
+    LinkNotices& notices = AllNotices()[n - 1];
+    const quint64 drops = link.ReceiveDrops();
+    if (drops != notices.dropsSeen) {
+        notices.dropsSeen = drops;
+        if (!notices.dropping) {
+            notices.dropping = true;
+            Tell(LinkReceiveDroppedText(App().Setting.Language, n, link.PortNo()));
+        }
+    } else if (link.ReceivedBytes() == 0) {
+        notices.dropping = false;
+    }
 }
 
 void ApplyComSettings(platform::SerialLink& link, const ComSettings& c) {
@@ -87,6 +131,7 @@ void ResetLinks() {
         link.SetActive(false);
         ApplyComSettings(link, ComSettings{n == 1 ? 1 : 0});
         link.SetLanguage(1);
+        AllNotices()[n - 1] = LinkNotices{false, false, link.ReceiveDrops()};
     }
 }
 

@@ -16,9 +16,16 @@ constexpr int kLinkCount = 5;
 // YbCommDevice1 .. YbCommDevice5; n outside 1..5 gives link 1.
 platform::SerialLink& YbCommDevice(int n);
 
-// Hands the bytes to link n (1..5) as one package, open or not; the result
-// is not examined, as no sender waits for an answer.
-void SendOnLink(int n, const QByteArray& bytes);
+// Hands the bytes to link n (1..5) as one package, open or not, and returns
+// whether the link took them. A refused package (link closed or lost, or the
+// device held shut) is reported to the operator once per link and incident:
+// the incident ends when the link takes a package again.
+bool SendOnLink(int n, const QByteArray& bytes);
+
+// After a package was taken from link n: when the link dropped received
+// packages for want of room, the operator is told once per incident; the
+// incident ends when everything received has been taken.
+void NoticeReceiveDrops(int n);
 
 void ApplyComSettings(platform::SerialLink& link, const ComSettings& settings);
 ComSettings ComSettingsOf(const platform::SerialLink& link);

@@ -73,7 +73,7 @@ std::optional<int> AcceptMainSourceReply(int cmdForm, int row, int col, const QB
     return Byte(p, 2);
 }
 
-void WallLinkChannel::Send(const QByteArray& frame) { YbCommDevice(1).WritePackage(frame); }
+void WallLinkChannel::Send(const QByteArray& frame) { SendOnLink(1, frame); }
 
 QByteArray WallLinkChannel::TakePackage() {
     char buffer[kReadPackageSize];

@@ -11,7 +11,8 @@
 namespace matrix {
 
 // Hands one package to serial link 1..5 (YbCommDevice1 .. YbCommDevice5).
-// It must queue and return, as WritePackage does; the window layer wires it.
+// It queues and returns, as WritePackage does (waiting only while the link
+// has no room); the window layer wires it.
 using LinkWriter = std::function<void(int link, const QByteArray& bytes)>;
 
 // The sends and waits of a transcript; a missing writer drops the sends but

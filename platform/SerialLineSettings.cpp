@@ -37,6 +37,13 @@ int BaudRate(int baudOrdinal) {
     return baudOrdinal >= 0 && baudOrdinal < kBaudCount ? kBauds[baudOrdinal].rate : 0;
 }
 
+double WireSeconds(const SerialLineSettings& s, long long bytes) {
+    if (InvalidLineSetting(s) != SerialSetting::None) return 0;
+    const double stopBits = s.StopBits == 0 ? 1.0 : s.StopBits == 1 ? 1.5 : 2.0;
+    const double bitsPerByte = 1.0 + s.ByteSize + (s.Parity != 0 ? 1.0 : 0.0) + stopBits;
+    return double(bytes) * bitsPerByte / double(BaudRate(s.Baud));
+}
+
 LineTermios ComputeLineTermios(const LineTermios& current, const SerialLineSettings& s) {
     LineTermios t = current;
     if (InvalidLineSetting(s) != SerialSetting::None) return t;

@@ -25,6 +25,10 @@ constexpr int kBaudCount = 15;
 // Bits per second of a baud ordinal; 0 when out of range.
 int BaudRate(int baudOrdinal);
 
+// Seconds that `bytes` take on the line: start bit, data bits, parity bit and
+// stop bits each; 0 when the settings are not valid.
+double WireSeconds(const SerialLineSettings& s, long long bytes);
+
 // The termios2 words of a line, in the kernel's bit values.
 struct LineTermios {
     uint32_t iflag = 0, oflag = 0, cflag = 0, lflag = 0;

@@ -90,19 +90,36 @@ void Wake(int eventFd) {
 }  // namespace
 
 // Received packages; outlives the session that filled it, so what arrived
-// before a hang-up can still be read.
+// before a hang-up can still be read. Bounded by bytes: past the bound the
+// oldest packages go.
 struct SerialLink::ReceiveQueue {
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::deque<QByteArray> packages;
+    qsizetype bytes = 0;
+    quint64 drops = 0;
 
     void Push(QByteArray package) {
         std::lock_guard<std::mutex> lock(mutex);
-        if (packages.size() >= size_t(kReceiveQueue)) packages.pop_front();
+        bytes += package.size();
         packages.push_back(std::move(package));
+        while (bytes > kReceiveQueueBytes && packages.size() > 1) {
+            bytes -= packages.front().size();
+            packages.pop_front();
+            ++drops;
+        }
+    }
+    QByteArray Take() {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (packages.empty()) return {};
+        QByteArray package = std::move(packages.front());
+        packages.pop_front();
+        bytes -= package.size();
+        return package;
     }
     void Clear() {
         std::lock_guard<std::mutex> lock(mutex);
         packages.clear();
+        bytes = 0;
     }
 };
 
@@ -118,8 +135,14 @@ struct SerialLink::Session {
     std::mutex txMutex;
     std::condition_variable txChanged;
     std::deque<QByteArray> tx;   // waiting packages
+    qsizetype queuedBytes = 0;   // of the waiting packages and the rest of the one being written
     bool writing = false;        // the writer holds a package
+    bool closing = false;        // no more packages are taken
     bool stop = false;
+    // The device takes nothing: since when, and what the driver then held.
+    bool stalled = false;
+    SteadyClock::time_point stalledSince;
+    int heldByDriver = 0;
 
     std::atomic<bool> lost{false};
     std::thread reader, writer;
@@ -187,6 +210,7 @@ struct SerialLink::Session {
             std::lock_guard<std::mutex> lock(txMutex);
             stop = true;
             tx.clear();
+            queuedBytes = 0;
         }
         txChanged.notify_all();
         Wake(wakeFd);
@@ -210,6 +234,7 @@ struct SerialLink::Session {
                 tx.pop_front();
                 writing = true;
             }
+            txChanged.notify_all();   // room for a waiting caller
             bool ok = WriteAll(package);
             bool stopping;
             {
@@ -221,6 +246,7 @@ struct SerialLink::Session {
             if (!ok) {
                 if (!stopping) {
                     lost = true;
+                    txChanged.notify_all();
                     Wake(wakeFd);   // the reader releases the device
                 }
                 return;
@@ -235,10 +261,14 @@ struct SerialLink::Session {
             ssize_t n = write(fd, package.constData() + done, size_t(package.size() - done));
             if (n > 0) {
                 done += n;
+                std::lock_guard<std::mutex> lock(txMutex);
+                queuedBytes -= n;
+                stalled = false;
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                NoteStall();
                 pollfd fds[2] = {{fd, POLLOUT, 0}, {wakeFd, POLLIN, 0}};
                 int r = poll(fds, 2, -1);
                 if (r < 0 && errno == EINTR) continue;
@@ -251,9 +281,49 @@ struct SerialLink::Session {
         return true;
     }
 
+    // The device took nothing of the last write: the held-shut clock starts,
+    // unless it already runs, and a caller waiting for room hears of it.
+    void NoteStall() {
+        int held = 0;
+        if (ioctl(fd, TIOCOUTQ, &held) != 0 || held < 0) held = 0;
+        {
+            std::lock_guard<std::mutex> lock(txMutex);
+            if (stalled) return;
+            stalled = true;
+            stalledSince = SteadyClock::now();
+            heldByDriver = held;
+        }
+        txChanged.notify_all();
+    }
+
+    // Waits until the queue has room. False when the session ends or closes,
+    // or when the device has taken nothing for longer than the queued bytes
+    // need on the wire plus the grace.
+    bool WaitForRoom(std::unique_lock<std::mutex>& lock, const SerialLineSettings& line) {
+        for (;;) {
+            if (stop || closing || lost) return false;
+            if (tx.size() < size_t(kMaxWaiting)) return true;
+            if (!stalled) {
+                txChanged.wait(lock);
+                continue;
+            }
+            const auto wire = std::chrono::duration<double>(WireSeconds(line, queuedBytes + heldByDriver));
+            const auto bound = stalledSince + std::chrono::duration_cast<SteadyClock::duration>(wire) +
+                               std::chrono::milliseconds(kHeldShutGraceMs);
+            if (SteadyClock::now() >= bound) return false;
+            txChanged.wait_until(lock, bound);
+        }
+    }
+
     // Lets the writer send what is queued, and the driver what it holds, for
     // at most the budget; then ends both threads and releases the device.
+    // A caller waiting for room is released at once.
     void Finish() {
+        {
+            std::lock_guard<std::mutex> lock(txMutex);
+            closing = true;
+        }
+        txChanged.notify_all();
         auto deadline = SteadyClock::now() + kCloseDrainBudget;
         if (!lost) {
             std::unique_lock<std::mutex> lock(txMutex);
@@ -339,7 +409,15 @@ SerialPortMap& SerialLink::PortMap() const { return portMap_ ? *portMap_ : Curre
 
 QString SerialLink::DevicePath() const { return PortMap().DevicePath(portNo_); }
 
-bool SerialLink::Active() const { return session_ && !session_->lost; }
+std::shared_ptr<SerialLink::Session> SerialLink::CurrentSession() const {
+    std::lock_guard<std::mutex> lock(sessionMutex_);
+    return session_;
+}
+
+bool SerialLink::Active() const {
+    const std::shared_ptr<Session> s = CurrentSession();
+    return s && !s->lost;
+}
 
 bool SerialLink::SetActive(bool on, QString* error) {
     if (error) error->clear();
@@ -348,7 +426,7 @@ bool SerialLink::SetActive(bool on, QString* error) {
         Close();
         return true;
     }
-    if (session_) return true;
+    if (CurrentSession()) return true;
 
     QString device = DevicePath();
     auto fail = [&](SerialOpenError e, const QString& detail = QString()) {
@@ -389,37 +467,45 @@ bool SerialLink::SetActive(bool on, QString* error) {
         return failClosing(err);
     }
     received_->Clear();
-    session_ = std::make_unique<Session>(fd, wakeFd, *received_);
-    session_->Start();
+    auto session = std::make_shared<Session>(fd, wakeFd, *received_);
+    session->Start();
+    std::lock_guard<std::mutex> lock(sessionMutex_);
+    session_ = std::move(session);
     return true;
 }
 
 void SerialLink::Close() {
-    if (!session_) return;
-    session_->Finish();
-    session_.reset();
+    std::shared_ptr<Session> s;
+    {
+        std::lock_guard<std::mutex> lock(sessionMutex_);
+        s = std::move(session_);
+    }
+    if (s) s->Finish();
 }
 
 void SerialLink::ReapLostSession() {
-    if (session_ && session_->lost) Close();
+    if (const std::shared_ptr<Session> s = CurrentSession(); s && s->lost) Close();
 }
 
 void SerialLink::ApplyLineToOpenLink() {
-    if (!session_ || session_->lost || InvalidLineSetting(line_) != SerialSetting::None) return;
-    std::lock_guard<std::mutex> lock(session_->fdMutex);
-    if (session_->fd >= 0) ApplyLineSettings(session_->fd, line_);
+    const std::shared_ptr<Session> s = CurrentSession();
+    if (!s || s->lost || InvalidLineSetting(line_) != SerialSetting::None) return;
+    std::lock_guard<std::mutex> lock(s->fdMutex);
+    if (s->fd >= 0) ApplyLineSettings(s->fd, line_);
 }
 
 bool SerialLink::WritePackage(const char* buf, int len) {
     ReapLostSession();
-    if (!session_ || len < 0 || len > kMaxPackage || (len > 0 && !buf)) return false;
+    const std::shared_ptr<Session> s = CurrentSession();
+    if (!s || len < 0 || len > kMaxPackage || (len > 0 && !buf)) return false;
     if (len == 0) return true;
     {
-        std::lock_guard<std::mutex> lock(session_->txMutex);
-        if (session_->stop || session_->tx.size() >= size_t(kMaxWaiting)) return false;
-        session_->tx.emplace_back(buf, len);
+        std::unique_lock<std::mutex> lock(s->txMutex);
+        if (!s->WaitForRoom(lock, line_)) return false;
+        s->tx.emplace_back(buf, len);
+        s->queuedBytes += len;
     }
-    session_->txChanged.notify_all();
+    s->txChanged.notify_all();
     return true;
 }
 
@@ -429,16 +515,21 @@ bool SerialLink::WritePackage(const QByteArray& bytes) {
 }
 
 int SerialLink::ReadPackage(char* buf, int size) {
-    QByteArray package;
-    {
-        std::lock_guard<std::mutex> lock(received_->mutex);
-        if (received_->packages.empty()) return 0;
-        package = std::move(received_->packages.front());
-        received_->packages.pop_front();
-    }
+    const QByteArray package = received_->Take();
+    if (package.isEmpty()) return 0;
     int n = std::min(int(package.size()), std::max(size, 0));
     if (n > 0 && buf) std::memcpy(buf, package.constData(), size_t(n));
     return buf ? n : 0;
+}
+
+qsizetype SerialLink::ReceivedBytes() const {
+    std::lock_guard<std::mutex> lock(received_->mutex);
+    return received_->bytes;
+}
+
+quint64 SerialLink::ReceiveDrops() const {
+    std::lock_guard<std::mutex> lock(received_->mutex);
+    return received_->drops;
 }
 
 void SerialLink::SetDialogProvider(DialogProvider provider) { Provider() = std::move(provider); }

@@ -2,12 +2,15 @@
 // A serial link in package mode: the program's replacement for its serial
 // port component. Settings are the stored ordinals; a package is what arrives
 // until the line stays silent for 50 ms (or 4096 bytes). Sending is queued
-// to a writer thread and never blocks. Use it from the UI thread only.
+// to a writer thread; a caller waits only while the queue is full. Use it
+// from the UI thread only (closing from another thread releases a waiting
+// caller).
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "platform/SerialLineSettings.h"
 
@@ -21,7 +24,8 @@ class SerialLink {
 public:
     static constexpr int kMaxPackage = 4096;     // bytes per package, both ways
     static constexpr int kMaxWaiting = 15;       // packages waiting to be sent
-    static constexpr int kReceiveQueue = 16;     // received packages kept (oldest dropped)
+    static constexpr int kReceiveQueueBytes = 1 << 20;   // received bytes kept (oldest packages dropped)
+    static constexpr int kHeldShutGraceMs = 2000;        // see WritePackage
     static constexpr int kPackageGapMs = 50;     // silence that ends a received package
     static constexpr int kTimeGapPackages = 2;   // PackageType of time-gap packages
 
@@ -79,8 +83,12 @@ public:
     bool Active() const;
     bool SetActive(bool on, QString* error = nullptr);
 
-    // Queues one package (bytes unchanged); false when closed, longer than
-    // kMaxPackage, or kMaxWaiting packages already wait. Length 0 sends nothing.
+    // Queues one package (bytes unchanged), in order. While kMaxWaiting
+    // packages wait, the caller waits for room. False, with nothing queued,
+    // when the link is closed or lost (also while the caller waits), when
+    // the package is longer than kMaxPackage, or when the device has taken
+    // nothing for longer than the queued bytes need on the wire plus
+    // kHeldShutGraceMs (flow control held shut). Length 0 sends nothing.
     // Closing sends what is queued, waiting at most a second.
     bool WritePackage(const char* buf, int len);
     bool WritePackage(const QByteArray& bytes);
@@ -88,6 +96,10 @@ public:
     // Takes the oldest received package: copies at most size bytes (the rest
     // of it is dropped) and returns the count; 0 when none has arrived.
     int ReadPackage(char* buf, int size);
+    // Bytes received and not yet taken. Past kReceiveQueueBytes the oldest
+    // packages are dropped; ReceiveDrops counts them over the link's life.
+    qsizetype ReceivedBytes() const;
+    quint64 ReceiveDrops() const;
 
     // The modal settings dialog; true when the operator confirmed, after which
     // the settings hold the choice. Shown by the provider the window layer
@@ -100,6 +112,7 @@ private:
     struct Session;
     struct ReceiveQueue;
 
+    std::shared_ptr<Session> CurrentSession() const;
     void Close();
     void ReapLostSession();
     void ApplyLineToOpenLink();
@@ -115,7 +128,8 @@ private:
     SerialPortMap* portMap_ = nullptr;
 
     std::unique_ptr<ReceiveQueue> received_;
-    std::unique_ptr<Session> session_;
+    mutable std::mutex sessionMutex_;   // guards session_ against a close from another thread
+    std::shared_ptr<Session> session_;
 };
 
 }  // namespace platform

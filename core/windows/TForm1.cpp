@@ -301,7 +301,9 @@ void TForm1::FormCreate() {
             FormCanResize(before.height(), before.width());
             for (int i = 0; i < 10; ++i)
                 if (i != 8) PageControl1->setTabVisible(i, false);
-            PageControl1->setTabVisible(s.Setting.bManYou ? 7 : 2, true);
+            const int startPage = s.Setting.bManYou ? 7 : 2;   // roaming, else picture-in-picture
+            PageControl1->setTabVisible(startPage, true);
+            PageControl1->setCurrentIndex(startPage);
 
             for (auto& colour : s.DlpColorValues) colour.fill(0);
             core::LoadPopWindows(ini, s);

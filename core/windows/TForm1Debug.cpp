@@ -130,5 +130,5 @@ void TForm1::BitBtn61Click() {
             platform::MsgButtons::Ok, platform::MsgIcon::Information);
         return;
     }
-    core::YbCommDevice(1).WritePackage(frame.Bytes);
+    core::SendOnLink(1, frame.Bytes);
 }

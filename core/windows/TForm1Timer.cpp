@@ -9,11 +9,12 @@
 #include "core/windows/TForm1.h"
 #include "core/windows/TForm24.h"
 #include "platform/Seams.h"
+#include "platform/SerialLink.h"
 
 namespace {
 
-// RxBuffer: the monitor takes at most this much of a package.
-constexpr int kRxBufferSize = 1000;
+// RxBuffer: the whole package, as long as the link makes them.
+constexpr int kRxBufferSize = platform::SerialLink::kMaxPackage;
 
 }  // namespace
 
@@ -32,9 +33,11 @@ void TForm1::Timer1Timer() {
 void TForm1::SerialMonitorTick() {
     char RxBuffer[kRxBufferSize];
     const int n = core::YbCommDevice(1).ReadPackage(RxBuffer, kRxBufferSize);
-    if (n <= 0) return;
-    const QByteArray package(RxBuffer, n);
-    RemoteRecallScan(package);
-    if (Form24) Form24->AddLine(core::MonitorLine(package, core::App().SerialMonitorText));
+    if (n > 0) {
+        const QByteArray package(RxBuffer, n);
+        RemoteRecallScan(package);
+        if (Form24) Form24->AddLine(core::MonitorLine(package, core::App().SerialMonitorText));
+    }
+    // Last: the message's own loop runs later ticks, which take later packages.
+    core::NoticeReceiveDrops(1);
 }
-

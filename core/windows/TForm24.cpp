@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "core/AppState.h"
@@ -33,17 +34,34 @@ TForm24::TForm24(QWidget* parent) : platform::Form("Form24", "串口信息显示
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setMaximumBlockCount(kMaxLines);
+    Memo1->setUndoRedoEnabled(false);   // no history of what was added and dropped
     layout->addWidget(Memo1);
 
     // FormCreate: the monitor starts on.
     App().SerialMonitorOn = true;
     Memo1->setEnabled(true);
-    Memo1->setPlainText("<Open>");
+    SetText("<Open>");
     AddLine(App().SerialMonitorText ? "<Char>" : "<Hex>");
 }
 
-void TForm24::AddLine(const QString& line) { Memo1->appendPlainText(line); }
+void TForm24::AddLine(const QString& line) {
+    const int leaving = budget_.Add(line.size());
+    if (leaving > 0) {
+        QTextCursor cursor(Memo1->document());
+        cursor.movePosition(QTextCursor::Start);
+        if (cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, leaving))
+            cursor.removeSelectedText();
+        else
+            Memo1->clear();   // every line leaves
+    }
+    Memo1->appendPlainText(line);
+}
+
+void TForm24::SetText(const QString& line) {
+    budget_.Clear();
+    budget_.Add(line.size());
+    Memo1->setPlainText(line);
+}
 
 QStringList TForm24::Lines() const {
     // An empty memo has no lines.
@@ -73,4 +91,7 @@ void TForm24::N4Click() {
     AddLine("<Char>");
 }
 
-void TForm24::N2Click() { Memo1->clear(); }
+void TForm24::N2Click() {
+    budget_.Clear();
+    Memo1->clear();
+}

@@ -2,6 +2,7 @@
 // The serial monitor: what the wall link receives, one line per package, and
 // the monitor's two switches. The main window's tick does the reading.
 
+#include "core/MonitorBudget.h"
 #include "platform/windows/Form.h"
 
 class QAction;
@@ -13,9 +14,6 @@ class TForm24 : public platform::Form {
 public:
     explicit TForm24(QWidget* parent = nullptr);
 
-    // The newest lines kept; older ones are dropped.
-    static constexpr int kMaxLines = 50000;
-
     QPlainTextEdit* Memo1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QAction* N0 = nullptr;   // 打开
@@ -24,9 +22,11 @@ public:
     QAction* N4 = nullptr;   // 字符
     QAction* N2 = nullptr;   // 清空
 
-    // Adds one line at the end.
+    // Adds one line at the end; the oldest whole lines leave past the
+    // monitor's size budget.
     void AddLine(const QString& line);
     QStringList Lines() const;
+    const core::MonitorBudget& Budget() const { return budget_; }
 
 public slots:
     void N0Click();
@@ -34,6 +34,12 @@ public slots:
     void N3Click();
     void N4Click();
     void N2Click();
+
+private:
+    // The whole text := one line.
+    void SetText(const QString& line);
+
+    core::MonitorBudget budget_;
 };
 
 extern TForm24* Form24;

@@ -106,13 +106,11 @@ void TForm28::FormShow() {
 void TForm28::FormClose() { core::ButtonWriteDunraIDSet(0, core::Leave, 0, 0, 0, 0); }
 
 void TForm28::suiButton1Click() {
-    core::YbCommDevice(1).WritePackage(
-        core::AddressFrame(App().Setting.CmdForm, core::CmdHAddress, suiComboBox2->currentIndex()));
+    core::SendOnLink(1, core::AddressFrame(App().Setting.CmdForm, core::CmdHAddress, suiComboBox2->currentIndex()));
 }
 
 void TForm28::suiButton2Click() {
-    core::YbCommDevice(1).WritePackage(
-        core::AddressFrame(App().Setting.CmdForm, core::CmdVAddress, suiComboBox1->currentIndex()));
+    core::SendOnLink(1, core::AddressFrame(App().Setting.CmdForm, core::CmdVAddress, suiComboBox1->currentIndex()));
 }
 
 void TForm28::MaskEdit1Change() {

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -56,6 +58,16 @@ QByteArray WaitForPackage(SerialLink& link, int deadlineMs = 3000) {
         SleepMs(5);
     }
     return {};
+}
+
+// Waits for a condition the link's threads bring about.
+bool WaitFor(const std::function<bool()>& done, int deadlineMs = 10000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        SleepMs(5);
+    }
+    return true;
 }
 
 bool WaitUntilInactive(const SerialLink& link, int deadlineMs = 3000) {
@@ -135,18 +147,29 @@ TEST_F(SerialLinkTest, LongBurstSplitsAt4096Bytes) {
     EXPECT_EQ(got[1], Hex(burst.mid(4096)));
 }
 
-TEST_F(SerialLinkTest, ReceiveQueueKeepsTheNewestSixteen) {
+TEST_F(SerialLinkTest, ReceiveQueueIsBoundedByBytesAndDropsTheOldestPastIt) {
     Open(link);
-    // Twenty full packages, package i filled with byte i.
-    for (int i = 0; i < 20; ++i) ASSERT_TRUE(pty.Write(QByteArray(SerialLink::kMaxPackage, char(i))));
-    SleepMs(300);
+    // Full packages up to the bound exactly, package i filled with byte i:
+    // all are kept.
+    constexpr int kFull = SerialLink::kReceiveQueueBytes / SerialLink::kMaxPackage;
+    for (int i = 0; i < kFull; ++i) ASSERT_TRUE(pty.Write(QByteArray(SerialLink::kMaxPackage, char(i))));
+    ASSERT_TRUE(WaitFor([&] { return link.ReceivedBytes() == SerialLink::kReceiveQueueBytes; }));
+    EXPECT_EQ(link.ReceiveDrops(), 0u);
+
+    // Three bytes more: the oldest package goes, and only it.
+    ASSERT_TRUE(pty.Write("END"));
+    ASSERT_TRUE(WaitFor([&] { return link.ReceiveDrops() == 1; }));
+    EXPECT_EQ(link.ReceivedBytes(), SerialLink::kReceiveQueueBytes - SerialLink::kMaxPackage + 3);
     std::vector<char> buf(SerialLink::kMaxPackage);
-    for (int i = 4; i < 20; ++i) {
+    for (int i = 1; i < kFull; ++i) {
         ASSERT_EQ(link.ReadPackage(buf.data(), int(buf.size())), SerialLink::kMaxPackage) << i;
         EXPECT_EQ(buf.front(), char(i));
         EXPECT_EQ(buf.back(), char(i));
     }
+    ASSERT_EQ(link.ReadPackage(buf.data(), int(buf.size())), 3);
+    EXPECT_EQ(QByteArray(buf.data(), 3), "END");
     EXPECT_EQ(link.ReadPackage(buf.data(), int(buf.size())), 0);
+    EXPECT_EQ(link.ReceivedBytes(), 0);
 }
 
 TEST_F(SerialLinkTest, ReadPackageTruncatesAndDropsTheRest) {
@@ -192,23 +215,104 @@ TEST_F(SerialLinkTest, PackagesGoOutInOrderAcrossAFullOutputBuffer) {
     EXPECT_EQ(Hex(pty.ReadCount(int(expected.size()))), Hex(expected));
 }
 
-TEST_F(SerialLinkTest, FifteenPackagesWaitAtMost) {
-    link.SetFlowControl(3);   // the sending side obeys XOFF
-    Open(link);
-    ASSERT_TRUE(pty.Write(FromHex("13")));   // XOFF: the line stops
+// The line is stopped by XOFF; P00 is held by the writer and P01 .. P15 wait.
+QByteArray FillHeldQueue(SerialLink& link, PtyPair& pty) {
+    EXPECT_TRUE(pty.Write(FromHex("13")));   // XOFF: the line stops
     SleepMs(100);
-    ASSERT_TRUE(link.WritePackage(QByteArray("P00")));
+    EXPECT_TRUE(link.WritePackage(QByteArray("P00")));
     SleepMs(100);   // the writer holds it, stopped
     QByteArray expected = "P00";
     for (int i = 1; i <= SerialLink::kMaxWaiting; ++i) {
         QByteArray p = QByteArray("P") + QByteArray::number(i).rightJustified(2, '0');
-        ASSERT_TRUE(link.WritePackage(p)) << i;
+        EXPECT_TRUE(link.WritePackage(p)) << i;
         expected += p;
     }
-    EXPECT_FALSE(link.WritePackage(QByteArray("P16"))) << "fifteen already wait";
-    EXPECT_EQ(pty.ReadUntilSilence(150), QByteArray()) << "stopped by XOFF";
+    return expected;
+}
+
+using SteadyClock = std::chrono::steady_clock;
+
+double SecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+TEST_F(SerialLinkTest, APackageBeyondFifteenWaitsForRoomInOrder) {
+    link.SetFlowControl(3);   // the sending side obeys XOFF
+    link.SetBaud(0);          // 110 baud: the held-shut bound is far off
+    Open(link);
+    QByteArray expected = FillHeldQueue(link, pty);
+    std::atomic<bool> returned{false};
+    bool accepted = false;
+    std::thread caller([&] {
+        accepted = link.WritePackage(QByteArray("P16"));
+        returned = true;
+    });
+    SleepMs(300);
+    EXPECT_FALSE(returned) << "the caller waits while fifteen wait";
+    EXPECT_EQ(pty.ReadUntilSilence(50), QByteArray()) << "stopped by XOFF";
     ASSERT_TRUE(pty.Write(FromHex("11")));   // XON
+    caller.join();
+    EXPECT_TRUE(accepted);
+    expected += "P16";
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
+}
+
+TEST_F(SerialLinkTest, HeldShutLineRefusesOnceTheQueuedBytesHadTheirTimeAndTwoSeconds) {
+    link.SetFlowControl(3);
+    Open(link);   // 9600 baud: the 48 queued bytes need 50 ms
+    QByteArray expected = FillHeldQueue(link, pty);
+    auto start = SteadyClock::now();
+    EXPECT_FALSE(link.WritePackage(QByteArray("P16")));
+    const double waited = SecondsSince(start);
+    EXPECT_GT(waited, 1.0) << "refused before the bound";
+    EXPECT_LT(waited, 10.0) << "not released near its bound";
+
+    start = SteadyClock::now();
+    EXPECT_FALSE(link.WritePackage(QByteArray("P17"))) << "still held shut";
+    EXPECT_LT(SecondsSince(start), 1.0) << "a held line refuses at once";
+
+    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON: what was queued goes out
+    EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
+    EXPECT_TRUE(link.WritePackage(QByteArray("P18")));
+    EXPECT_EQ(pty.ReadCount(3), "P18");
+}
+
+TEST_F(SerialLinkTest, ClosingOrLosingTheLinkReleasesAWaitingCaller) {
+    struct Case {
+        const char* name;
+        std::function<void(SerialLink&, PtyPair&)> end;
+    } cases[] = {
+        {"closed", [](SerialLink& l, PtyPair&) { EXPECT_TRUE(l.SetActive(false)); }},
+        {"far side gone", [](SerialLink&, PtyPair& p) { p.CloseMaster(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyPair far;
+        ASSERT_TRUE(far.Ok());
+        ports.SetDevicePath(kCom, far.SlavePath());
+        SerialLink l;
+        Configure(l);
+        l.SetFlowControl(3);
+        l.SetBaud(0);   // the held-shut bound is far off
+        Open(l);
+        FillHeldQueue(l, far);
+        std::atomic<bool> returned{false};
+        bool accepted = true;
+        SteadyClock::time_point returnedAt;
+        std::thread caller([&] {
+            accepted = l.WritePackage(QByteArray("P16"));
+            returnedAt = SteadyClock::now();
+            returned = true;
+        });
+        SleepMs(200);
+        EXPECT_FALSE(returned);
+        const auto endedAt = SteadyClock::now();
+        c.end(l, far);
+        caller.join();
+        EXPECT_FALSE(accepted);
+        EXPECT_LT(std::chrono::duration<double>(returnedAt - endedAt).count(), 3.0);
+        l.SetActive(false);
+    }
 }
 
 TEST_F(SerialLinkTest, SettingsReachTheLine) {

@@ -3,7 +3,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/AppState.h"
+#include "core/LinkTexts.h"
 #include "core/Links.h"
 #include "core/windows/TForm1.h"
 #include "core/windows/TForm24.h"
@@ -78,13 +82,43 @@ TEST(SerialMonitor, NothingIsReadWhileOff) {
     EXPECT_EQ(Form24->Lines(), QStringList({"<Open>", "<Char>", "<Close>", "<Open>", "on"}));
 }
 
-TEST(SerialMonitor, KeepsTheNewestLines) {
+TEST(SerialMonitor, KeepsTheNewestWholeLinesWithinItsSizeBudget) {
     Monitor m;
-    for (int i = 0; i < TForm24::kMaxLines + 10; ++i) Form24->AddLine(QString::number(i));
+    // Lines as long as a full package in hex, each starting with its number.
+    const int length = 3 * platform::SerialLink::kMaxPackage;
+    auto line = [&](int i) { return QString::number(i).leftJustified(length, u'.'); };
+    const int count = int(core::MonitorBudget::kBudget / length) + 20;
+    for (int i = 0; i < count; ++i) Form24->AddLine(line(i));
     const QStringList lines = Form24->Lines();
-    ASSERT_EQ(lines.size(), TForm24::kMaxLines);
-    EXPECT_EQ(lines.front(), "10");   // the two marker lines and the ten oldest are gone
-    EXPECT_EQ(lines.back(), QString::number(TForm24::kMaxLines + 9));
+    ASSERT_EQ(lines.size(), Form24->Budget().Lines());
+    ASSERT_LT(lines.size(), count) << "the oldest have left";
+    EXPECT_LE(Form24->Budget().Used(), core::MonitorBudget::kBudget);
+    const int first = count - int(lines.size());
+    for (int k = 0; k < lines.size(); ++k) ASSERT_EQ(lines[k], line(first + k)) << "whole, newest, in order";
+
+    // One short line more makes room by whole lines only.
+    Form24->AddLine("short");
+    EXPECT_EQ(Form24->Lines().back(), "short");
+    EXPECT_EQ(Form24->Lines().front(), line(first + int(lines.size() + 1 - Form24->Budget().Lines())));
+}
+
+TEST(SerialMonitor, TheTickTellsOnceWhenTheLinkDroppedReceivedPackages) {
+    Monitor m;
+    platform::SerialLink& link = core::YbCommDevice(1);
+    // One full package more than the link keeps.
+    const int packages = platform::SerialLink::kReceiveQueueBytes / platform::SerialLink::kMaxPackage + 1;
+    for (int i = 0; i < packages; ++i) ASSERT_TRUE(m.wall.Write(QByteArray(platform::SerialLink::kMaxPackage, 'x')));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (link.ReceiveDrops() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(link.ReceiveDrops(), 1u);
+
+    Form1->Timer1Timer();
+    Form1->Timer1Timer();
+    const auto& shown = m.run->seams.messages.shown;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, core::LinkReceiveDroppedText(core::App().Setting.Language, 1, 1));
+    EXPECT_EQ(Form24->Lines().size(), 4) << "the markers and one whole package a tick";
 }
 
 TEST(MainTimer, ClockInPanelFive) {

@@ -195,6 +195,25 @@ TEST(Startup, CreatesTheWindowsOnceWithTheirCaptions) {
     }
 }
 
+TEST(Startup, OpensOnTheRoamingPageWhenRoamingIsOnElseOnPictureInPicture) {
+    const struct {
+        const char* bManYou;
+        const char* page;
+    } cases[] = {{"1", "TabSheet8"}, {"0", "TabSheet3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bManYou);
+        TestFolder folder;
+        PtyPair wall;
+        folder.PointComAt(1, wall.SlavePath());
+        folder.SetKey("SETTING", "bManYou", c.bManYou);
+        ProgramRun run(folder);
+        run.Activate();
+        EXPECT_EQ(Form1->PageControl1->currentWidget()->objectName(), c.page);
+        const int page = Form1->PageControl1->currentIndex();
+        EXPECT_FALSE(Form1->Panels[page]->isHidden()) << "the page shows its panel";
+    }
+}
+
 TEST(Startup, PagesShowOnlyTheirOwnPanel) {
     TestFolder folder;
     PtyPair wall;

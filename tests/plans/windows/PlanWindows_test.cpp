@@ -6,13 +6,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "core/SourceTables.h"
 #include "core/windows/TForm1.h"
+#include "core/windows/TForm24.h"
+#include "platform/SerialLink.h"
 #include "platform/IniFile.h"
 #include "plans/windows/TForm8.h"
 #include "tests/support/Hex.h"
@@ -153,6 +157,78 @@ TEST_F(PlanWindows, RemoteRecallFrameReSendsTheCrosspointsOnTheMatrixLink) {
     EXPECT_EQ(Hex(matrix.ReadUntilSilence(150)), "BB 04 07 01 04 01 55 BB 04 07 01 09 02 55");
     EXPECT_EQ(Waits(), (std::vector<int>{100, 100, 1000, 200}));
     EXPECT_EQ(core::App().MatrixInputMap[core::MatrixAV][1], 9);
+}
+
+// Random bytes that hold no part of a recall frame's head.
+QByteArray Noise(std::mt19937& random, int size) {
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes) c = char(random() % 0xFA);
+    return bytes;
+}
+
+// Hands one package to the wall link and waits until the link has ended it
+// (50 ms of silence, or 4096 bytes), so package bounds are the test's.
+bool ReceiveWhole(PtyPair& wall, const QByteArray& package) {
+    const qsizetype before = core::YbCommDevice(1).ReceivedBytes();
+    if (!wall.Write(package)) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (core::YbCommDevice(1).ReceivedBytes() < before + package.size()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST_F(PlanWindows, FortyRemoteRecallsInRandomTrafficAreAllRecalledInOrder) {
+    for (int plan = 0; plan < core::kPlanCount; ++plan)
+        folder.SetKey("Wall", QString("Wall_Mode%1_En").arg(plan), "1");
+    Start();
+    core::App().SerialMonitorOn = true;
+    Form24->N3->trigger();   // hex lines
+
+    // 40 packages of 1 .. 4096 bytes, each with one recall frame at a random
+    // place (many past byte 1000), between packages of noise alone.
+    std::mt19937 random(16);
+    std::vector<int> sent;
+    std::vector<int> packageSizes;
+    for (int k = 0; k < 40; ++k) {
+        const int plan = int((k * 7 + random() % 3) % core::kPlanCount);
+        const int size = 10 + int(random() % (platform::SerialLink::kMaxPackage - 9));
+        const int at = k % 4 == 0 ? size - 10 : int(random() % (size - 9));
+        QByteArray package = Noise(random, size);
+        package.replace(at, 10, QByteArray("\xFA\xF5Recall", 8) + char(plan) + '.');
+        ASSERT_TRUE(ReceiveWhole(wall, package)) << k;
+        sent.push_back(plan);
+        packageSizes.push_back(size);
+        if (k % 3 == 0) {
+            const QByteArray noise = Noise(random, 1 + int(random() % 4096));
+            ASSERT_TRUE(ReceiveWhole(wall, noise));
+            packageSizes.push_back(int(noise.size()));
+        }
+    }
+    ASSERT_GT(std::count_if(packageSizes.begin(), packageSizes.end(), [](int n) { return n > 1000; }), 20);
+
+    // The ticks take one whole package each, in arrival order.
+    const QStringList before = Form24->Lines();
+    for (size_t i = 0; i < packageSizes.size(); ++i) Form1->Timer1Timer();
+    EXPECT_EQ(core::YbCommDevice(1).ReceivedBytes(), 0);
+    const QStringList lines = Form24->Lines().mid(before.size());
+    ASSERT_EQ(lines.size(), qsizetype(packageSizes.size()));
+    for (size_t i = 0; i < packageSizes.size(); ++i) EXPECT_EQ(lines[i].size(), 3 * packageSizes[i]) << i;
+
+    // Every recall on the matrix link, in order, each with its pauses.
+    const QByteArray frames = matrix.ReadCount(9 * int(sent.size()), 10000);
+    ASSERT_EQ(frames.size(), 9 * qsizetype(sent.size()));
+    std::vector<int> recalled;
+    for (qsizetype at = 0; at < frames.size(); at += 9) {
+        EXPECT_EQ(Hex(frames.mid(at, 7)), "C5 B1 07 A2 03 11 00") << "a preset recall";
+        recalled.push_back(uint8_t(frames[at + 7]) - 1);
+    }
+    EXPECT_EQ(recalled, sent);
+    std::vector<int> pauses;
+    for (size_t k = 0; k < sent.size(); ++k) pauses.insert(pauses.end(), {1000, 200});
+    EXPECT_EQ(Waits(), pauses);
+    EXPECT_TRUE(run->seams.messages.shown.empty());
 }
 
 class Rename : public ::testing::Test {

@@ -1,0 +1,98 @@
+// What the operator is told about the links: a refused package once per link
+// and incident, dropped received packages once per backlog.
+#include "core/Links.h"
+
+#include <gtest/gtest.h>
+
+#include "WallLinkFixture.h"
+#include "core/LinkTexts.h"
+#include "tests/support/Hex.h"
+
+namespace {
+
+using testsupport::FromHex;
+using testsupport::Hex;
+
+class LinkNotices : public testsupport::WallLinkFixture {
+protected:
+    std::vector<platform::RecordedMessage>& Shown() { return seams.messages.shown; }
+};
+
+TEST_F(LinkNotices, RefusedPackagesAreReportedOncePerLinkAndIncidentInTheOperatorsLanguage) {
+    struct Case {
+        int language;
+        const char* text;
+    } cases[] = {
+        {1, "Commands were not sent on matrix link 2 (COM3): the port is closed, the device is gone, or the "
+            "device takes no data (flow control). Check the cable, the device and the serial settings."},
+        {0, "命令没有在矩阵串口2 (COM3) 上发送：串口已关闭、设备已断开，或设备不接收数据（流控制）。"
+            "请检查电缆、设备和串口设置。"},
+        {2, "命令沒有在矩陣串列埠2 (COM3) 上傳送：串列埠已關閉、裝置已中斷，或裝置不接收資料（流量控制）。"
+            "請檢查纜線、裝置和串列埠設定。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        core::ResetLinks();
+        Shown().clear();
+        core::App().Setting.Language = c.language;
+        core::YbCommDevice(2).SetPortNo(3);   // not open
+        EXPECT_FALSE(core::SendOnLink(2, FromHex("BB 04 07 01 04 01 55")));
+        EXPECT_FALSE(core::SendOnLink(2, FromHex("BB 04 07 01 09 02 55")));
+        EXPECT_FALSE(core::SendOnLink(2, FromHex("BB 04 07 01 09 03 55")));
+        ASSERT_EQ(Shown().size(), 1u) << "one message for the incident";
+        EXPECT_EQ(Shown()[0].text, QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(LinkNotices, AnIncidentEndsWhenTheLinkTakesAPackageAgain) {
+    platform::SerialLink& wallLink = core::YbCommDevice(1);
+    const QByteArray frame = FromHex("FB B0 11 11 41 01 AE");
+    core::SendOnLink(2, QByteArray());
+    EXPECT_TRUE(Shown().empty()) << "nothing to send is no incident";
+    EXPECT_TRUE(core::SendOnLink(1, frame));
+    wallLink.SetActive(false);
+    EXPECT_FALSE(core::SendOnLink(1, frame));
+    EXPECT_FALSE(core::SendOnLink(1, frame));
+    EXPECT_FALSE(core::SendOnLink(2, frame)) << "another link: its own incident";
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[0].text, core::LinkSendRefusedText(0, 1, 1));
+    EXPECT_EQ(Shown()[1].text, core::LinkSendRefusedText(0, 2, 0));
+
+    ASSERT_TRUE(wallLink.SetActive(true));
+    EXPECT_TRUE(core::SendOnLink(1, frame));
+    wallLink.SetActive(false);
+    EXPECT_FALSE(core::SendOnLink(1, frame));
+    EXPECT_EQ(Shown().size(), 3u) << "a new incident is reported again";
+}
+
+TEST_F(LinkNotices, DroppedReceivedPackagesAreReportedOncePerBacklog) {
+    platform::SerialLink& wallLink = core::YbCommDevice(1);
+    constexpr int kFull = platform::SerialLink::kReceiveQueueBytes / platform::SerialLink::kMaxPackage;
+    auto overfill = [&](quint64 drops) {
+        for (int i = 0; i <= kFull; ++i) ASSERT_TRUE(wall.Write(QByteArray(platform::SerialLink::kMaxPackage, 'x')));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (wallLink.ReceiveDrops() < drops && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_GE(wallLink.ReceiveDrops(), drops);
+    };
+    core::NoticeReceiveDrops(1);
+    EXPECT_TRUE(Shown().empty());
+
+    overfill(1);
+    core::NoticeReceiveDrops(1);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, core::LinkReceiveDroppedText(0, 1, 1));
+    overfill(wallLink.ReceiveDrops() + 1);
+    core::NoticeReceiveDrops(1);
+    EXPECT_EQ(Shown().size(), 1u) << "the same backlog";
+
+    std::vector<char> buf(platform::SerialLink::kMaxPackage);
+    while (wallLink.ReadPackage(buf.data(), int(buf.size())) > 0) {
+    }
+    core::NoticeReceiveDrops(1);   // the backlog is gone
+    overfill(wallLink.ReceiveDrops() + 1);
+    core::NoticeReceiveDrops(1);
+    EXPECT_EQ(Shown().size(), 2u) << "a new backlog";
+}
+
+}  // namespace
