@@ -107,6 +107,10 @@ struct AppState {
     AppSetting Setting;
     uint8_t BoardSel = 5;
     int AccessLevel = 0;
+    // Logins, in memory only: the user login succeeded; failed
+    // advanced-functions logins of this run.
+    bool UserLoginPassed = false;
+    int LoginFailCount = 0;
 
     LinkFlags Links;
     std::array<MatrixConfig, kMatrixTypes> Matrix{};

@@ -55,7 +55,7 @@ using core::App;
 namespace {
 
 // The maker's page opened by the logo picture.
-const char kMakerPage[] = "https://tessaline.example/";
+const char* const kMakerPage = kCreditsWebAddress;
 
 const char* const kBaudTexts[15] = {"110",   "300",   "600",   "1200",  "2400",   "4800",   "9600",  "14400",
                                     "19200", "38400", "56000", "57600", "115200", "128000", "256000"};
@@ -79,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     App().AccessLevel = 0;
     for (core::MatrixMap& map : App().MatrixInputMap) map.fill(1);
     BuildMenus();
+    BuildSkinMenu();
     BuildWidgets();
     BuildPages();
     BuildDebugPage();
@@ -280,6 +281,7 @@ void TForm1::FormCreate() {
         {
             platform::IniFile ini(s.SettingIniPath);
             core::LoadStartupSettings(ini, s, links);
+            SetPifu();
             N26->setVisible(core::CameraMenusVisible(s));
             N63->setVisible(core::CameraMenusVisible(s));
             PanasonicLogin1->setVisible(core::DisplayLoginVisible(s));
@@ -321,8 +323,9 @@ void TForm1::FormActivate() {
     SetLanguage(s.Setting.Language);
     SetBoard();
     if (s.Setting.bLogin && Form16) {
-        // Without a successful login the program ends.
-        if (Form16->exec() != QDialog::Accepted) close();
+        // Without a successful login the program ends, however the window closed.
+        Form16->exec();
+        if (!s.UserLoginPassed) close();
     }
 }
 
