@@ -428,9 +428,7 @@ TEST_F(LanguageApplication, AMenuSwitch) {
 // that takes its text.
 TEST_F(LanguageApplication, EveryRowFindsItsControl) {
     Start();
-    const std::set<int> pending = {5, 10, 11, 12, 13, 16, 19, 22, 29, 31};
-    const QStringList pendingMain = {"N33", "N34", "N35", "N36", "N37", "N38", "N39", "N40",
-                                     "N41", "N42", "N43", "N44", "N45", "N46", "N47", "N48"};
+    const std::set<int> pending = {10, 19, 22, 31};
     QStringList open;
     for (const ui::WindowTextTable& t : ui::WindowTextTables())
         for (const QString& problem : TextRowProblems(t.window)) {
@@ -438,8 +436,7 @@ TEST_F(LanguageApplication, EveryRowFindsItsControl) {
             if (problem.startsWith("Form1 1A105 ")) continue;
             // The older keyboard's power keys are suiButton1 and suiButton2.
             if (problem == "Form23 230003 BitBtn2: no control") continue;
-            const bool waiting = pending.count(t.window) || (t.window == 1 && pendingMain.contains(problem.section(' ', 2, 2).section(':', 0, 0)));
-            if (waiting)
+            if (pending.count(t.window))
                 open << problem;
             else
                 ADD_FAILURE() << problem.toStdString();
