@@ -19,6 +19,7 @@
 #include "core/StartupSettings.h"
 #include "platform/IniFile.h"
 #include "ui/LanguageFile.h"
+#include "ui/WindowTexts.h"
 #include "ui/windows/WindowTextApplier.h"
 #include "wall/windows/WallGrid.h"
 
@@ -471,17 +472,17 @@ void TForm1::SetLangNEW(int language) {
     {
         const QSignalBlocker block(ListBox1);
         ListBox1->clear();
-        const QString prefix = texts.Text("10048", "模式");
+        const QString prefix = texts.Text(ui::kPlanListWord);
         for (int n = 1; n <= core::kPlanCount; ++n) ListBox1->addItem(prefix + QString::number(n));
         ListBox1->setCurrentRow(s.CurrentPlan < core::kPlanCount ? s.CurrentPlan : 0);
     }
 
     platform::SerialLink& link = core::YbCommDevice(1);
-    SetStatusText(0, texts.Text("10049", "串口: COM") + QString::number(link.PortNo()));
+    SetStatusText(0, texts.Text(ui::kStatusPort) + QString::number(link.PortNo()));
     const int baud = link.Baud();
-    SetStatusText(1, texts.Text("10050", "波特率: ") + (baud >= 0 && baud < 15 ? kBaudTexts[baud] : ""));
-    SetStatusText(2, link.Active() ? texts.Text("10052", "串口状态: 打开") : texts.Text("10051", "串口状态: 打开失败"));
-    if (s.Setting.bReadEn) SetStatusText(3, texts.Text("10053", "读取状态: "));
+    SetStatusText(1, texts.Text(ui::kStatusBaud) + (baud >= 0 && baud < 15 ? kBaudTexts[baud] : ""));
+    SetStatusText(2, link.Active() ? texts.Text(ui::kStatusPortOpen) : texts.Text(ui::kStatusPortFailed));
+    if (s.Setting.bReadEn) SetStatusText(3, texts.Text(ui::kStatusReading));
 }
 
 // ---- Window openers
