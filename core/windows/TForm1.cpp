@@ -166,8 +166,8 @@ void TForm1::BuildMenus() {
     PopupMenu1->setObjectName("PopupMenu1");
     N16 = AddItem(PopupMenu1, "N16", "输入控制", &TForm1::N16Click);
     N55 = AddItem(PopupMenu1, "N55", "读信号源", nullptr);
-    PanasonicLogin1 = AddItem(PopupMenu1, "PanasonicLogin1", "Login", nullptr);
-    PanasonicLogout1 = AddItem(PopupMenu1, "PanasonicLogout1", "Logout", nullptr);
+    PanasonicLogin1 = AddItem(PopupMenu1, "PanasonicLogin1", "Panasonic Login", &TForm1::PanasonicLogin1Click);
+    PanasonicLogout1 = AddItem(PopupMenu1, "PanasonicLogout1", "Panasonic Logout", &TForm1::PanasonicLogout1Click);
 
     suiPopupMenu1 = new QMenu(this);
     suiPopupMenu1->setObjectName("suiPopupMenu1");

@@ -420,6 +420,9 @@ public slots:
     void suiButton4Click();   // 主副交换
     void suiButton87Click();  // 拖拉控制
     void N16Click();   // 输入控制 of the wall grid's popup
+    // Display login and logout of the wall grid's popup (AV protocol 88).
+    void PanasonicLogin1Click();
+    void PanasonicLogout1Click();
     // Parameter files: save, load, apply.
     void suiButton129Click();
     void suiButton130Click();

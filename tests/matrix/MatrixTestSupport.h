@@ -41,6 +41,18 @@ inline core::LinkFlags OwnFlag(int type) {
     return f;
 }
 
+// The routing flags of a bit pattern: bit 0 MatrixUseComOnly, bits 1..4 the
+// AV, VGA, DVI and YUV flags.
+inline core::LinkFlags FlagsOf(int bits) {
+    core::LinkFlags f;
+    f.MatrixUseComOnly = bits & 1;
+    f.AVMatrixUseComOnly = (bits >> 1) & 1;
+    f.VGAMatrixUseComOnly = (bits >> 2) & 1;
+    f.DVIMatrixUseComOnly = (bits >> 3) & 1;
+    f.YUVMatrixUseComOnly = (bits >> 4) & 1;
+    return f;
+}
+
 inline void Wire(int type, std::initializer_list<int> outputs, int first = 0) {
     int k = first;
     for (int output : outputs) core::App().MatrixOutputMap[type][k++] = output;
