@@ -428,7 +428,7 @@ TEST_F(LanguageApplication, AMenuSwitch) {
 // that takes its text.
 TEST_F(LanguageApplication, EveryRowFindsItsControl) {
     Start();
-    const std::set<int> pending = {10, 19, 22, 31};
+    const std::set<int> pending = {10, 19, 22};
     QStringList open;
     for (const ui::WindowTextTable& t : ui::WindowTextTables())
         for (const QString& problem : TextRowProblems(t.window)) {
