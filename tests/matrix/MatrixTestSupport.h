@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <string>
 
@@ -21,6 +22,13 @@ protected:
 };
 
 // Entries 0, 1, ... of a type's output map, in cell order.
+// Names prefix + 1 .. prefix + count.
+inline QStringList Numbered(const QString& prefix, int count) {
+    QStringList list;
+    for (int n = 1; n <= count; ++n) list << prefix + QString::number(n);
+    return list;
+}
+
 // A source whose signal selects the type's matrix.
 inline int SourceOf(int type) {
     switch (type) {
