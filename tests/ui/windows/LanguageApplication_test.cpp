@@ -6,7 +6,6 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <set>
 
@@ -16,6 +15,7 @@
 #include "core/windows/TForm27.h"
 #include "core/windows/TForm39.h"
 #include "core/windows/TForm9.h"
+#include "matrix/windows/TForm19.h"
 #include "platform/IniFile.h"
 #include "platform/SerialLink.h"
 #include "tests/support/Hex.h"
@@ -289,6 +289,22 @@ TEST_F(LanguageApplication, TheNoSignalListByModelAndTheFanList) {
 }
 
 TEST_F(LanguageApplication, TheOutputListOfAScreen) {
+    WriteLanguageFile(folder.Path(), "[ENGLISH]\n190005=Not wired\n190006=Output \n");
+    Start();
+    QComboBox* outputs = Form19->ComboBox1;
+    ASSERT_GT(outputs->count(), 256);
+    const QString beyond = outputs->itemText(256);
+    outputs->setCurrentIndex(7);
+    Form1->SetLanguage(1);
+    EXPECT_EQ(outputs->currentIndex(), 0);
+    EXPECT_EQ(outputs->itemText(0), "Not wired");
+    EXPECT_EQ(outputs->itemText(255), "Output255");
+    EXPECT_EQ(outputs->itemText(256), beyond);
+    Form1->SetLanguage(0);
+    EXPECT_EQ(outputs->itemText(255), "矩阵输出255");
+}
+
+TEST_F(LanguageApplication, TheOutputListHookOnAnyList) {
     QWidget form;
     auto* list = new QComboBox(&form);
     list->setObjectName("ComboBox1");
@@ -424,25 +440,18 @@ TEST_F(LanguageApplication, AMenuSwitch) {
     EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
 }
 
-// Windows whose controls have landed: each row finds exactly one control
-// that takes its text.
+// Each row finds exactly one control of its window that takes its text.
 TEST_F(LanguageApplication, EveryRowFindsItsControl) {
     Start();
-    const std::set<int> pending = {10, 19, 22};
-    QStringList open;
-    for (const ui::WindowTextTable& t : ui::WindowTextTables())
-        for (const QString& problem : TextRowProblems(t.window)) {
-            // After SetBoard the fan list holds two items on this model.
-            if (problem.startsWith("Form1 1A105 ")) continue;
-            // The older keyboard's power keys are suiButton1 and suiButton2.
-            if (problem == "Form23 230003 BitBtn2: no control") continue;
-            if (pending.count(t.window))
-                open << problem;
-            else
-                ADD_FAILURE() << problem.toStdString();
-        }
-    // Rows whose windows are still to come.
-    for (const QString& p : open) std::cout << "  waiting: " << p.toStdString() << "\n";
+    const QStringList skips = {
+        // After SetBoard the fan list holds two items on models other than 3.
+        "Form1 1A105 suiComboBox9: QComboBox cannot take it (item 2)",
+        // The older keyboard's power keys are suiButton1 and suiButton2.
+        "Form23 230003 BitBtn2: no control",
+    };
+    QStringList found;
+    for (const ui::WindowTextTable& t : ui::WindowTextTables()) found += TextRowProblems(t.window);
+    EXPECT_EQ(found, skips);
 }
 
 }  // namespace
