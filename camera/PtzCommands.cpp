@@ -36,10 +36,6 @@ constexpr KeyRow kKeys[kPtzKeyCount] = {
 
 const KeyRow& RowOf(PtzKey key) { return kKeys[int(key)]; }
 
-bool FrameProtocol(int protocol) {
-    return protocol == kPtzMainvan || protocol == kPtzPVideo || protocol == kPtzMainvan7;
-}
-
 std::optional<PtzCommand> Binary(const std::optional<QByteArray>& bytes) {
     if (!bytes) return std::nullopt;
     return PtzCommand{*bytes, false};
@@ -69,7 +65,11 @@ std::optional<QByteArray> InfinovaKeyText(PtzKey key, bool press, const EntryVal
 
 }  // namespace
 
-bool HasPtzCommands(int protocol) { return protocol == kPtzInfinova || FrameProtocol(protocol); }
+bool HasPtzCommands(int protocol) { return protocol == kPtzInfinova || HasControlFrames(protocol); }
+
+bool HasControlFrames(int protocol) {
+    return protocol == kPtzMainvan || protocol == kPtzPVideo || protocol == kPtzMainvan7;
+}
 
 bool IsDirection(PtzKey key) {
     return key == PtzKey::Up || key == PtzKey::Down || key == PtzKey::Left || key == PtzKey::Right;
@@ -81,7 +81,7 @@ int PtzCommandCode(PtzKey key, bool press) {
 }
 
 std::optional<QByteArray> PtzControlFrame(int protocol, int site, int code, int speed) {
-    if (!FrameProtocol(protocol) || !FitsByte(site) || !FitsByte(code) || !FitsByte(speed)) return std::nullopt;
+    if (!HasControlFrames(protocol) || !FitsByte(site) || !FitsByte(code) || !FitsByte(speed)) return std::nullopt;
     QByteArray frame = matrix::Bytes({kControlStart, site, code, 0, speed, 0});
     const int sum = matrix::SumOf(frame, 1, 5);
     if (protocol == kPtzMainvan7) {
@@ -96,7 +96,7 @@ std::optional<QByteArray> PtzControlFrame(int protocol, int site, int code, int 
 std::optional<QByteArray> PtzCameraFrame(int protocol, int camera, int monitor) {
     // The MAINVAN switch frame with camera as input, monitor as output and
     // address 0; a camera above 255 would set the high-input flag.
-    if (!FrameProtocol(protocol) || !FitsByte(camera) || !FitsByte(monitor)) return std::nullopt;
+    if (!HasControlFrames(protocol) || !FitsByte(camera) || !FitsByte(monitor)) return std::nullopt;
     if (protocol == kPtzMainvan7) return matrix::MainvanFrame(matrix::F4Shape::LowOnly8, true, camera, monitor, 0);
     return matrix::MainvanFrame(matrix::F4Shape::NoAddress7, false, camera, monitor, 0);
 }

@@ -37,6 +37,8 @@ constexpr int kPtzMainvan = 5;
 constexpr int kPtzPVideo = 113;
 constexpr int kPtzMainvan7 = 92;
 bool HasPtzCommands(int protocol);
+// The protocols whose commands are binary frames: 5, 113 and 92.
+bool HasControlFrames(int protocol);
 
 bool IsDirection(PtzKey key);
 

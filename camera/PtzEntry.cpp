@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "camera/PtzCommands.h"
+
 namespace camera {
 
 namespace {
@@ -26,8 +28,7 @@ EntryValue ReadEntry(const QString& text) {
 int KeyValue(int number) { return number % 255; }
 
 int CappedSpeed(int value, bool avTarget, int protocol) {
-    const bool capped = protocol == 5 || protocol == 92 || protocol == 113;
-    if (avTarget && capped && value > kMaxSpeedMainvan) return kMaxSpeedMainvan;
+    if (avTarget && HasControlFrames(protocol) && value > kMaxSpeedMainvan) return kMaxSpeedMainvan;
     return value;
 }
 

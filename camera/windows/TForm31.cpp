@@ -17,6 +17,7 @@
 #include "camera/PtzEntry.h"
 #include "camera/PtzSend.h"
 #include "core/AppState.h"
+#include "core/BuiltInMessage.h"
 #include "core/Links.h"
 #include "core/windows/PageRows.h"
 #include "matrix/TranscriptRunner.h"
@@ -82,10 +83,8 @@ const EmptyEntryText kEmptyEntry[] = {
 };
 
 void ShowMessage(const char* chinese, const char* english) {
-    if (App().Setting.Language == 0)
-        platform::messages().Show(QString::fromUtf8(chinese), QStringLiteral("提示"));
-    else
-        platform::messages().Show(QString::fromUtf8(english), QStringLiteral("Tips"));
+    core::ShowBuiltInMessage(App().Setting.Language, QString::fromUtf8(chinese), QStringLiteral("提示"),
+                             QString::fromUtf8(english), QStringLiteral("Tips"));
 }
 
 void Send(const std::optional<camera::PtzCommand>& command) {
@@ -108,9 +107,7 @@ TForm31::TForm31(QWidget* parent) : platform::Form("Form31", "云台控制", par
 // ---- Layout
 
 void TForm31::BuildTarget() {
-    suiGroupBox4 = new QGroupBox("云台选择", this);
-    suiGroupBox4->setObjectName("suiGroupBox4");
-    suiGroupBox4->setGeometry(8, 8, 90, 346);
+    suiGroupBox4 = MakeGroupBox(this, "suiGroupBox4", "云台选择", QRect(8, 8, 90, 346));
     TargetGroup = new QButtonGroup(this);
     const char* const names[4] = {"suiRadioButton1", "suiRadioButton2", "suiRadioButton3", "suiRadioButton4"};
     const char* const captions[4] = {"AV", "VGA", "DVI", "YPbPr"};
@@ -140,9 +137,7 @@ void TForm31::BuildValues() {
 }
 
 void TForm31::BuildKeypad() {
-    suiEdit1 = new QLineEdit(this);
-    suiEdit1->setObjectName("suiEdit1");
-    suiEdit1->setGeometry(106, 66, 89, 49);
+    suiEdit1 = MakeEdit(this, "suiEdit1", QRect(106, 66, 89, 49));
     suiEdit1->setFont(LargeBold(suiEdit1));
     // Pasted or dropped text brings no non-digit either.
     suiEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), suiEdit1));
@@ -194,10 +189,7 @@ void TForm31::BuildCommandKeys() {
 
     // Lens groups side by side, each with two keys one above the other.
     auto group = [this](const char* name, const char* caption, int index) {
-        auto* box = new QGroupBox(caption, this);
-        box->setObjectName(name);
-        box->setGeometry(292 + index * 65, 176, 62, 136);
-        return box;
+        return MakeGroupBox(this, name, caption, QRect(292 + index * 65, 176, 62, 136));
     };
     suiGroupBox1 = group("suiGroupBox1", "镜头调节", 0);
     suiGroupBox2 = group("suiGroupBox2", "焦距", 1);

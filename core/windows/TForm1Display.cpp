@@ -6,9 +6,9 @@
 #include "camera/DisplayFrames.h"
 #include "camera/DisplayLoginArgument.h"
 #include "core/AppState.h"
+#include "core/BuiltInMessage.h"
 #include "core/Links.h"
 #include "matrix/TranscriptRunner.h"
-#include "platform/Seams.h"
 #include "wall/windows/TForm4.h"
 
 using core::App;
@@ -21,17 +21,14 @@ bool DisplayProtocol() { return App().Matrix[core::MatrixAV].Company == camera::
 void ShowLoginNotSetUp() {
     const QString section = camera::kDisplayLoginSection;
     const QString key = camera::kDisplayLoginKey;
-    if (App().Setting.Language == 0)
-        platform::messages().Show(
-            QStringLiteral("显示器登录未设置: 请在 Setting.ini 的 [%1] 节中设置 %2 (24 个十六进制数字)。")
-                .arg(section, key),
-            QStringLiteral("提示"));
-    else
-        platform::messages().Show(
-            QStringLiteral("The display login is not set up: set key %2 in section [%1] of Setting.ini "
-                           "(24 hexadecimal digits).")
-                .arg(section, key),
-            QStringLiteral("Tips"));
+    core::ShowBuiltInMessage(
+        App().Setting.Language,
+        QStringLiteral("显示器登录未设置: 请在 Setting.ini 的 [%1] 节中设置 %2 (24 个十六进制数字)。").arg(section, key),
+        QStringLiteral("提示"),
+        QStringLiteral("The display login is not set up: set key %2 in section [%1] of Setting.ini "
+                       "(24 hexadecimal digits).")
+            .arg(section, key),
+        QStringLiteral("Tips"));
 }
 
 }  // namespace

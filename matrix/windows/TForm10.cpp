@@ -38,9 +38,7 @@ QComboBox* LabelledList(QWidget* sheet, int column, int row, const char* labelNa
     const int y = 12 + row * kRowH;
     QLabel* l = MakeLabel(sheet, labelName, caption, QRect(x + kLabelX, y + 3, 76, 20));
     if (label) *label = l;
-    auto* list = new QComboBox(sheet);
-    list->setObjectName(listName);
-    list->setGeometry(x + kListX, y, kListW, 24);
+    auto* list = MakeList(sheet, listName, QRect(x + kListX, y, kListW, 24));
     list->setMaxVisibleItems(20);
     return list;
 }
@@ -113,9 +111,7 @@ TForm10::TForm10(QWidget* parent) : platform::Form("Form10", "矩阵设置", par
     pages_[MatrixDVI] = {ComboBox12, nullptr, ComboBox14, ComboBox15, ComboBox16, nullptr, Label15, Label16};
     pages_[MatrixYUV] = {suiComboBox1, nullptr, suiComboBox2, suiComboBox3, suiComboBox4, nullptr, Label18, Label19};
 
-    GroupBox4 = new QGroupBox("矩阵输出连接示意图", this);
-    GroupBox4->setObjectName("GroupBox4");
-    GroupBox4->setGeometry(8, 206, 584, 300);
+    GroupBox4 = MakeGroupBox(this, "GroupBox4", "矩阵输出连接示意图", QRect(8, 206, 584, 300));
     Label11 = MakeLabel(GroupBox4, "Label11", "矩阵与拼接盒连接设置", QRect(12, 24, 150, 20));
     ComboBox6 = new QComboBox(GroupBox4);
     ComboBox6->setObjectName("ComboBox6");

@@ -14,9 +14,7 @@ TForm19* Form19 = nullptr;
 TForm19::TForm19(QWidget* parent) : platform::Form("Form19", "矩阵输出选择", parent) {
     resize(300, 150);
     Label1 = MakeLabel(this, "Label1", "选择此屏对应的矩阵输出", QRect(24, 16, 250, 20));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(24, 44, 250, 24);
+    ComboBox1 = MakeList(this, "ComboBox1", QRect(24, 44, 250, 24));
     {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->addItems(matrix::OutputChoiceList(matrix::kOutputChoices));

@@ -19,13 +19,9 @@ TForm22::TForm22(QWidget* parent) : platform::Form("Form22", "设置矩阵输入
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(12, 8, 276, 104);
-    ComboBox1 = new QComboBox(GroupBox1);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(16, 28, 244, 24);
+    ComboBox1 = MakeList(GroupBox1, "ComboBox1", QRect(16, 28, 244, 24));
     ComboBox1->setMaxVisibleItems(20);
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(16, 64, 244, 24);
+    Edit1 = MakeEdit(GroupBox1, "Edit1", QRect(16, 64, 244, 24));
     BitBtn1 = MakeButton(this, "BitBtn1", "确  认", QRect(40, 124, 100, 30));
     BitBtn2 = MakeButton(this, "BitBtn2", "关  闭", QRect(160, 124, 100, 30));
     connect(ComboBox1, &QComboBox::activated, this, &TForm22::suitempComboBox1Change);

@@ -9,7 +9,6 @@
 #include "core/windows/TForm1.h"
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
-#include "ui/windows/AccessWindowParts.h"
 
 TForm11* Form11 = nullptr;
 

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "core/AppState.h"
+#include "core/BuiltInMessage.h"
 #include "core/windows/TForm1.h"
 #include "ui/AccessCredentials.h"
-#include "ui/windows/AccessWindowParts.h"
 
 TForm13* Form13 = nullptr;
 
@@ -52,14 +52,14 @@ void TForm13::CheckAdvancedLogin() {
     Edit1->setFocus();
     ++s.LoginFailCount;
     if (s.LoginFailCount >= kFailuresToEnd) {
-        ShowBuiltInMessage("用户名或密码出错，累积三次将关闭系统!", "失败",
+        core::ShowBuiltInMessage(s.Setting.Language, "用户名或密码出错，累积三次将关闭系统!", "失败",
                            "User name or password error，Accumulated three times the system will shut down!",
                            "Failure");
         close();
         if (Form1) Form1->close();
         return;
     }
-    ShowBuiltInMessage("用户名或密码错误!", "失败", "User name or password error!", "Failure");
+    core::ShowBuiltInMessage(s.Setting.Language, "用户名或密码错误!", "失败", "User name or password error!", "Failure");
     Edit1->clear();
     Edit2->clear();
 }

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "core/AppState.h"
+#include "core/BuiltInMessage.h"
 #include "ui/AccessCredentials.h"
-#include "ui/windows/AccessWindowParts.h"
 
 TForm16* Form16 = nullptr;
 
@@ -24,7 +24,7 @@ void TForm16::BitBtn1Click() {
         accept();
         return;
     }
-    ShowBuiltInMessage("登录失败！用户名或密码错误!", "提示", "Login Failure！User name or password error!", "Tips");
+    core::ShowBuiltInMessage(s.Setting.Language, "登录失败！用户名或密码错误!", "提示", "Login Failure！User name or password error!", "Tips");
 }
 
 void TForm16::BitBtn2Click() { reject(); }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/AppState.h"
+#include "core/BuiltInMessage.h"
 #include "core/BoardCommands.h"
 #include "core/windows/PageRows.h"
 #include "ui/AccessCredentials.h"
@@ -34,7 +35,7 @@ void TForm29::suitempBitBtn2Click() {
         close();
         return;
     }
-    ShowBuiltInMessage("数据输入错误!", "错误提示", "Data entry errors!", "errors", platform::MsgIcon::Information);
+    core::ShowBuiltInMessage(core::App().Setting.Language, "数据输入错误!", "错误提示", "Data entry errors!", "errors", platform::MsgIcon::Information);
 }
 
 void TForm29::hideEvent(QHideEvent* event) {
