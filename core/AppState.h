@@ -18,6 +18,7 @@ constexpr int kPlanCount = 16;                        // PlanCount
 constexpr int kTimerCount = 50;
 constexpr int kPopWindowCount = 1024;
 constexpr int kMaxDelay = 10000;
+constexpr int kMaxMatrixInputs = 1000;              // inputs of one matrix
 
 // Signal types of the external matrices, in the order of every per-type table.
 enum MatrixSignalType { MatrixAV = 0, MatrixVGA = 1, MatrixDVI = 2, MatrixYUV = 3 };
@@ -107,6 +108,10 @@ struct AppState {
     AppSetting Setting;
     uint8_t BoardSel = 5;
     int AccessLevel = 0;
+    // Logins, in memory only: the user login succeeded; failed
+    // advanced-functions logins of this run.
+    bool UserLoginPassed = false;
+    int LoginFailCount = 0;
 
     LinkFlags Links;
     std::array<MatrixConfig, kMatrixTypes> Matrix{};

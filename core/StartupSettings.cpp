@@ -20,7 +20,7 @@ void LoadMatrixConfig(const platform::IniFile& ini, AppState& s) {
         m.Company = ini.ReadInteger("Matrix", name + "_Company", 0);
         if (t == MatrixAV || t == MatrixVGA) m.Type = ini.ReadInteger("Matrix", name + "_Type", 0);
         m.ID = ini.ReadInteger("Matrix", name + "_ID", 1);
-        m.InputMax = ini.ReadInteger("Matrix", "Matrix_" + name + "_InputMax", 4);
+        m.InputMax = ClampInputMax(ini.ReadInteger("Matrix", "Matrix_" + name + "_InputMax", 4));
         m.DelayTime = ClampDelay(ini.ReadInteger("Matrix", "Matrix_" + name + "_DelayTime", 100));
     }
 }
@@ -31,11 +31,10 @@ void LoadOutputMaps(const platform::IniFile& ini, AppState& s) {
     s.AvOutputsPerScreen = model9 ? 4 : 1;
     for (int t = 0; t < kMatrixTypes; ++t) {
         const int perScreen = !model9 ? 1 : t == MatrixAV ? 4 : t == MatrixDVI ? 2 : 1;
-        const QString prefix = QString("Matrix_%1_OutputStr").arg(kTypeKey[t]);
         for (int k = 0; k < screens; ++k)
             for (int j = 0; j < perScreen; ++j) {
                 const int e = perScreen * k + j;
-                s.MatrixOutputMap[t][e] = ini.ReadInteger("Matrix", prefix + QString::number(e), k + 1);
+                s.MatrixOutputMap[t][e] = ini.ReadInteger("Matrix", OutputMapKey(t, e), k + 1);
             }
     }
 }
@@ -71,6 +70,11 @@ void LoadTimers(const platform::IniFile& ini, AppState& s) {
 
 int ClampWallSize(int n) { return std::clamp(n, 1, kMaxRows); }
 int ClampDelay(int ms) { return std::clamp(ms, 0, kMaxDelay); }
+int ClampInputMax(int count) { return std::clamp(count, 1, kMaxMatrixInputs); }
+
+QString OutputMapKey(int type, int entry) {
+    return QString("Matrix_%1_OutputStr").arg(kTypeKey[type]) + QString::number(entry);
+}
 
 QString ComSection(int link) { return QString("YbCommDevice%1 Com Set").arg(link); }
 

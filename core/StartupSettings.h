@@ -38,6 +38,8 @@ void LoadPopWindows(const platform::IniFile& ini, AppState& state);
 // [WallColor] "H"<c>"V"<r> for every cell of the wall (default white).
 void LoadWallColors(const platform::IniFile& ini, AppState& state);
 QString WallColorKey(int col, int row);
+// [Matrix] "Matrix_AV_OutputStr" .. "Matrix_YUV_OutputStr" + the map entry.
+QString OutputMapKey(int type, int entry);
 // [Unit1] "Source"<k> for every screen of the wall (default 12, none); a
 // stored number that is no source counts as none.
 void LoadScreenSources(const platform::IniFile& ini, AppState& state);
@@ -50,5 +52,6 @@ bool DisplayLoginVisible(const AppState& state);
 // Bounds applied to loaded values.
 int ClampWallSize(int n);
 int ClampDelay(int ms);
+int ClampInputMax(int count);   // 1..kMaxMatrixInputs
 
 }  // namespace core

@@ -70,11 +70,11 @@ Transcript PlanRoamSourceSwitch(const core::AppState& state, const SourceSwitch&
     if (!source.isEmpty()) out.Send(1, source);
     out.Sleep(kRoamSourcePauseMs);
     out.Sleep(kRoamResendPauseMs);
-    const wall::RoamPercent move = wall::RoamMovePercent(geometry.window, geometry.areaWidth, geometry.areaHeight);
-    out.Send(1, wall::RoamFrame(start, end, wall::RoamMove, move.x, move.y));
+    const core::RoamPercent move = core::RoamMovePercent(geometry.window, geometry.areaWidth, geometry.areaHeight);
+    out.Send(1, core::RoamFrame(start, end, core::RoamMove, move.x, move.y));
     out.Sleep(kRoamMoveToSizeMs);
-    const wall::RoamPercent size = wall::RoamSizePercent(geometry.window, geometry.areaWidth, geometry.areaHeight);
-    out.Send(1, wall::RoamFrame(start, end, wall::RoamSize, size.x, size.y));
+    const core::RoamPercent size = core::RoamSizePercent(geometry.window, geometry.areaWidth, geometry.areaHeight);
+    out.Send(1, core::RoamFrame(start, end, core::RoamSize, size.x, size.y));
     AppendMatrixPart(out, state, sw, /*prefix=*/false, registry);
     return out;
 }

@@ -16,7 +16,7 @@
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchContext.h"
 #include "matrix/Transcript.h"
-#include "wall/RoamFrame.h"
+#include "core/RoamFrame.h"
 
 namespace platform {
 class IniFile;
@@ -63,7 +63,7 @@ Transcript PlanSourceSwitch(const core::AppState& state, const SourceSwitch& sw,
 // Where the roaming window stands in its preview: the rectangle Panel3 on
 // the grid suiStringGrid1 of areaWidth x areaHeight pixels.
 struct RoamGeometry {
-    wall::RoamRect window;
+    core::RoamRect window;
     int areaWidth = 0;
     int areaHeight = 0;
 };

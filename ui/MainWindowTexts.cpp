@@ -321,4 +321,11 @@ constexpr TextRow kRows[] = {
 
 const WindowTextTable kMainWindowTable{1, kRows};
 
+const KeyText kPlanListWord{"10048", "模式"};
+const KeyText kStatusPort{"10049", "串口: COM"};
+const KeyText kStatusBaud{"10050", "波特率: "};
+const KeyText kStatusPortFailed{"10051", "串口状态: 打开失败"};
+const KeyText kStatusPortOpen{"10052", "串口状态: 打开"};
+const KeyText kStatusReading{"10053", "读取状态: "};
+
 }  // namespace ui

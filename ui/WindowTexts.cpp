@@ -28,4 +28,11 @@ const TextRow* FindTextRow(int window, std::string_view key) {
     return nullptr;
 }
 
+std::span<const KeyText> ComposedKeyTexts() {
+    static const KeyText all[] = {kPlanListWord,     kStatusPort,     kStatusBaud,    kStatusPortFailed,
+                                  kStatusPortOpen,   kStatusReading,  kOutputWord,    kTimerPlanWord,
+                                  kAutoIdHelp};
+    return all;
+}
+
 }  // namespace ui

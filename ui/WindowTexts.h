@@ -46,8 +46,17 @@ extern const WindowTextTable kMainWindowTable;
 extern const std::span<const WindowTextTable> kWindowTables2To24;
 extern const std::span<const WindowTextTable> kWindowTables25To39;
 
+extern const KeyText kPlanListWord;    // the main window's plan list: this word and the plan number
+extern const KeyText kStatusPort;      // status panel 0, before the port number
+extern const KeyText kStatusBaud;      // status panel 1, before the baud rate
+extern const KeyText kStatusPortFailed;   // status panel 2, link not open
+extern const KeyText kStatusPortOpen;     // status panel 2, link open
+extern const KeyText kStatusReading;   // status panel 3
 extern const KeyText kOutputWord;      // Form19: outputs 1..255 are this word and the number
 extern const KeyText kTimerPlanWord;   // Form26: plan names without a "Wall" entry
 extern const KeyText kAutoIdHelp;      // Form39: the memo's text
+
+// Every key above: the keys that no table row names.
+std::span<const KeyText> ComposedKeyTexts();
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "wall/PipOpening.h"
 
 #include "core/BoardCommands.h"
+#include "core/BuiltInMessage.h"
 #include "core/Links.h"
 #include "core/SourceTables.h"
 #include "matrix/MatrixSwitch.h"
@@ -10,8 +11,8 @@
 
 namespace wall {
 
-RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewHeight, int placeWidth, int placeHeight) {
-    RoamRect r;
+core::RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewHeight, int placeWidth, int placeHeight) {
+    core::RoamRect r;
     r.width = (sizeMode + 1) * previewWidth / 10;
     r.height = (sizeMode + 1) * previewHeight / 10;
     const int freeX = previewWidth - placeWidth;
@@ -32,7 +33,7 @@ RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewHeight,
     return r;
 }
 
-void WriteRoamGeometry(platform::IniFile& ini, const RoamRect& r) {
+void WriteRoamGeometry(platform::IniFile& ini, const core::RoamRect& r) {
     const QString wall = QStringLiteral("Wall");
     ini.WriteInteger(wall, QStringLiteral("IntPIPHPos"), r.left);
     ini.WriteInteger(wall, QStringLiteral("IntPIPVPos"), r.top);
@@ -59,8 +60,8 @@ void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
     if (!newWindow) return;
     const int w = view.PreviewWidth();
     const int h = view.PreviewHeight();
-    const RoamRect size = PipRect(choice.sizeMode, 0, w, h, 0, 0);
-    const RoamRect r = PipRect(choice.sizeMode, choice.posMode, w, h, size.width, size.height);
+    const core::RoamRect size = PipRect(choice.sizeMode, 0, w, h, 0, 0);
+    const core::RoamRect r = PipRect(choice.sizeMode, choice.posMode, w, h, size.width, size.height);
     view.SetWindowRect(r);
     WriteRoamGeometry(ini, r);
     platform::sleeper().Sleep(200);
@@ -69,14 +70,12 @@ void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
 bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, uint8_t start,
                    uint8_t end, const SwitchRequestFor& requestFor) {
     if (!HasRoomFor(s, start, end)) {
-        const bool chinese = s.Setting.Language == 0;
-        platform::messages().Show(chinese ? QStringLiteral("子窗口记录已满,不能再打开子窗口!")
-                                          : QStringLiteral("No room for another sub-window record!"),
-                                  chinese ? QStringLiteral("信息提示框") : QStringLiteral("Tips"),
-                                  platform::MsgButtons::Ok, platform::MsgIcon::Information);
+        core::ShowBuiltInMessage(s.Setting.Language, QStringLiteral("子窗口记录已满,不能再打开子窗口!"),
+                                 QStringLiteral("信息提示框"), QStringLiteral("No room for another sub-window record!"),
+                                 QStringLiteral("Tips"), platform::MsgIcon::Information);
         return false;
     }
-    const RoamRect current = view.WindowRect();
+    const core::RoamRect current = view.WindowRect();
     OpenNewPop(s, view, ini, start, end,
                PipRect(choice.sizeMode, choice.posMode, view.PreviewWidth(), view.PreviewHeight(), current.width,
                        current.height));

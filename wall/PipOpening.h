@@ -36,7 +36,7 @@ using SwitchRequestFor = std::function<matrix::SwitchRequest(int source, int inp
 // A sub-window's rectangle in a preview of previewWidth x previewHeight:
 // (sizeMode + 1) tenths of it, placed by posMode from the free space left by
 // a rectangle of placeWidth x placeHeight (centre rounded toward zero).
-RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewHeight, int placeWidth, int placeHeight);
+core::RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewHeight, int placeWidth, int placeHeight);
 
 // Switches the matrix input (with "使用矩阵"), sends the layout (new window
 // only, then 200 ms) and the source to the selected screens; a new window
@@ -50,6 +50,6 @@ bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, co
                    uint8_t end, const SwitchRequestFor& requestFor);
 
 // Writes the roaming window's rectangle to [Wall] IntPIPHPos .. IntPIPVSize.
-void WriteRoamGeometry(platform::IniFile& ini, const RoamRect& r);
+void WriteRoamGeometry(platform::IniFile& ini, const core::RoamRect& r);
 
 }  // namespace wall

@@ -13,9 +13,9 @@ namespace {
 
 const QString kWallPop = QStringLiteral("WallPop");
 
-RoamRect RectOf(const core::PopWindowEntry& p) { return {p.IntPIPHPos, p.IntPIPVPos, p.IntPIPHSize, p.IntPIPVSize}; }
+core::RoamRect RectOf(const core::PopWindowEntry& p) { return {p.IntPIPHPos, p.IntPIPVPos, p.IntPIPHSize, p.IntPIPVSize}; }
 
-void SetRect(core::PopWindowEntry& p, const RoamRect& r) {
+void SetRect(core::PopWindowEntry& p, const core::RoamRect& r) {
     p.IntPIPHPos = r.left;
     p.IntPIPVPos = r.top;
     p.IntPIPHSize = r.width;
@@ -100,7 +100,7 @@ void SendCloseCmd(core::AppState& s, platform::IniFile& ini, uint8_t start, uint
 }
 
 void OpenNewPop(core::AppState& s, RoamView& view, platform::IniFile& ini, uint8_t start, uint8_t end,
-                const RoamRect& provisional) {
+                const core::RoamRect& provisional) {
     if (!HasRoomFor(s, start, end)) return;
     for (int r = CodeRow(start); r <= CodeRow(end); ++r) {
         for (int c = CodeCol(start); c <= CodeCol(end); ++c) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/AppState.h"
-#include "wall/RoamFrame.h"
+#include "core/RoamFrame.h"
 
 namespace platform {
 class IniFile;
@@ -23,8 +23,8 @@ namespace wall {
 class RoamView {
 public:
     virtual ~RoamView() = default;
-    virtual RoamRect WindowRect() const = 0;
-    virtual void SetWindowRect(const RoamRect& r) = 0;
+    virtual core::RoamRect WindowRect() const = 0;
+    virtual void SetWindowRect(const core::RoamRect& r) = 0;
     virtual int PreviewWidth() const = 0;
     virtual int PreviewHeight() const = 0;
     // Rows and columns of the preview grid and their default sizes.
@@ -66,7 +66,7 @@ void SendCloseCmd(core::AppState& s, platform::IniFile& ini, uint8_t start, uint
 // after each), and the window's record is written with the rectangle
 // `provisional`. The caller makes sure that RecordsNeeded(start, end) fit.
 void OpenNewPop(core::AppState& s, RoamView& view, platform::IniFile& ini, uint8_t start, uint8_t end,
-                const RoamRect& provisional);
+                const core::RoamRect& provisional);
 
 // The most records an opening over start..end appends: one per screen, and
 // the window's own when it covers more than one screen.

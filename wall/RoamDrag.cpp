@@ -15,9 +15,9 @@ RoamDragMode DragModeAt(int x, int y, int w, int h) {
     return DragMove;
 }
 
-RoamRect DragRect(RoamDragMode mode, const RoamRect& r, int x, int y, int grabX, int grabY, int gridWidth,
+core::RoamRect DragRect(RoamDragMode mode, const core::RoamRect& r, int x, int y, int grabX, int grabY, int gridWidth,
                   int gridHeight) {
-    RoamRect n = r;
+    core::RoamRect n = r;
     if (mode == DragMove) {
         n.left = std::max(x + r.left - grabX, 0);
         n.top = std::max(y + r.top - grabY, 0);
@@ -36,8 +36,8 @@ RoamRect DragRect(RoamDragMode mode, const RoamRect& r, int x, int y, int grabX,
     return n;
 }
 
-RoamRect FitIntoPreview(const RoamRect& r, int gridWidth, int gridHeight) {
-    RoamRect n;
+core::RoamRect FitIntoPreview(const core::RoamRect& r, int gridWidth, int gridHeight) {
+    core::RoamRect n;
     n.width = std::clamp(r.width, kMinRoamSize, std::max(gridWidth, kMinRoamSize));
     n.height = std::clamp(r.height, kMinRoamSize, std::max(gridHeight, kMinRoamSize));
     n.left = std::clamp(r.left, 0, std::max(gridWidth - n.width, 0));

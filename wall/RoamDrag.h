@@ -3,7 +3,7 @@
 // corner a press grasps, where the rectangle goes while the mouse moves, and
 // how a rectangle from stored numbers is fitted into the preview. Pure.
 
-#include "wall/RoamFrame.h"
+#include "core/RoamFrame.h"
 
 namespace wall {
 
@@ -21,11 +21,11 @@ RoamDragMode DragModeAt(int x, int y, int w, int h);
 // The rectangle after the mouse moved to (x, y), a point inside the
 // rectangle `r` as it stands; (grabX, grabY) is where a move grasped it.
 // The result stays inside a preview of gridWidth x gridHeight.
-RoamRect DragRect(RoamDragMode mode, const RoamRect& r, int x, int y, int grabX, int grabY, int gridWidth,
+core::RoamRect DragRect(RoamDragMode mode, const core::RoamRect& r, int x, int y, int grabX, int grabY, int gridWidth,
                   int gridHeight);
 
 // A rectangle placed from stored numbers, fitted into the preview: width and
 // height 10 .. grid size, left and top 0 .. grid size - size.
-RoamRect FitIntoPreview(const RoamRect& r, int gridWidth, int gridHeight);
+core::RoamRect FitIntoPreview(const core::RoamRect& r, int gridWidth, int gridHeight);
 
 }  // namespace wall

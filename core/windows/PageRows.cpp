@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,28 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     if (name) l->setObjectName(name);
     l->setGeometry(geometry);
     return l;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setGeometry(geometry);
+    return e;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->addItems(items);
+    return list;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
 }
 
 PageRow MakeBarRow(QWidget* parent, const BarRowNames& n, const QString& caption, int minimum, int maximum, QPoint at) {

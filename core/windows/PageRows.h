@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +71,10 @@ PageRow MakeListRow(QWidget* parent, const ListRowNames& names, const QString& c
 // A plain button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+// A plain edit, list and group box.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& text = QString());
+QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items = {});
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 
 // The row in the read-back layout (on) or in the step layout (off).
 void ApplyReadBackLayout(const PageRow& row, bool on);

@@ -19,6 +19,7 @@
 #include "core/StartupSettings.h"
 #include "platform/IniFile.h"
 #include "ui/LanguageFile.h"
+#include "ui/WindowTexts.h"
 #include "ui/windows/WindowTextApplier.h"
 #include "wall/windows/WallGrid.h"
 
@@ -55,7 +56,7 @@ using core::App;
 namespace {
 
 // The maker's page opened by the logo picture.
-const char kMakerPage[] = "https://tessaline.example/";
+const char* const kMakerPage = kCreditsWebAddress;
 
 const char* const kBaudTexts[15] = {"110",   "300",   "600",   "1200",  "2400",   "4800",   "9600",  "14400",
                                     "19200", "38400", "56000", "57600", "115200", "128000", "256000"};
@@ -79,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     App().AccessLevel = 0;
     for (core::MatrixMap& map : App().MatrixInputMap) map.fill(1);
     BuildMenus();
+    BuildSkinMenu();
     BuildWidgets();
     BuildPages();
     BuildDebugPage();
@@ -164,8 +166,8 @@ void TForm1::BuildMenus() {
     PopupMenu1->setObjectName("PopupMenu1");
     N16 = AddItem(PopupMenu1, "N16", "输入控制", &TForm1::N16Click);
     N55 = AddItem(PopupMenu1, "N55", "读信号源", nullptr);
-    PanasonicLogin1 = AddItem(PopupMenu1, "PanasonicLogin1", "Login", nullptr);
-    PanasonicLogout1 = AddItem(PopupMenu1, "PanasonicLogout1", "Logout", nullptr);
+    PanasonicLogin1 = AddItem(PopupMenu1, "PanasonicLogin1", "Panasonic Login", &TForm1::PanasonicLogin1Click);
+    PanasonicLogout1 = AddItem(PopupMenu1, "PanasonicLogout1", "Panasonic Logout", &TForm1::PanasonicLogout1Click);
 
     suiPopupMenu1 = new QMenu(this);
     suiPopupMenu1->setObjectName("suiPopupMenu1");
@@ -280,6 +282,7 @@ void TForm1::FormCreate() {
         {
             platform::IniFile ini(s.SettingIniPath);
             core::LoadStartupSettings(ini, s, links);
+            SetPifu();
             N26->setVisible(core::CameraMenusVisible(s));
             N63->setVisible(core::CameraMenusVisible(s));
             PanasonicLogin1->setVisible(core::DisplayLoginVisible(s));
@@ -321,8 +324,9 @@ void TForm1::FormActivate() {
     SetLanguage(s.Setting.Language);
     SetBoard();
     if (s.Setting.bLogin && Form16) {
-        // Without a successful login the program ends.
-        if (Form16->exec() != QDialog::Accepted) close();
+        // Without a successful login the program ends, however the window closed.
+        Form16->exec();
+        if (!s.UserLoginPassed) close();
     }
 }
 
@@ -468,17 +472,17 @@ void TForm1::SetLangNEW(int language) {
     {
         const QSignalBlocker block(ListBox1);
         ListBox1->clear();
-        const QString prefix = texts.Text("10048", "模式");
+        const QString prefix = texts.Text(ui::kPlanListWord);
         for (int n = 1; n <= core::kPlanCount; ++n) ListBox1->addItem(prefix + QString::number(n));
         ListBox1->setCurrentRow(s.CurrentPlan < core::kPlanCount ? s.CurrentPlan : 0);
     }
 
     platform::SerialLink& link = core::YbCommDevice(1);
-    SetStatusText(0, texts.Text("10049", "串口: COM") + QString::number(link.PortNo()));
+    SetStatusText(0, texts.Text(ui::kStatusPort) + QString::number(link.PortNo()));
     const int baud = link.Baud();
-    SetStatusText(1, texts.Text("10050", "波特率: ") + (baud >= 0 && baud < 15 ? kBaudTexts[baud] : ""));
-    SetStatusText(2, link.Active() ? texts.Text("10052", "串口状态: 打开") : texts.Text("10051", "串口状态: 打开失败"));
-    if (s.Setting.bReadEn) SetStatusText(3, texts.Text("10053", "读取状态: "));
+    SetStatusText(1, texts.Text(ui::kStatusBaud) + (baud >= 0 && baud < 15 ? kBaudTexts[baud] : ""));
+    SetStatusText(2, link.Active() ? texts.Text(ui::kStatusPortOpen) : texts.Text(ui::kStatusPortFailed));
+    if (s.Setting.bReadEn) SetStatusText(3, texts.Text(ui::kStatusReading));
 }
 
 // ---- Window openers

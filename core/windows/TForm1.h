@@ -345,6 +345,19 @@ public:
     QPushButton* suiButton4 = nullptr;    // 主副交换
     QPushButton* suiButton87 = nullptr;   // 拖拉控制
 
+    // ---- Appearance and access (TForm1Access.cpp)
+    // Skin items N33..N48 under the hidden N32; item i chooses Pifu i.
+    std::array<QAction*, 16> SkinItems{};
+    void BuildSkinMenu();
+    void SkinItemClick(int number);
+    // Applies the skin Pifu (nothing to draw).
+    void SetPifu();
+    // Writes [SETTING] Pifu.
+    void SavePifu();
+    // Shows the pages, menu items and buttons of an advanced-functions login
+    // at level 1 or 20 and hides TabSheet9's tab; hides nothing else.
+    void ShowAccessItems(int level);
+
     // ---- Input control
     // The one place that fills a SwitchRequest for a source switch of the
     // grid's selection: wall size from the wall-size window's lists, model-9
@@ -407,6 +420,9 @@ public slots:
     void suiButton4Click();   // 主副交换
     void suiButton87Click();  // 拖拉控制
     void N16Click();   // 输入控制 of the wall grid's popup
+    // Display login and logout of the wall grid's popup (AV protocol 88).
+    void PanasonicLogin1Click();
+    void PanasonicLogout1Click();
     // Parameter files: save, load, apply.
     void suiButton129Click();
     void suiButton130Click();

@@ -15,6 +15,7 @@
 
 #include "core/Links.h"
 #include "core/SourceTables.h"
+#include "core/windows/PageRows.h"
 #include "core/windows/TForm1.h"
 #include "matrix/InputControlChoices.h"
 #include "matrix/ProtocolCatalogue.h"
@@ -49,10 +50,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int width) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setGeometry(x, y, width, kLineHeight);
-    return list;
+    return ::MakeList(parent, name, QRect(x, y, width, kLineHeight));
 }
 
 }  // namespace
@@ -75,9 +73,7 @@ TForm14::TForm14(QWidget* parent) : platform::Form("Form14", "输入控制", par
     ComboBox3 = MakeList(this, "ComboBox3", kListLeft, 52, matrix::kSourceListWide);
     ComboBox4 = MakeList(this, "ComboBox4", kListLeft, 52, matrix::kSourceListWide);
 
-    suiRadioGroup1 = new QGroupBox("矩阵切换类型", this);
-    suiRadioGroup1->setObjectName("suiRadioGroup1");
-    suiRadioGroup1->setGeometry(16, 84, 330, 52);
+    suiRadioGroup1 = MakeGroupBox(this, "suiRadioGroup1", "矩阵切换类型", QRect(16, 84, 330, 52));
     suiRadioGroup1Buttons = new QButtonGroup(this);
     const char* const items[3] = {"视频+音频", "视频", "音频"};
     for (int i = 0; i < 3; ++i) {

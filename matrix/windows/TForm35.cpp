@@ -32,28 +32,6 @@ constexpr int kGridColumns = 6;
 constexpr int kGroupCountMax = matrix::kRollGroups;
 constexpr int kCrosspointMax = 255;
 
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, const QRect& geometry) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->addItems(items);
-    box->setGeometry(geometry);
-    return box;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* edit = new QLineEdit(text, parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
 // The number a field holds, within 1..maximum; none when it is empty.
 std::optional<int> FieldNumber(const QLineEdit* edit, int maximum) {
     return matrix::FilterRangeEdit(edit->text(), maximum).Value;
@@ -79,11 +57,11 @@ TForm35::TForm35(QWidget* parent) : platform::Form("Form35", "矩阵轮询设置
 void TForm35::BuildWidgets() {
     GroupBox1 = MakeGroupBox(this, "GroupBox1", "矩阵参数选择", QRect(10, 10, 300, 120));
     Label1 = MakeLabel(GroupBox1, "Label1", "矩阵厂家", QRect(12, 24, 80, 22));
-    ComboBox1 = MakeList(GroupBox1, "ComboBox1", {"MAINVAN", "EXTRON", "CREATEK5"}, QRect(96, 24, 190, 22));
+    ComboBox1 = MakeList(GroupBox1, "ComboBox1", QRect(96, 24, 190, 22), {"MAINVAN", "EXTRON", "CREATEK5"});
     Label2 = MakeLabel(GroupBox1, "Label2", "矩阵类型", QRect(12, 54, 80, 22));
-    ComboBox2 = MakeList(GroupBox1, "ComboBox2", {"VIDEO", "AUDIO", "AUDIO+VIDEO"}, QRect(96, 54, 190, 22));
+    ComboBox2 = MakeList(GroupBox1, "ComboBox2", QRect(96, 54, 190, 22), {"VIDEO", "AUDIO", "AUDIO+VIDEO"});
     Label3 = MakeLabel(GroupBox1, "Label3", "矩阵地址", QRect(12, 84, 80, 22));
-    ComboBox3 = MakeList(GroupBox1, "ComboBox3", Numbers(0, 255), QRect(96, 84, 190, 22));
+    ComboBox3 = MakeList(GroupBox1, "ComboBox3", QRect(96, 84, 190, 22), Numbers(0, 255));
     for (QComboBox* box : {ComboBox1, ComboBox2}) {
         box->setPlaceholderText("NotUsed");
         box->setCurrentIndex(-1);
@@ -92,9 +70,9 @@ void TForm35::BuildWidgets() {
 
     GroupBox2 = MakeGroupBox(this, "GroupBox2", "自定义设置", QRect(320, 10, 300, 120));
     Label4 = MakeLabel(GroupBox2, "Label4", "轮询总组数", QRect(12, 24, 100, 22));
-    Edit1 = MakeEdit(GroupBox2, "Edit1", "1", QRect(116, 24, 80, 22));
+    Edit1 = MakeEdit(GroupBox2, "Edit1", QRect(116, 24, 80, 22), "1");
     Label6 = MakeLabel(GroupBox2, "Label6", "组间间隔(秒)", QRect(12, 54, 100, 22));
-    Edit2 = MakeEdit(GroupBox2, "Edit2", "10", QRect(116, 54, 80, 22));
+    Edit2 = MakeEdit(GroupBox2, "Edit2", QRect(116, 54, 80, 22), "10");
     suiButton5 = MakeButton(GroupBox2, "suiButton5", "确定", QRect(206, 84, 80, 26));
 
     GroupBox3 = MakeGroupBox(this, "GroupBox3", "轮询开关控制", QRect(320, 136, 300, 54));
@@ -123,9 +101,9 @@ void TForm35::BuildWidgets() {
             suiStringGrid1->setItem(row, col, cell);
         }
     Label7 = MakeLabel(GroupBox4, "Label7", "输入", QRect(518, 22, 80, 20));
-    Edit3 = MakeEdit(GroupBox4, "Edit3", "10", QRect(518, 44, 80, 22));
+    Edit3 = MakeEdit(GroupBox4, "Edit3", QRect(518, 44, 80, 22), "10");
     Label8 = MakeLabel(GroupBox4, "Label8", "输出", QRect(518, 74, 80, 20));
-    Edit4 = MakeEdit(GroupBox4, "Edit4", "10", QRect(518, 96, 80, 22));
+    Edit4 = MakeEdit(GroupBox4, "Edit4", QRect(518, 96, 80, 22), "10");
     suiButton3 = MakeButton(GroupBox4, "suiButton3", "+", QRect(518, 134, 80, 26));
     suiButton4 = MakeButton(GroupBox4, "suiButton4", "-", QRect(518, 168, 80, 26));
     // Enter in a field presses no button.

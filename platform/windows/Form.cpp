@@ -1,11 +1,21 @@
 #include "platform/windows/Form.h"
 
+#include <QColor>
+#include <QPalette>
+
 namespace platform {
 
 Form::Form(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
     setObjectName(name);
     setWindowTitle(caption);
     setModal(false);
+}
+
+void Form::UseGradientCaptionColour() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(185, 209, 234));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 }  // namespace platform

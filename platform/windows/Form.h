@@ -10,6 +10,10 @@ class Form : public QDialog {
     Q_OBJECT
 public:
     Form(const QString& name, const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    // The window colour of the gradient caption.
+    void UseGradientCaptionColour();
 };
 
 }  // namespace platform

@@ -155,6 +155,17 @@ TEST(StartupSettings, HostileValuesAreBroughtIntoRange) {
     EXPECT_EQ(Load("[System]\nBoardSel=268\n").state.BoardSel, 12);
 }
 
+TEST(StartupSettings, InputCountsAreBroughtIntoOneToOneThousand) {
+    const Loaded l = Load(
+        "[Matrix]\nMatrix_AV_InputMax=0\nMatrix_VGA_InputMax=5000\nMatrix_DVI_InputMax=-7\nMatrix_YUV_InputMax=1000\n");
+    const AppState& s = l.state;
+    EXPECT_EQ(s.Matrix[core::MatrixAV].InputMax, 1);
+    EXPECT_EQ(s.Matrix[core::MatrixVGA].InputMax, 1000);
+    EXPECT_EQ(s.Matrix[core::MatrixDVI].InputMax, 1);
+    EXPECT_EQ(s.Matrix[core::MatrixYUV].InputMax, 1000);
+    EXPECT_EQ(Load("").state.Matrix[core::MatrixAV].InputMax, 4);
+}
+
 TEST(StartupSettings, ScreenSourcesOutsideTheSourcesCountAsNone) {
     testsupport::TestFolder folder;
     folder.SetKey("Unit1", "Source0", "10");

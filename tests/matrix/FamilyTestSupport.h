@@ -69,12 +69,7 @@ inline void ExpectMembers(const std::vector<MemberCase>& cases) {
         const matrix::SwitchRequest request = SetUpMember(c);
         EXPECT_EQ(Plan(request), c.expected);
         for (int bits = 1; bits < 32; ++bits) {
-            core::LinkFlags flags;
-            flags.MatrixUseComOnly = bits & 1;
-            flags.AVMatrixUseComOnly = (bits >> 1) & 1;
-            flags.VGAMatrixUseComOnly = (bits >> 2) & 1;
-            flags.DVIMatrixUseComOnly = (bits >> 3) & 1;
-            flags.YUVMatrixUseComOnly = (bits >> 4) & 1;
+            const core::LinkFlags flags = FlagsOf(bits);
             const bool own = (bits >> (1 + c.type)) & 1;
             core::App().Links = flags;
             const int link = flags.MatrixUseComOnly ? c.links.common : own ? c.links.own : 1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <string>
 
@@ -21,6 +22,13 @@ protected:
 };
 
 // Entries 0, 1, ... of a type's output map, in cell order.
+// Names prefix + 1 .. prefix + count.
+inline QStringList Numbered(const QString& prefix, int count) {
+    QStringList list;
+    for (int n = 1; n <= count; ++n) list << prefix + QString::number(n);
+    return list;
+}
+
 // A source whose signal selects the type's matrix.
 inline int SourceOf(int type) {
     switch (type) {
@@ -38,6 +46,18 @@ inline core::LinkFlags OwnFlag(int type) {
     f.VGAMatrixUseComOnly = type == core::MatrixVGA;
     f.DVIMatrixUseComOnly = type == core::MatrixDVI;
     f.YUVMatrixUseComOnly = type == core::MatrixYUV;
+    return f;
+}
+
+// The routing flags of a bit pattern: bit 0 MatrixUseComOnly, bits 1..4 the
+// AV, VGA, DVI and YUV flags.
+inline core::LinkFlags FlagsOf(int bits) {
+    core::LinkFlags f;
+    f.MatrixUseComOnly = bits & 1;
+    f.AVMatrixUseComOnly = (bits >> 1) & 1;
+    f.VGAMatrixUseComOnly = (bits >> 2) & 1;
+    f.DVIMatrixUseComOnly = (bits >> 3) & 1;
+    f.YUVMatrixUseComOnly = (bits >> 4) & 1;
     return f;
 }
 

@@ -103,12 +103,7 @@ TEST(ProtocolCatalogue, LinkRuleForEveryRowAndFlagCombination) {
                     own = g.own;
                 }
             for (int bits = 0; bits < 32; ++bits) {
-                core::LinkFlags flags;
-                flags.MatrixUseComOnly = bits & 1;
-                flags.AVMatrixUseComOnly = (bits >> 1) & 1;
-                flags.VGAMatrixUseComOnly = (bits >> 2) & 1;
-                flags.DVIMatrixUseComOnly = (bits >> 3) & 1;
-                flags.YUVMatrixUseComOnly = (bits >> 4) & 1;
+                const core::LinkFlags flags = matrixtest::FlagsOf(bits);
                 const bool ownFlag = (bits >> (1 + type)) & 1;
                 const int expected = flags.MatrixUseComOnly ? common : ownFlag ? own : 1;
                 EXPECT_EQ(matrix::LinkFor(row, flags), expected)

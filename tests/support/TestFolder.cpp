@@ -1,5 +1,7 @@
 #include "tests/support/TestFolder.h"
 
+#include <QFile>
+
 #include "platform/IniFile.h"
 #include "platform/IniSerialPortMap.h"
 
@@ -13,6 +15,11 @@ TestFolder::TestFolder() {
 
 void TestFolder::PointComAt(int portNo, const QString& devicePath) const {
     platform::IniSerialPortMap(SettingIniPath()).SetDevicePath(portNo, devicePath);
+}
+
+QString TestFolder::SettingIniText() const {
+    QFile f(SettingIniPath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 void TestFolder::SetKey(const QString& section, const QString& key, const QString& value) const {

@@ -16,6 +16,8 @@ public:
     QString Path() const { return dir_.path(); }
     QString FilePath(const QString& name) const { return dir_.filePath(name); }
     QString SettingIniPath() const { return FilePath(QStringLiteral("Setting.ini")); }
+    // The whole text of "Setting.ini"; empty when there is none.
+    QString SettingIniText() const;
     // Points COM n of this folder's "Setting.ini" at a device (a pty's slave).
     void PointComAt(int portNo, const QString& devicePath) const;
     // Writes one key of this folder's "Setting.ini".

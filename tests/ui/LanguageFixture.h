@@ -22,6 +22,16 @@ inline QByteArray Gb18030(const QString& text) {
     return out;
 }
 
+// The language file that ships beside the program.
+inline QString ShippedLanguageFile() { return QStringLiteral(TESSALINE_SHIPPED_LANGUAGE_FILE); }
+
+// A copy of the shipped file into the folder; false when it cannot be made.
+inline bool PlaceShippedLanguageFile(const QString& folder) {
+    const QString target = folder + "/Language.lang";
+    QFile::remove(target);
+    return QFile::copy(ShippedLanguageFile(), target);
+}
+
 inline void WriteLanguageFile(const QString& folder, const QString& text, bool gb18030 = false) {
     QFile f(folder + "/Language.lang");
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(gb18030 ? Gb18030(text) : text.toUtf8());

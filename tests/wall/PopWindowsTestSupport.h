@@ -13,8 +13,8 @@ namespace poptest {
 
 class FakeRoamView : public wall::RoamView {
 public:
-    wall::RoamRect WindowRect() const override { return rect; }
-    void SetWindowRect(const wall::RoamRect& r) override { rect = r; }
+    core::RoamRect WindowRect() const override { return rect; }
+    void SetWindowRect(const core::RoamRect& r) override { rect = r; }
     int PreviewWidth() const override { return width; }
     int PreviewHeight() const override { return height; }
     void SetPreviewGrid(int r, int c, int rh, int cw) override {
@@ -24,13 +24,13 @@ public:
         colWidth = cw;
     }
 
-    wall::RoamRect rect{472, 32, 50, 50};
+    core::RoamRect rect{472, 32, 50, 50};
     int width = 560;
     int height = 280;
     int rows = 0, cols = 0, rowHeight = 0, colWidth = 0;
 };
 
-inline std::string RectText(const wall::RoamRect& r) {
+inline std::string RectText(const core::RoamRect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
            std::to_string(r.height);
 }
@@ -66,7 +66,7 @@ inline std::string StoredRecordText(const QString& iniPath, int i) {
     return RecordText(p);
 }
 
-inline core::PopWindowEntry Record(bool enable, uint8_t start, uint8_t end, wall::RoamRect r = {}, uint8_t ownerS = 0,
+inline core::PopWindowEntry Record(bool enable, uint8_t start, uint8_t end, core::RoamRect r = {}, uint8_t ownerS = 0,
                                    uint8_t ownerE = 0) {
     core::PopWindowEntry p;
     p.Enable = enable;

@@ -56,11 +56,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 TForm26::TForm26(QWidget* parent) : platform::Form("Form26", "定时系统", parent) {
     BuildWidgets();
-    // The window's gradient caption colour.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(185, 209, 234));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    UseGradientCaptionColour();
     // Set from code, the check box runs its handler, as every check box does.
     CheckBox1->setChecked(core::App().TimerSystemEnabled);
     FormCreate();

@@ -1,11 +1,23 @@
 #pragma once
+// The credits window: a rights notice, a telephone line and the web address.
 
 #include "platform/windows/Form.h"
+#include "ui/CreditsTexts.h"
+
+class QGroupBox;
+class QLabel;
 
 class TForm12 : public platform::Form {
     Q_OBJECT
 public:
     explicit TForm12(QWidget* parent = nullptr);
+
+    // Sets the fixed texts: caption, the frame's notice and the two lines.
+    void SetFixedTexts();
+
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;   // telephone
+    QLabel* Label2 = nullptr;   // web address
 };
 
 extern TForm12* Form12;

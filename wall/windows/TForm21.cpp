@@ -38,9 +38,7 @@ constexpr FineRow kFineRows[4] = {
 
 QLineEdit* MakeSizeEdit(QWidget* parent, const char* name, const char* labelName, const char* caption, int line) {
     MakeLabel(parent, labelName, QString::fromUtf8(caption), QRect(12, 12 + line * 28, 120, 20));
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(136, 10 + line * 28, 100, 22);
+    auto* edit = MakeEdit(parent, name, QRect(136, 10 + line * 28, 100, 22));
     InstallEditKeyPress(edit);
     return edit;
 }
@@ -60,9 +58,7 @@ TForm21::TForm21(QWidget* parent) : platform::Form("Form21", "任意拼接控制
     const int right = 250;
     SpliceRow = MakeListRow(this, {nullptr, "Label47", "suiComboBox8", "suiButton51", "suiButton96"},
                             QStringLiteral("任意拼接"), {QStringLiteral("关"), QStringLiteral("开")}, QPoint(right, 8));
-    GroupBox1 = new QGroupBox(QStringLiteral("微调控制"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(right, 64, kRowWidth + 12, 4 * (kRowHeight + 2) + 24);
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", QStringLiteral("微调控制"), QRect(right, 64, kRowWidth + 12, 4 * (kRowHeight + 2) + 24));
     for (int r = 0; r < 4; ++r) {
         const FineRow& f = kFineRows[r];
         const QByteArray minus = "FineMinus" + QByteArray::number(r);

@@ -61,20 +61,14 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     Panel3->setCursor(Qt::PointingHandCursor);
     Panel3->installEventFilter(this);
 
-    GroupBox2 = new QGroupBox("漫游窗口选择", this);
-    GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setGeometry(8, kPreviewHeight + 14, kPreviewWidth, 48);
+    GroupBox2 = MakeGroupBox(this, "GroupBox2", "漫游窗口选择", QRect(8, kPreviewHeight + 14, kPreviewWidth, 48));
     Label1 = MakeLabel(GroupBox2, "Label1", "地址", QRect(10, 22, 40, 18));
     AddressLabel = MakeLabel(GroupBox2, "AddressLabel", "00-00", QRect(52, 22, 120, 18));
     Label3 = MakeLabel(GroupBox2, "Label3", "开窗序号", QRect(200, 22, 60, 18));
-    ComboBox1 = new QComboBox(GroupBox2);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(264, 18, 80, 22);
+    ComboBox1 = MakeList(GroupBox2, "ComboBox1", QRect(264, 18, 80, 22));
     connect(ComboBox1, &QComboBox::activated, this, &TForm25::ComboBox1Change);
 
-    GroupBox1 = new QGroupBox("微调控制", this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, kPreviewHeight + 68, kPreviewWidth, 124);
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", "微调控制", QRect(8, kPreviewHeight + 68, kPreviewWidth, 124));
     for (size_t i = 0; i < Rows.size(); ++i) {
         const BarRowDef& def = RoamBarRowDefs()[i];
         const QPoint slot = PageSlot(def.column - 1, def.row) + QPoint(4, 16);
@@ -108,7 +102,7 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
             [this](const QPoint& p) { PopupMenu2->popup(mapToGlobal(p)); });
 
     // The single roaming window's rectangle as last stored.
-    wall::RoamRect r{472, 32, 50, 50};
+    core::RoamRect r{472, 32, 50, 50};
     if (!App().SettingIniPath.isEmpty()) {
         const platform::IniFile ini(App().SettingIniPath);
         r = {ini.ReadInteger("Wall", "IntPIPHPos", r.left), ini.ReadInteger("Wall", "IntPIPVPos", r.top),
@@ -117,12 +111,12 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     SetWindowRect(wall::FitIntoPreview(r, PreviewWidth(), PreviewHeight()));
 }
 
-wall::RoamRect TForm25::WindowRect() const {
+core::RoamRect TForm25::WindowRect() const {
     const QRect g = Panel3->geometry();
     return {g.x(), g.y(), g.width(), g.height()};
 }
 
-void TForm25::SetWindowRect(const wall::RoamRect& r) { Panel3->setGeometry(r.left, r.top, r.width, r.height); }
+void TForm25::SetWindowRect(const core::RoamRect& r) { Panel3->setGeometry(r.left, r.top, r.width, r.height); }
 
 int TForm25::PreviewWidth() const { return suiStringGrid1->width(); }
 
@@ -178,7 +172,7 @@ void TForm25::ComboBox1Change(int index) {
 
 void TForm25::PIP1Click() {
     core::ButtonIncDec(CmdRoamReset, 1);
-    const wall::RoamRect r{0, 0, wall::kMinRoamSize, wall::kMinRoamSize};
+    const core::RoamRect r{0, 0, wall::kMinRoamSize, wall::kMinRoamSize};
     SetWindowRect(r);
     platform::IniFile::EnsureExists(App().SettingIniPath);
     platform::IniFile ini(App().SettingIniPath);
@@ -235,7 +229,7 @@ void TForm25::Panel3MouseUp(Qt::MouseButton button) {
         core::PopWindowEntry& rec = s.PopWindows[PopListIndex[item]];
         s.CurPopStart = rec.PopStart;
         s.CurPopEnd = rec.PopEnd;
-        const wall::RoamRect r = WindowRect();
+        const core::RoamRect r = WindowRect();
         rec.IntPIPHPos = r.left;
         rec.IntPIPVPos = r.top;
         rec.IntPIPHSize = r.width;
@@ -248,9 +242,9 @@ void TForm25::Panel3MouseUp(Qt::MouseButton button) {
         if (button == Qt::LeftButton) {
             platform::sleeper().Sleep(10);
             const bool move = dragMode_ == wall::DragMove;
-            const wall::RoamPercent p = move ? wall::RoamMovePercent(r, PreviewWidth(), PreviewHeight())
-                                             : wall::RoamSizePercent(r, PreviewWidth(), PreviewHeight());
-            core::SendOnLink(1, wall::RoamFrame(s.CurPopStart, s.CurPopEnd, move ? wall::RoamMove : wall::RoamSize,
+            const core::RoamPercent p = move ? core::RoamMovePercent(r, PreviewWidth(), PreviewHeight())
+                                             : core::RoamSizePercent(r, PreviewWidth(), PreviewHeight());
+            core::SendOnLink(1, core::RoamFrame(s.CurPopStart, s.CurPopEnd, move ? core::RoamMove : core::RoamSize,
                                                 p.x, p.y, s.Setting.CmdForm == 2));
             Blink();
         }

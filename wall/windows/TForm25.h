@@ -53,8 +53,8 @@ public:
     void PrepareDrag();
 
     // wall::RoamView: the rectangle and the grid's own current size.
-    wall::RoamRect WindowRect() const override;
-    void SetWindowRect(const wall::RoamRect& r) override;
+    core::RoamRect WindowRect() const override;
+    void SetWindowRect(const core::RoamRect& r) override;
     int PreviewWidth() const override;
     int PreviewHeight() const override;
     void SetPreviewGrid(int rows, int cols, int rowHeight, int colWidth) override;

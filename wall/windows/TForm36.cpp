@@ -33,9 +33,7 @@ std::optional<QColor> ColourDialog(const QColor& current) {
 TForm36::TForm36(QWidget* parent) : platform::Form("Form36", "字幕叠加", parent) {
     ChooseFont = FontDialog;
     ChooseColour = ColourDialog;
-    GroupBox1 = new QGroupBox(QStringLiteral("字幕设置"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 8, 464, 92);
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", QStringLiteral("字幕设置"), QRect(8, 8, 464, 92));
     btn5 = MakeButton(GroupBox1, "btn5", QStringLiteral("字体"), QRect(8, 20, 84, 26));
     btn6 = MakeButton(GroupBox1, "btn6", QStringLiteral("字体颜色"), QRect(98, 20, 84, 26));
     btn7 = MakeButton(GroupBox1, "btn7", QStringLiteral("字幕背景"), QRect(188, 20, 84, 26));
@@ -48,9 +46,7 @@ TForm36::TForm36(QWidget* parent) : platform::Form("Form36", "字幕叠加", par
     cbb2->setGeometry(82, 56, 100, 24);
     btn1 = MakeButton(GroupBox1, "btn1", QStringLiteral("保存"), QRect(278, 56, 84, 26));
     btn2 = MakeButton(GroupBox1, "btn2", QStringLiteral("加载"), QRect(368, 56, 84, 26));
-    GroupBox2 = new QGroupBox(QStringLiteral("字幕内容"), this);
-    GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setGeometry(8, 108, 464, 160);
+    GroupBox2 = MakeGroupBox(this, "GroupBox2", QStringLiteral("字幕内容"), QRect(8, 108, 464, 160));
     mmo1 = new QPlainTextEdit(GroupBox2);
     mmo1->setObjectName("mmo1");
     mmo1->setGeometry(8, 20, 448, 132);

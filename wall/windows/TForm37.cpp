@@ -20,9 +20,8 @@ constexpr int kPanelHeight = 265;
 }  // namespace
 
 TForm37::TForm37(QWidget* parent) : platform::Form("Form37", "色差修正", parent) {
-    GroupBox1 = new QGroupBox(QStringLiteral("调色板"), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 8, kPanelWidth + 16, kPanelHeight + 28);
+    GroupBox1 =
+        MakeGroupBox(this, "GroupBox1", QStringLiteral("调色板"), QRect(8, 8, kPanelWidth + 16, kPanelHeight + 28));
     Panel1 = new QFrame(GroupBox1);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(8, 18, kPanelWidth, kPanelHeight);

@@ -41,9 +41,8 @@ constexpr int kPanelHeight = 265;
 
 TForm6::TForm6(QWidget* parent) : AdjustmentWindow("Form6", "色差调整", Layout(), parent) {
     const int top = RowGroup->geometry().bottom() + 8;
-    GroupBox2 = new QGroupBox(QStringLiteral("调色板"), this);
-    GroupBox2->setObjectName("GroupBox2");
-    GroupBox2->setGeometry(8, top, kPanelWidth + 16, kPanelHeight + 48);
+    GroupBox2 =
+        MakeGroupBox(this, "GroupBox2", QStringLiteral("调色板"), QRect(8, top, kPanelWidth + 16, kPanelHeight + 48));
     Panel7 = new QFrame(GroupBox2);
     Panel7->setObjectName("Panel7");
     Panel7->setGeometry(8, 18, kPanelWidth, kPanelHeight);

@@ -134,7 +134,8 @@ protected:
 };
 
 TEST_F(PollingWindow, ControlsAndInitialTexts) {
-    Start();
+    // The initial texts stand until the first activation applies the language.
+    run = std::make_unique<ProgramRun>(folder);
     ASSERT_NE(Form35, nullptr);
     EXPECT_EQ(Form35->objectName(), "Form35");
     // The start-up's language application gives the window its language
@@ -160,6 +161,10 @@ TEST_F(PollingWindow, ControlsAndInitialTexts) {
         else if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text();
         EXPECT_EQ(shown, QString::fromUtf8(text)) << name;
     }
+    run->Activate();
+    core::App().SerialMonitorOn = false;
+    EXPECT_EQ(Form35->windowTitle(), "轮询设置");
+    EXPECT_EQ(Form35->CheckBox1->text(), "勾选  启用轮询");
     for (QComboBox* box : {Form35->ComboBox1, Form35->ComboBox2}) {
         EXPECT_EQ(box->currentIndex(), -1);
         EXPECT_EQ(box->placeholderText(), "NotUsed");

@@ -6,7 +6,6 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <set>
 
@@ -16,6 +15,7 @@
 #include "core/windows/TForm27.h"
 #include "core/windows/TForm39.h"
 #include "core/windows/TForm9.h"
+#include "matrix/windows/TForm19.h"
 #include "platform/IniFile.h"
 #include "platform/SerialLink.h"
 #include "tests/support/Hex.h"
@@ -289,6 +289,22 @@ TEST_F(LanguageApplication, TheNoSignalListByModelAndTheFanList) {
 }
 
 TEST_F(LanguageApplication, TheOutputListOfAScreen) {
+    WriteLanguageFile(folder.Path(), "[ENGLISH]\n190005=Not wired\n190006=Output \n");
+    Start();
+    QComboBox* outputs = Form19->ComboBox1;
+    ASSERT_GT(outputs->count(), 256);
+    const QString beyond = outputs->itemText(256);
+    outputs->setCurrentIndex(7);
+    Form1->SetLanguage(1);
+    EXPECT_EQ(outputs->currentIndex(), 0);
+    EXPECT_EQ(outputs->itemText(0), "Not wired");
+    EXPECT_EQ(outputs->itemText(255), "Output255");
+    EXPECT_EQ(outputs->itemText(256), beyond);
+    Form1->SetLanguage(0);
+    EXPECT_EQ(outputs->itemText(255), "矩阵输出255");
+}
+
+TEST_F(LanguageApplication, TheOutputListHookOnAnyList) {
     QWidget form;
     auto* list = new QComboBox(&form);
     list->setObjectName("ComboBox1");
@@ -407,6 +423,9 @@ TEST_F(LanguageApplication, AMenuSwitch) {
     EXPECT_FALSE(ui::TextWindow(14)->isVisible());
     EXPECT_FALSE(ui::TextWindow(22)->isVisible());
     EXPECT_EQ(Control("N1"), "System");
+    // The sub-window panel's unnamed inputs follow the language.
+    EXPECT_EQ(Form1->suiComboBox5->itemText(0), "MatrixInput1");
+    EXPECT_EQ(Form1->suiComboBox4->itemText(3), "MatrixInput4");
     Form1->N64->trigger();
     EXPECT_EQ(Control("N1"), "系統");
     EXPECT_TRUE(Form1->N64->isChecked());
@@ -414,35 +433,25 @@ TEST_F(LanguageApplication, AMenuSwitch) {
     Form1->N17->trigger();
     EXPECT_EQ(Control("N1"), "系统");
     EXPECT_TRUE(Form1->N17->isChecked());
+    EXPECT_EQ(Form1->suiComboBox5->itemText(0), "矩阵输入1");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), text);
     EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
 }
 
-// Windows whose controls have landed: each row finds exactly one control
-// that takes its text.
+// Each row finds exactly one control of its window that takes its text.
 TEST_F(LanguageApplication, EveryRowFindsItsControl) {
     Start();
-    const std::set<int> pending = {5, 10, 11, 12, 13, 16, 19, 22, 25, 29, 31, 35};
-    const QStringList pendingMain = {"N33", "N34", "N35", "N36", "N37", "N38", "N39", "N40", "N41", "N42", "N43",
-                                     "N44", "N45", "N46", "N47", "N48", "Label46", "suiButton2", "suiButton3",
-                                     "suiButton4", "suiButton87"};
-    QStringList open;
-    for (const ui::WindowTextTable& t : ui::WindowTextTables())
-        for (const QString& problem : TextRowProblems(t.window)) {
-            // After SetBoard the fan list holds two items on this model.
-            if (problem.startsWith("Form1 1A105 ")) continue;
-            // The older keyboard's power keys are suiButton1 and suiButton2.
-            if (problem == "Form23 230003 BitBtn2: no control") continue;
-            const bool waiting = pending.count(t.window) || (t.window == 1 && pendingMain.contains(problem.section(' ', 2, 2).section(':', 0, 0)));
-            if (waiting)
-                open << problem;
-            else
-                ADD_FAILURE() << problem.toStdString();
-        }
-    // Rows whose windows are still to come.
-    for (const QString& p : open) std::cout << "  waiting: " << p.toStdString() << "\n";
+    const QStringList skips = {
+        // After SetBoard the fan list holds two items on models other than 3.
+        "Form1 1A105 suiComboBox9: QComboBox cannot take it (item 2)",
+        // The older keyboard's power keys are suiButton1 and suiButton2.
+        "Form23 230003 BitBtn2: no control",
+    };
+    QStringList found;
+    for (const ui::WindowTextTable& t : ui::WindowTextTables()) found += TextRowProblems(t.window);
+    EXPECT_EQ(found, skips);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(SubWindowPanel, InputListsFromTheMatrixNamesWithTheStoredChoice) {
     EXPECT_EQ(Form1->suiComboBox4->itemText(999), "矩阵输入1000");
     EXPECT_EQ(Form1->suiComboBox4->currentIndex(), 2);
     EXPECT_EQ(Form1->suiComboBox6->currentIndex(), 0);
-    EXPECT_EQ(Form1->suiComboBox7->count(), 0);
+    EXPECT_EQ(Form1->suiComboBox7->count(), 1) << "a stored count of 0 loads as 1";
     EXPECT_EQ(Form1->suiComboBox7->currentIndex(), -1);
     EXPECT_EQ(Form1->suiComboBox1->currentIndex(), 0);
     EXPECT_EQ(Form1->suiComboBox2->currentIndex(), 0);

@@ -1,6 +1,6 @@
-#include "wall/RoamFrame.h"
+#include "core/RoamFrame.h"
 
-namespace wall {
+namespace core {
 
 namespace {
 
@@ -27,4 +27,4 @@ RoamPercent RoamSizePercent(const RoamRect& r, int areaWidth, int areaHeight) {
     return {Percent(r.width, areaWidth - r.left), Percent(r.height, areaHeight - r.top)};
 }
 
-}  // namespace wall
+}  // namespace core

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <cstdint>
 
-namespace wall {
+namespace core {
 
 enum RoamSub : uint8_t { RoamMove = 0x70, RoamSize = 0x71 };
 
@@ -33,4 +33,4 @@ RoamPercent RoamMovePercent(const RoamRect& r, int areaWidth, int areaHeight);
 // Size: width x 100 div (area width - left), height likewise; same rule.
 RoamPercent RoamSizePercent(const RoamRect& r, int areaWidth, int areaHeight);
 
-}  // namespace wall
+}  // namespace core
