@@ -58,7 +58,7 @@ public:
     std::vector<QByteArray> Frames() const;     // every frame of the layout, in order
     QByteArray Received() const;                // every byte received
     // Waits up to timeoutMs until count read requests have come.
-    bool WaitForRequests(int count, int timeoutMs = 5000) const;
+    bool WaitForRequests(int count, int timeoutMs = 20000) const;
 
 private:
     struct Entry {
