@@ -17,8 +17,8 @@ class IniFile;
 
 namespace wall {
 
-constexpr uint8_t CmdPIPSource = 0x61;
-constexpr uint8_t CmdPIPLayout = 0x63;
+using core::CmdPIPSource;
+using core::CmdPIPLayout;
 
 // What the sub-window panel holds when a window opens.
 struct PipChoice {
