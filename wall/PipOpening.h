@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/AppState.h"
+#include "core/BoardFrame.h"
 #include "matrix/SwitchContext.h"
 #include "wall/PopWindows.h"
 
