@@ -48,6 +48,10 @@ QByteArray BoardFrame(int cmdForm, uint8_t kind, const FrameAddress& address, ui
 // A write: V = value mod 256, and in the 8-byte layout X = (value div 255) mod 256.
 QByteArray BoardWriteFrame(int cmdForm, const FrameAddress& address, uint8_t command, uint32_t value);
 
+// Board commands of a sub-window: its source, and its layout (position x 16 + size).
+constexpr uint8_t CmdPIPSource = 0x61;
+constexpr uint8_t CmdPIPLayout = 0x63;
+
 // A write (kind B1) for an explicit range start..end of ScreenCodes, in
 // CmdForm's layout (second byte 00 in the 8-byte layout). Empty when one of
 // the four nibbles is 0: such a range names no screen.

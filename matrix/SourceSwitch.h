@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "core/AppState.h"
+#include "core/BoardFrame.h"
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchContext.h"
 #include "matrix/Transcript.h"
@@ -25,7 +26,7 @@ class IniFile;
 namespace matrix {
 
 constexpr uint8_t CmdSingleSource = 0x31;   // source of a screen on its own (单屏模式)
-constexpr uint8_t CmdPIPSource = 0x61;      // source of a sub-window
+using core::CmdPIPSource;      // source of a sub-window
 
 // Pauses of the roaming form, in ms.
 constexpr int kRoamSourcePauseMs = 1000;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/AppState.h"
+#include "core/BoardFrame.h"
 #include "matrix/SwitchContext.h"
 #include "wall/PopWindows.h"
 
@@ -17,8 +18,8 @@ class IniFile;
 
 namespace wall {
 
-constexpr uint8_t CmdPIPSource = 0x61;
-constexpr uint8_t CmdPIPLayout = 0x63;
+using core::CmdPIPSource;
+using core::CmdPIPLayout;
 
 // What the sub-window panel holds when a window opens.
 struct PipChoice {

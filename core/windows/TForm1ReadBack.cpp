@@ -22,8 +22,8 @@ using core::App;
 
 namespace {
 
-constexpr uint8_t CmdPIPSource = 0x61;
-constexpr uint8_t CmdPIPLayout = 0x63;
+using core::CmdPIPSource;
+using core::CmdPIPLayout;
 
 // One read of a page: into a bar and its edit, or into a list; name is the
 // parameter-file name of its line (none: no line); after runs once the read

@@ -20,8 +20,8 @@ constexpr uint8_t CmdPIPHPos = 0x65;
 constexpr uint8_t CmdPIPVPos = 0x66;
 constexpr uint8_t CmdPIPHSize = 0x67;
 constexpr uint8_t CmdPIPVSize = 0x68;
-constexpr uint8_t CmdPIPSource = 0x61;
-constexpr uint8_t CmdPIPLayout = 0x63;
+using core::CmdPIPSource;
+using core::CmdPIPLayout;
 
 }  // namespace
 
