@@ -97,10 +97,12 @@ struct SerialLink::ReceiveQueue {
     std::deque<QByteArray> packages;
     qsizetype bytes = 0;
     quint64 drops = 0;
+    quint64 receivedSinceOpen = 0;
 
     void Push(QByteArray package) {
         std::lock_guard<std::mutex> lock(mutex);
         bytes += package.size();
+        receivedSinceOpen += quint64(package.size());
         packages.push_back(std::move(package));
         while (bytes > kReceiveQueueBytes && packages.size() > 1) {
             bytes -= packages.front().size();
@@ -120,6 +122,7 @@ struct SerialLink::ReceiveQueue {
         std::lock_guard<std::mutex> lock(mutex);
         packages.clear();
         bytes = 0;
+        receivedSinceOpen = 0;
     }
 };
 
@@ -136,6 +139,7 @@ struct SerialLink::Session {
     std::condition_variable txChanged;
     std::deque<QByteArray> tx;   // waiting packages
     qsizetype queuedBytes = 0;   // of the waiting packages and the rest of the one being written
+    quint64 sentBytes = 0;       // taken by the device
     bool writing = false;        // the writer holds a package
     bool closing = false;        // no more packages are taken
     bool stop = false;
@@ -263,6 +267,7 @@ struct SerialLink::Session {
                 done += n;
                 std::lock_guard<std::mutex> lock(txMutex);
                 queuedBytes -= n;
+                sentBytes += quint64(n);
                 stalled = false;
                 continue;
             }
@@ -530,6 +535,25 @@ qsizetype SerialLink::ReceivedBytes() const {
 quint64 SerialLink::ReceiveDrops() const {
     std::lock_guard<std::mutex> lock(received_->mutex);
     return received_->drops;
+}
+
+qsizetype SerialLink::UnsentBytes() const {
+    const std::shared_ptr<Session> s = CurrentSession();
+    if (!s) return 0;
+    std::lock_guard<std::mutex> lock(s->txMutex);
+    return s->queuedBytes;
+}
+
+quint64 SerialLink::BytesSent() const {
+    const std::shared_ptr<Session> s = CurrentSession();
+    if (!s) return 0;
+    std::lock_guard<std::mutex> lock(s->txMutex);
+    return s->sentBytes;
+}
+
+quint64 SerialLink::BytesReceived() const {
+    std::lock_guard<std::mutex> lock(received_->mutex);
+    return received_->receivedSinceOpen;
 }
 
 void SerialLink::SetDialogProvider(DialogProvider provider) { Provider() = std::move(provider); }

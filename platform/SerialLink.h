@@ -101,6 +101,13 @@ public:
     qsizetype ReceivedBytes() const;
     quint64 ReceiveDrops() const;
 
+    // Traffic since the link was last opened: bytes handed over and not yet
+    // taken by the device (0 when closed), bytes the device has taken, and
+    // bytes received in whole packages (also those dropped since).
+    qsizetype UnsentBytes() const;
+    quint64 BytesSent() const;
+    quint64 BytesReceived() const;
+
     // The modal settings dialog; true when the operator confirmed, after which
     // the settings hold the choice. Shown by the provider the window layer
     // installs; without one, false.

@@ -60,7 +60,7 @@ TEST_F(BoardCommands, EverySenderInEveryLayoutOnTheWallLink) {
         selection.rect = c.selection;
         c.send();
         const QByteArray expected = testsupport::FromHex(c.frame);
-        EXPECT_EQ(Hex(wall.ReadCount(int(expected.size()), 2000)), c.frame) << c.what << ", CmdForm " << c.cmdForm;
+        EXPECT_EQ(Hex(wall.ReadCount(int(expected.size()))), c.frame) << c.what << ", CmdForm " << c.cmdForm;
     }
     EXPECT_EQ(Hex(wall.ReadUntilSilence(100)), "");
 }

@@ -69,10 +69,8 @@ TEST_F(LinkNotices, DroppedReceivedPackagesAreReportedOncePerBacklog) {
     platform::SerialLink& wallLink = core::YbCommDevice(1);
     constexpr int kFull = platform::SerialLink::kReceiveQueueBytes / platform::SerialLink::kMaxPackage;
     auto overfill = [&](quint64 drops) {
-        for (int i = 0; i <= kFull; ++i) ASSERT_TRUE(wall.Write(QByteArray(platform::SerialLink::kMaxPackage, 'x')));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (wallLink.ReceiveDrops() < drops && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i <= kFull; ++i)
+            ASSERT_TRUE(testsupport::GiveWholePackage(wall, wallLink, QByteArray(platform::SerialLink::kMaxPackage, 'x')));
         ASSERT_GE(wallLink.ReceiveDrops(), drops);
     };
     core::NoticeReceiveDrops(1);

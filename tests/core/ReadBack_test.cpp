@@ -267,11 +267,19 @@ TEST_F(ReadBackOnPty, WrongEndByteIsDroppedAndPollingGoesOn) {
     for (int length : {7, 8, 9}) {
         const int cmdForm = length == 8 ? 1 : length == 9 ? 2 : 0;
         SimulatedWallBoard board(wall, length);
-        // Two screens answer, 150 ms apart: the first reply is spoilt.
-        board.SetReplyDelay(150);
+        // Two screens answer, the second after sixteen polls: the first reply
+        // is spoilt.
         board.SetValue(0, 0, 0x41, 33);
         board.SetAnswer(0, 0, 0x41, SimulatedWallBoard::Answer::WrongEnd);
         board.SetValue(0, 1, 0x41, 44);
+        const QByteArray later = board.ReplyFor(0, 1, 0x41);
+        board.SetAnswer(0, 1, 0x41, SimulatedWallBoard::Answer::Silent);
+        int polls = 0;
+        seams.sleeper.onSleep = [&](int ms) {
+            if (ms != 10) return;
+            if (++polls == 16) wall.Write(later);
+            testsupport::WaitUntilLineRests(core::YbCommDevice(1), wall);
+        };
         seams.sleeper.waits.clear();
         core::WallLinkChannel channel;
         const auto v = core::ReadParameter(channel, cmdForm, {0, 0, 1, 0}, 0x41, ReadTarget::Bar, 200);

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
 #include "core/Links.h"
 #include "platform/RecordingSeams.h"
 #include "platform/SerialPortMap.h"
+#include "tests/support/LineRest.h"
+#include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 
@@ -34,10 +33,11 @@ protected:
         QString error;
         ASSERT_TRUE(core::YbCommDevice(1).SetActive(true, &error)) << error.toStdString();
         core::SetSelectionSource(&selection);
-        // Poll waits pass for real, so that replies (a package ends after
-        // 50 ms of silence) can arrive; other waits are only recorded.
-        seams.sleeper.onSleep = [](int ms) {
-            if (ms == 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // A poll's wait lasts until the line rests, so that replies (a
+        // package ends after 50 ms of silence) have arrived; other waits are
+        // only recorded.
+        seams.sleeper.onSleep = [this](int ms) {
+            if (ms == 10) WaitUntilLineRests(core::YbCommDevice(1), wall);
         };
     }
     void TearDown() override {
@@ -49,6 +49,7 @@ protected:
 
     TestFolder folder;
     PtyPair wall;
+    ScopedLinkFinder linkFinder{ProgramLinkOn};
     FixedSelection selection;
     platform::ScopedSeams seams;
 };

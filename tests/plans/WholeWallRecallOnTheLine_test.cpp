@@ -15,6 +15,8 @@
 #include "platform/RecordingSeams.h"
 #include "platform/SerialPortMap.h"
 #include "tests/support/Hex.h"
+#include "tests/support/LineRest.h"
+#include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 
@@ -48,8 +50,9 @@ protected:
         link.SetFlowControl(3);   // the sending side obeys XOFF
         QString error;
         ASSERT_TRUE(link.SetActive(true, &error)) << error.toStdString();
-        ASSERT_TRUE(pty.Write(FromHex("13")));   // XOFF: the line is held
-        SleepMs(100);
+        // XOFF holds the line; the byte after it, received, shows it was seen.
+        ASSERT_TRUE(pty.Write(FromHex("13")));
+        ASSERT_TRUE(testsupport::GiveWholePackage(pty, link, "M"));
     }
     void TearDown() override {
         core::ResetLinks();
@@ -59,6 +62,7 @@ protected:
 
     testsupport::TestFolder folder;
     testsupport::PtyPair pty;
+    testsupport::ScopedLinkFinder linkFinder{testsupport::ProgramLinkOn};
     platform::ScopedSeams seams;
     std::unique_ptr<core::AppState> state;
     matrix::Transcript planned;

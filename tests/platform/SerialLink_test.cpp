@@ -1,5 +1,7 @@
 // The serial link over pseudo-terminals, with real timing: the 50 ms package
-// gap is tested with chunks 10 ms and 120 ms apart.
+// gap is tested with chunks 10 ms and 120 ms apart. Other waits are for
+// conditions (bytes received, packages taken), so a busy machine only slows
+// them down.
 #include "platform/SerialLink.h"
 
 #include <QFile>
@@ -17,6 +19,7 @@
 #include "platform/SerialPortMap.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineDescription.h"
+#include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 
 namespace {
@@ -30,27 +33,27 @@ constexpr int kCom = 5;
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// Packages the link has received, collected until none came for quietMs.
-std::vector<std::string> CollectPackages(SerialLink& link, int quietMs = 300, int deadlineMs = 5000) {
-    std::vector<std::string> got;
-    auto start = std::chrono::steady_clock::now();
-    auto last = start;
-    std::vector<char> buf(SerialLink::kMaxPackage);
-    for (;;) {
-        int n = link.ReadPackage(buf.data(), int(buf.size()));
-        auto now = std::chrono::steady_clock::now();
-        if (n > 0) {
-            got.push_back(Hex(QByteArray(buf.data(), n)));
-            last = now;
-            continue;
-        }
-        if (now - last > std::chrono::milliseconds(quietMs) || now - start > std::chrono::milliseconds(deadlineMs))
-            return got;
-        SleepMs(5);
+// Waits for a condition the link's threads bring about.
+bool WaitFor(const std::function<bool()>& done, int deadlineMs = 20000) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        SleepMs(1);
     }
+    return true;
 }
 
-QByteArray WaitForPackage(SerialLink& link, int deadlineMs = 3000) {
+// The packages the link holds, taken once it has received `received` bytes
+// in whole packages since it was opened.
+std::vector<std::string> CollectPackages(SerialLink& link, quint64 received) {
+    EXPECT_TRUE(WaitFor([&] { return link.BytesReceived() >= received; }));
+    std::vector<std::string> got;
+    std::vector<char> buf(SerialLink::kMaxPackage);
+    while (int n = link.ReadPackage(buf.data(), int(buf.size()))) got.push_back(Hex(QByteArray(buf.data(), n)));
+    return got;
+}
+
+QByteArray WaitForPackage(SerialLink& link, int deadlineMs = 20000) {
     std::vector<char> buf(SerialLink::kMaxPackage);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -60,17 +63,7 @@ QByteArray WaitForPackage(SerialLink& link, int deadlineMs = 3000) {
     return {};
 }
 
-// Waits for a condition the link's threads bring about.
-bool WaitFor(const std::function<bool()>& done, int deadlineMs = 10000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        SleepMs(5);
-    }
-    return true;
-}
-
-bool WaitUntilInactive(const SerialLink& link, int deadlineMs = 3000) {
+bool WaitUntilInactive(const SerialLink& link, int deadlineMs = 20000) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
     while (link.Active()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -111,7 +104,7 @@ TEST_F(SerialLinkTest, EveryByteValuePassesUnchangedBothWays) {
     for (int i = 0; i < 256; ++i) all.append(char(i));
 
     ASSERT_TRUE(link.WritePackage(all));
-    EXPECT_EQ(Hex(pty.ReadCount(256)), Hex(all));
+    EXPECT_EQ(Hex(pty.ReadCount(256, 20000)), Hex(all));
 
     ASSERT_TRUE(pty.Write(all));
     EXPECT_EQ(Hex(WaitForPackage(link)), Hex(all));
@@ -128,11 +121,22 @@ TEST_F(SerialLinkTest, SilenceOfFiftyMillisecondsEndsAPackage) {
     };
     Open(link);
     for (const Case& c : cases) {
-        for (const char* chunk : {"FB B0 11", "11 41 01", "AE"}) {
-            ASSERT_TRUE(pty.Write(FromHex(chunk)));
-            SleepMs(c.gapMs);
+        // A machine too busy to keep chunks within the package gap tries again.
+        std::vector<std::string> got;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const quint64 received = link.BytesReceived() + 7;
+            auto longestGap = std::chrono::steady_clock::duration::zero();
+            auto last = std::chrono::steady_clock::now();
+            for (const char* chunk : {"FB B0 11", "11 41 01", "AE"}) {
+                longestGap = std::max(longestGap, std::chrono::steady_clock::now() - last);
+                ASSERT_TRUE(pty.Write(FromHex(chunk)));
+                last = std::chrono::steady_clock::now();
+                SleepMs(c.gapMs);
+            }
+            got = CollectPackages(link, received);
+            if (c.gapMs > SerialLink::kPackageGapMs || longestGap < std::chrono::milliseconds(40)) break;
         }
-        EXPECT_EQ(CollectPackages(link), c.packages) << c.name;
+        EXPECT_EQ(got, c.packages) << c.name;
     }
 }
 
@@ -141,7 +145,7 @@ TEST_F(SerialLinkTest, LongBurstSplitsAt4096Bytes) {
     QByteArray burst;
     for (int i = 0; i < 5000; ++i) burst.append(char(i * 7));
     ASSERT_TRUE(pty.Write(burst));
-    std::vector<std::string> got = CollectPackages(link);
+    std::vector<std::string> got = CollectPackages(link, quint64(burst.size()));
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], Hex(burst.left(4096)));
     EXPECT_EQ(got[1], Hex(burst.mid(4096)));
@@ -152,7 +156,8 @@ TEST_F(SerialLinkTest, ReceiveQueueIsBoundedByBytesAndDropsTheOldestPastIt) {
     // Full packages up to the bound exactly, package i filled with byte i:
     // all are kept.
     constexpr int kFull = SerialLink::kReceiveQueueBytes / SerialLink::kMaxPackage;
-    for (int i = 0; i < kFull; ++i) ASSERT_TRUE(pty.Write(QByteArray(SerialLink::kMaxPackage, char(i))));
+    for (int i = 0; i < kFull; ++i)
+        ASSERT_TRUE(testsupport::GiveWholePackage(pty, link, QByteArray(SerialLink::kMaxPackage, char(i))));
     ASSERT_TRUE(WaitFor([&] { return link.ReceivedBytes() == SerialLink::kReceiveQueueBytes; }));
     EXPECT_EQ(link.ReceiveDrops(), 0u);
 
@@ -172,12 +177,32 @@ TEST_F(SerialLinkTest, ReceiveQueueIsBoundedByBytesAndDropsTheOldestPastIt) {
     EXPECT_EQ(link.ReceivedBytes(), 0);
 }
 
+TEST_F(SerialLinkTest, TrafficCountsSinceTheLastOpen) {
+    EXPECT_EQ(link.UnsentBytes(), 0);
+    EXPECT_EQ(link.BytesSent(), 0u);
+    Open(link);
+    ASSERT_TRUE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE")));
+    EXPECT_EQ(Hex(pty.ReadCount(7, 20000)), "FB B0 11 11 41 01 AE");
+    ASSERT_TRUE(WaitFor([&] { return link.BytesSent() == 7; }));
+    EXPECT_EQ(link.UnsentBytes(), 0);
+    ASSERT_TRUE(pty.Write(FromHex("11 41 32 AE")));
+    ASSERT_TRUE(WaitFor([&] { return link.BytesReceived() == 4; }));
+    char buf[8];
+    EXPECT_EQ(link.ReadPackage(buf, sizeof buf), 4);
+    EXPECT_EQ(link.BytesReceived(), 4u) << "taking a package leaves the count";
+
+    ASSERT_TRUE(link.SetActive(false));
+    Open(link);
+    EXPECT_EQ(link.BytesSent(), 0u);
+    EXPECT_EQ(link.BytesReceived(), 0u);
+}
+
 TEST_F(SerialLinkTest, ReadPackageTruncatesAndDropsTheRest) {
     Open(link);
     char buf[8] = {};
     EXPECT_EQ(link.ReadPackage(buf, sizeof buf), 0) << "nothing has arrived";
     ASSERT_TRUE(pty.Write(FromHex("E5 11 41 2C 01 E0 E5 11")));
-    SleepMs(200);
+    ASSERT_TRUE(WaitFor([&] { return link.BytesReceived() == 8; }));
     ASSERT_EQ(link.ReadPackage(buf, 4), 4);
     EXPECT_EQ(Hex(QByteArray(buf, 4)), "E5 11 41 2C");
     EXPECT_EQ(link.ReadPackage(buf, sizeof buf), 0);
@@ -194,7 +219,9 @@ TEST_F(SerialLinkTest, WriteLimits) {
     EXPECT_FALSE(link.WritePackage(QByteArray(SerialLink::kMaxPackage + 1, 'x')));
     EXPECT_FALSE(link.WritePackage(&byte, -1));
     ASSERT_TRUE(link.WritePackage(QByteArray(SerialLink::kMaxPackage, 'y')));
-    EXPECT_EQ(pty.ReadCount(SerialLink::kMaxPackage + 1, 1000), QByteArray(SerialLink::kMaxPackage, 'y'));
+    QByteArray sent = pty.ReadCount(SerialLink::kMaxPackage, 20000);
+    sent += pty.ReadUntilSilence(100);
+    EXPECT_EQ(sent, QByteArray(SerialLink::kMaxPackage, 'y'));
 
     ASSERT_TRUE(link.SetActive(false));
     EXPECT_FALSE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE"))) << "closed again";
@@ -212,15 +239,16 @@ TEST_F(SerialLinkTest, PackagesGoOutInOrderAcrossAFullOutputBuffer) {
         ASSERT_TRUE(link.WritePackage(package)) << i;
     }
     SleepMs(200);
-    EXPECT_EQ(Hex(pty.ReadCount(int(expected.size()))), Hex(expected));
+    EXPECT_EQ(Hex(pty.ReadCount(int(expected.size()), 20000)), Hex(expected));
 }
 
 // The line is stopped by XOFF; P00 is held by the writer and P01 .. P15 wait.
 QByteArray FillHeldQueue(SerialLink& link, PtyPair& pty) {
-    EXPECT_TRUE(pty.Write(FromHex("13")));   // XOFF: the line stops
-    SleepMs(100);
+    // XOFF stops the line; the byte after it, received, shows it was seen.
+    EXPECT_TRUE(pty.Write(FromHex("13")));
+    EXPECT_TRUE(testsupport::GiveWholePackage(pty, link, "M"));
+    // P15 finds room only once the writer holds P00.
     EXPECT_TRUE(link.WritePackage(QByteArray("P00")));
-    SleepMs(100);   // the writer holds it, stopped
     QByteArray expected = "P00";
     for (int i = 1; i <= SerialLink::kMaxWaiting; ++i) {
         QByteArray p = QByteArray("P") + QByteArray::number(i).rightJustified(2, '0');
@@ -451,11 +479,11 @@ TEST(SerialLinkTexts, EveryLanguageExplainsPermission) {
 TEST_F(SerialLinkTest, FarSideClosingEndsTheLinkCleanly) {
     Open(link);
     ASSERT_TRUE(pty.Write(FromHex("11 41 32 AE")));
-    SleepMs(100);
+    ASSERT_TRUE(WaitFor([&] { return link.BytesReceived() == 4; }));
     pty.CloseMaster();
     EXPECT_TRUE(WaitUntilInactive(link)) << "hang-up not noticed";
     EXPECT_FALSE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE")));
-    EXPECT_EQ(Hex(WaitForPackage(link, 500)), "11 41 32 AE") << "what came before stays readable";
+    EXPECT_EQ(Hex(WaitForPackage(link)), "11 41 32 AE") << "what came before stays readable";
 
     auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(link.SetActive(false));

@@ -2,12 +2,10 @@
 // through a real link.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/SerialLink.h"
 #include "platform/SerialPortMap.h"
 #include "tests/support/Hex.h"
+#include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/TestFolder.h"
@@ -40,13 +38,10 @@ protected:
     }
     std::string Ask(const char* request) {
         link.WritePackage(FromHex(request));
+        EXPECT_TRUE(testsupport::WaitUntilLineRests(link, pty));
         char buf[64];
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (int n = link.ReadPackage(buf, sizeof buf); n > 0) return Hex(QByteArray(buf, n));
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return "";
+        const int n = link.ReadPackage(buf, sizeof buf);
+        return Hex(QByteArray(buf, n));
     }
 
     testsupport::PtyPair pty;
@@ -103,11 +98,12 @@ TEST_F(WallBoardTest, RecordsEveryFrameAndAnswersEachAddressedScreen) {
     SimulatedWallBoard board(pty, 9);
     board.SetValue(0, 0, 0x30, 1);
     board.SetValue(1, 1, 0x30, 3);
-    board.SetReplyDelay(100);   // each reply its own package
+    // Each reply its own package.
+    board.SetReplyGate([this] { return link.BytesReceived() >= pty.BytesGiven(); });
     link.WritePackage(FromHex("FB B0 01 01 02 02 41 01 AE"));
     link.WritePackage(FromHex("FB B2 01 01 02 02 30 01 AE"));
     ASSERT_TRUE(board.WaitForRequests(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(testsupport::WaitUntilLineRests(link, pty));
     char buf[32];
     int n = link.ReadPackage(buf, sizeof buf);
     EXPECT_EQ(Hex(QByteArray(buf, n)), "01 01 30 01 AE");

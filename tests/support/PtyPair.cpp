@@ -1,6 +1,8 @@
 #include "tests/support/PtyPair.h"
 
 #include "tests/support/Hex.h"
+#include "tests/support/LineRest.h"
+#include "platform/SerialLink.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -58,6 +60,7 @@ bool PtyPair::Write(const QByteArray& bytes) {
         ssize_t n = write(master_, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
             done += n;
+            given_ += quint64(n);
         } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
             if (MsLeft(deadline) == 0) return false;
             pollfd p{master_, POLLOUT, 0};
@@ -71,6 +74,13 @@ bool PtyPair::Write(const QByteArray& bytes) {
 
 QByteArray PtyPair::ReadUntilSilence(int silenceMs, int deadlineMs) {
     QByteArray got;
+    if (const platform::SerialLink* link = LinkOn(*this); link && WaitUntilHandedOver(*link)) {
+        const quint64 sent = link->BytesSent();
+        if (sent > taken_) {
+            got = ReadCount(int(sent - taken_), std::max(deadlineMs, 20000));
+            if (taken_ < sent) ADD_FAILURE() << "the bytes the link sent did not arrive";
+        }
+    }
     auto deadline = Clock::now() + std::chrono::milliseconds(deadlineMs);
     char buf[4096];
     while (master_ >= 0) {
@@ -79,6 +89,7 @@ QByteArray PtyPair::ReadUntilSilence(int silenceMs, int deadlineMs) {
         if (wait <= 0 || poll(&p, 1, wait) <= 0 || !(p.revents & POLLIN)) break;
         ssize_t n = read(master_, buf, sizeof buf);
         if (n <= 0) break;
+        taken_ += quint64(n);
         got.append(buf, qsizetype(n));
     }
     return got;
@@ -94,10 +105,13 @@ QByteArray PtyPair::ReadCount(int count, int deadlineMs) {
         if (wait <= 0 || poll(&p, 1, wait) <= 0 || !(p.revents & POLLIN)) break;
         ssize_t n = read(master_, buf, std::min(sizeof buf, size_t(count - got.size())));
         if (n <= 0) break;
+        taken_ += quint64(n);
         got.append(buf, qsizetype(n));
     }
     return got;
 }
+
+ssize_t PtyPair::ReadUncounted(char* buf, size_t size) { return master_ >= 0 ? read(master_, buf, size) : -1; }
 
 void PtyPair::CloseMaster() {
     if (master_ >= 0) close(master_);

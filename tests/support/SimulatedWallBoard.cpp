@@ -67,6 +67,11 @@ void SimulatedWallBoard::SetRaw(int row, int col, uint8_t command, const QByteAr
 
 void SimulatedWallBoard::SetReplyDelay(int ms) { replyDelayMs_ = ms; }
 
+void SimulatedWallBoard::SetReplyGate(std::function<bool()> ready) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    replyGate_ = std::move(ready);
+}
+
 QByteArray SimulatedWallBoard::ProperReply(int row, int col, uint8_t command, const Entry& e) const {
     QByteArray out;
     uint8_t address = ScreenCodeOf(row, col);
@@ -143,7 +148,7 @@ void SimulatedWallBoard::Run() {
             poll(&fds[1], 1, 20);
             continue;
         }
-        ssize_t n = read(pty_.MasterFd(), chunk, sizeof chunk);
+        ssize_t n = pty_.ReadUncounted(chunk, sizeof chunk);
         if (n <= 0) continue;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -167,6 +172,8 @@ void SimulatedWallBoard::Run() {
             buffer.remove(0, length_);
             Handle(frame);
         }
+        // Taken once answered: a wait for the line to rest sees the replies.
+        pty_.NoteTaken(qsizetype(n));
     }
 }
 
@@ -195,6 +202,15 @@ void SimulatedWallBoard::Handle(const QByteArray& frame) {
             if (int delay = replyDelayMs_; delay > 0) {
                 pollfd wake{wakeFd_, POLLIN, 0};
                 if (poll(&wake, 1, delay) > 0) return;
+            }
+            std::function<bool()> gate;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                gate = replyGate_;
+            }
+            while (gate && !gate()) {
+                pollfd wake{wakeFd_, POLLIN, 0};
+                if (poll(&wake, 1, 1) > 0) return;
             }
             pty_.Write(reply);
         }

@@ -2,7 +2,8 @@
 // The wall's controller boards on the master side of a pseudo-terminal, on a
 // thread of their own. They answer read requests (FB B2 ...) in one frame
 // layout with the values set per (screen, command), stay silent, or answer
-// with wrong bytes; every frame they see is recorded.
+// with wrong bytes; every frame they see is recorded. Bytes count as taken
+// from the master (PtyPair::BytesTaken) once they are answered.
 //
 // Replies: 7-byte layout A C V AE; 9-byte layout R K C V AE; 8-byte layout
 // 6-byte records E5 A C L H E0 (commands 0x65..0x68: position, minimum and
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,6 +47,9 @@ public:
     void SetRaw(int row, int col, uint8_t command, const QByteArray& bytes);
     // Wait before each reply (default 0).
     void SetReplyDelay(int ms);
+    // Before each reply, wait until ready() holds (e.g. the link has received
+    // the previous reply whole, so that each reply is a package of its own).
+    void SetReplyGate(std::function<bool()> ready);
 
     // The reply a screen gives to a read of command, as configured.
     QByteArray ReplyFor(int row, int col, uint8_t command) const;
@@ -53,7 +58,7 @@ public:
     std::vector<QByteArray> Frames() const;     // every frame of the layout, in order
     QByteArray Received() const;                // every byte received
     // Waits up to timeoutMs until count read requests have come.
-    bool WaitForRequests(int count, int timeoutMs = 5000) const;
+    bool WaitForRequests(int count, int timeoutMs = 20000) const;
 
 private:
     struct Entry {
@@ -71,6 +76,7 @@ private:
     int length_;
     int wakeFd_ = -1;
     std::atomic<int> replyDelayMs_{0};
+    std::function<bool()> replyGate_;
     mutable std::mutex mutex_;
     QMap<int, Entry> entries_;
     std::vector<QByteArray> requests_, frames_;

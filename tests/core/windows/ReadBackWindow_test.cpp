@@ -11,13 +11,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
+#include "tests/support/LineRest.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "wall/windows/WallGrid.h"
@@ -273,10 +271,10 @@ TEST_F(ReadBackWindow, StopDuringTheSourcesEndsAfterTheCurrentScreenWithTheMessa
     core::App().Setting.Language = 1;
     core::App().Setting.CmdDelayTime10Ms = 3;
     SimulatedWallBoard board(wall, 7);
-    Seams().sleeper.onSleep = [&board](int ms) {
+    Seams().sleeper.onSleep = [this, &board](int) {
+        testsupport::WaitUntilLineRests(wall);
         for (const QByteArray& r : board.Requests())
             if (uint8_t(r[4]) == 0x30) Form1->suiButton97->click();
-        if (ms == 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
     Form1->Button1->click();
     EXPECT_EQ(RequestCommands(board, 4),

@@ -3,15 +3,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "core/AppState.h"
 #include "core/LinkTexts.h"
 #include "core/Links.h"
 #include "core/windows/TForm1.h"
 #include "core/windows/TForm24.h"
 #include "tests/support/Hex.h"
+#include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
@@ -35,7 +33,7 @@ struct Monitor {
     bool Receive(const QByteArray& bytes) {
         const qsizetype lines = Form24->Lines().size();
         wall.Write(bytes);
-        return QTest::qWaitFor([&] { return Form24->Lines().size() > lines; }, 3000);
+        return QTest::qWaitFor([&] { return Form24->Lines().size() > lines; }, 20000);
     }
 };
 
@@ -69,8 +67,8 @@ TEST(SerialMonitor, NothingIsReadWhileOff) {
     Form24->N1->trigger();   // 关闭
     EXPECT_FALSE(core::App().SerialMonitorOn);
     EXPECT_FALSE(Form24->Memo1->isEnabled());
-    m.wall.Write("quiet");
-    QTest::qWait(400);   // several ticks
+    ASSERT_TRUE(testsupport::GiveWholePackage(m.wall, core::YbCommDevice(1), "quiet"));
+    for (int tick = 0; tick < 4; ++tick) Form1->Timer1Timer();
     EXPECT_EQ(Form24->Lines(), QStringList({"<Open>", "<Char>", "<Close>"}));
     // The package is still waiting on the link.
     char buf[32];
@@ -107,10 +105,8 @@ TEST(SerialMonitor, TheTickTellsOnceWhenTheLinkDroppedReceivedPackages) {
     platform::SerialLink& link = core::YbCommDevice(1);
     // One full package more than the link keeps.
     const int packages = platform::SerialLink::kReceiveQueueBytes / platform::SerialLink::kMaxPackage + 1;
-    for (int i = 0; i < packages; ++i) ASSERT_TRUE(m.wall.Write(QByteArray(platform::SerialLink::kMaxPackage, 'x')));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (link.ReceiveDrops() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < packages; ++i)
+        ASSERT_TRUE(testsupport::GiveWholePackage(m.wall, link, QByteArray(platform::SerialLink::kMaxPackage, 'x')));
     ASSERT_EQ(link.ReceiveDrops(), 1u);
 
     Form1->Timer1Timer();

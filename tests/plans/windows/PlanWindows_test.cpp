@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include "core/AppState.h"
 #include "core/Links.h"
@@ -20,6 +18,7 @@
 #include "platform/IniFile.h"
 #include "plans/windows/TForm8.h"
 #include "tests/support/Hex.h"
+#include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
@@ -114,23 +113,19 @@ TEST_F(PlanWindows, SaveFromThePopup) {
     EXPECT_EQ(Form1->StringGrid1->CellText(0, 0), core::WallCellText(5, 0, 0, core::SrcVGA));
 }
 
-// The package the wall link received, as the main tick reads it.
-QByteArray ReadWallPackage() {
+// Gives a package on the wall link and takes it as the main tick would.
+QByteArray ReceiveOnWall(PtyPair& wall, const QByteArray& bytes) {
+    if (!testsupport::GiveWholePackage(wall, core::YbCommDevice(1), bytes)) return {};
     char buf[1000];
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (const int n = core::YbCommDevice(1).ReadPackage(buf, sizeof buf); n > 0) return QByteArray(buf, n);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return {};
+    const int n = core::YbCommDevice(1).ReadPackage(buf, sizeof buf);
+    return QByteArray(buf, n);
 }
 
 TEST_F(PlanWindows, RemoteRecallFrameOnTheWallLinkRecallsThePresetOnTheMatrixLink) {
     folder.SetKey("Wall", "Wall_Mode3_En", "1");
     Start();
     core::App().SerialMonitorOn = true;
-    ASSERT_TRUE(wall.Write(QByteArray("\x55\xFA\xF5Recall\x03.", 11)));
-    const QByteArray package = ReadWallPackage();
+    const QByteArray package = ReceiveOnWall(wall, QByteArray("\x55\xFA\xF5Recall\x03.", 11));
     ASSERT_EQ(package.size(), 11);
     Form1->RemoteRecallScan(package);
     EXPECT_EQ(Hex(matrix.ReadUntilSilence(150)), "C5 B1 07 A2 03 11 00 04 C1");
@@ -150,8 +145,7 @@ TEST_F(PlanWindows, RemoteRecallFrameReSendsTheCrosspointsOnTheMatrixLink) {
     folder.SetKey("Matrix", "Wall_Mode0Matrix_AV_InputStr1", "9");
     Start();
     core::App().SerialMonitorOn = true;
-    ASSERT_TRUE(wall.Write(QByteArray("\xFA\xF5Recall\x00.", 10)));
-    const QByteArray package = ReadWallPackage();
+    const QByteArray package = ReceiveOnWall(wall, QByteArray("\xFA\xF5Recall\x00.", 10));
     ASSERT_EQ(package.size(), 10);
     Form1->RemoteRecallScan(package);
     EXPECT_EQ(Hex(matrix.ReadUntilSilence(150)), "BB 04 07 01 04 01 55 BB 04 07 01 09 02 55");
@@ -166,17 +160,10 @@ QByteArray Noise(std::mt19937& random, int size) {
     return bytes;
 }
 
-// Hands one package to the wall link and waits until the link has ended it
-// (50 ms of silence, or 4096 bytes), so package bounds are the test's.
+// Hands one package to the wall link and waits until the link has ended it,
+// so package bounds are the test's.
 bool ReceiveWhole(PtyPair& wall, const QByteArray& package) {
-    const qsizetype before = core::YbCommDevice(1).ReceivedBytes();
-    if (!wall.Write(package)) return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (core::YbCommDevice(1).ReceivedBytes() < before + package.size()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return testsupport::GiveWholePackage(wall, core::YbCommDevice(1), package);
 }
 
 TEST_F(PlanWindows, FortyRemoteRecallsInRandomTrafficAreAllRecalledInOrder) {

@@ -1,9 +1,7 @@
 #include "tests/support/windows/MainWindowTest.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/AppState.h"
+#include "tests/support/LineRest.h"
 
 namespace testsupport {
 
@@ -19,8 +17,8 @@ void MainWindowTest::Start() {
 }
 
 void MainWindowTest::RealPollWaits() {
-    run->seams.sleeper.onSleep = [](int ms) {
-        if (ms == 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    run->seams.sleeper.onSleep = [this](int ms) {
+        if (ms == 10) WaitUntilLineRests(wall);
     };
 }
 

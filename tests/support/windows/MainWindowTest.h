@@ -22,7 +22,8 @@ protected:
 
     // Starts the program (settings keys are set on folder before).
     void Start();
-    // Read-back polls wait 10 ms for real, so that replies can arrive; every
+    // A read-back poll's wait really waits: until the wall line rests (the
+    // request answered and the replies received, or none to come); every
     // other wait is only recorded.
     void RealPollWaits();
     platform::ScopedSeams& Seams() { return run->seams; }

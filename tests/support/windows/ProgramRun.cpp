@@ -7,6 +7,7 @@
 #include "core/windows/TForm9.h"
 #include "platform/SerialLink.h"
 #include "platform/SerialPortMap.h"
+#include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
 
 #include <array>
@@ -51,7 +52,7 @@ private:
 
 
 ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& prepare, bool start)
-    : spare_(std::make_unique<SpareDevices>()), prepare_(prepare) {
+    : spare_(std::make_unique<SpareDevices>()), linkFinder_(ProgramLinkOn), prepare_(prepare) {
     core::App() = core::AppState();
     core::App().ExeDir = folder.Path();
     // The start-with-session entry goes into the test folder, never the user's.

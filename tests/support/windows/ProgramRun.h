@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/RecordingSeams.h"
+#include "tests/support/LineRest.h"
 #include "tests/support/TestFolder.h"
 
 namespace platform {
@@ -44,6 +45,8 @@ private:
     // COM numbers that the test folder does not point anywhere lead to
     // pseudo-terminals of this run (drained), never to the machine's ports.
     std::unique_ptr<SpareDevices> spare_;
+    // Reads of a pseudo-terminal wait for what the program's link on it sent.
+    ScopedLinkFinder linkFinder_;
     std::function<void()> prepare_;
     bool started_ = false;
 };

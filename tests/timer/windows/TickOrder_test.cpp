@@ -1,14 +1,13 @@
 // The main window's tick as a whole: the remote recall command received on
 // the wall link and a timed plan recall due in the same tick.
 #include <QDateTime>
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "core/windows/TForm1.h"
 #include "tests/support/Hex.h"
+#include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
@@ -47,8 +46,7 @@ TEST(TickOrder, RemoteRecallRunsBeforeTheTimedRecallOfTheSameTick) {
     Form1->Timer1Timer();  // arms the event
     EXPECT_EQ(Hex(matrix.ReadUntilSilence(50)), "");
 
-    ASSERT_TRUE(wall.Write(QByteArray("\xFA\xF5Recall\x03.", 10)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the package ends after 50 ms of silence
+    ASSERT_TRUE(testsupport::GiveWholePackage(wall, core::YbCommDevice(1), QByteArray("\xFA\xF5Recall\x03.", 10)));
     run.seams.clock.now = QDateTime(QDate(2026, 5, 1), QTime(9, 15, 30));
     run.seams.sleeper.waits.clear();
     Form1->Timer1Timer();

@@ -45,7 +45,7 @@ TEST_F(FreeSpliceWindow, TextsAreLoadedAtStartUp) {
 TEST_F(FreeSpliceWindow, ApplySendsFourWritesEachFollowedByHalfASecondThenStoresTheTexts) {
     Enter({"3,200", "1800", "1600", "0", "800", "1800"});
     Form21->BitBtn1->click();
-    EXPECT_EQ(Hex(wall.ReadCount(28, 2000)),
+    EXPECT_EQ(Hex(wall.ReadCount(28)),
               "FB B1 11 11 A8 32 AE FB B1 11 11 AA 19 AE FB B1 11 11 A9 00 AE FB B1 11 11 AB 64 AE");
     EXPECT_EQ(Seams().sleeper.waits, (std::vector<int>{500, 500, 500, 500}));
     EXPECT_EQ(Stored("Hs"), "3,200") << "stored raw";

@@ -44,13 +44,13 @@ TEST_F(PaletteWindows, APressSendsTheColourFrameInEveryLayout) {
     for (int layout : {0, 1, 2}) {
         core::App().Setting.CmdForm = layout;
         QTest::mousePress(cell, Qt::LeftButton);
-        EXPECT_EQ(Hex(wall.ReadCount(15, 2000)), "F0 B3 11 22 BC 9F 61 61 00 00 00 00 00 00 BE") << layout;
+        EXPECT_EQ(Hex(wall.ReadCount(15)), "F0 B3 11 22 BC 9F 61 61 00 00 00 00 00 00 BE") << layout;
         EXPECT_EQ(PaletteShapeColour(cell), QColor(0x80, 0x80, 0x80)) << "grey while pressed";
         QTest::mouseRelease(cell, Qt::LeftButton);
         EXPECT_EQ(PaletteShapeColour(cell), QColor(255, 193, 193)) << "restored";
     }
     QTest::mousePress(Cell(Form6, 0), Qt::LeftButton);
-    EXPECT_EQ(Hex(wall.ReadCount(15, 2000)), "F0 B3 11 22 BC 80 80 80 00 00 00 00 00 00 BE");
+    EXPECT_EQ(Hex(wall.ReadCount(15)), "F0 B3 11 22 BC 80 80 80 00 00 00 00 00 00 BE");
     QTest::mouseRelease(Cell(Form6, 0), Qt::LeftButton);
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "") << "moves and releases send nothing";
 }

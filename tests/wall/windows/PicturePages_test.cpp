@@ -47,7 +47,7 @@ protected:
                 button->click();
             const std::string expected = c.frame;
             const QByteArray sent = expected.empty() ? wall.ReadUntilSilence(80)
-                                                     : wall.ReadCount(int(testsupport::FromHex(expected).size()), 2000);
+                                                     : wall.ReadCount(int(testsupport::FromHex(expected).size()));
             EXPECT_EQ(Hex(sent), expected) << c.control << ", model " << c.model << ", read-back " << c.readBack;
         }
         EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "") << "nothing more";
@@ -339,7 +339,7 @@ TEST_F(PicturePages, PipWritesLockEachOtherOnModels11And12UntilARead) {
     hSizeW->setEnabled(true);
     Control<QPushButton>("suiButton5")->click();
     EXPECT_TRUE(usable(hSizeW));
-    EXPECT_EQ(Hex(wall.ReadCount(35, 2000)),
+    EXPECT_EQ(Hex(wall.ReadCount(35)),
               "FB B0 11 11 65 01 AE FB B1 11 11 67 00 AE FB B0 11 11 68 00 AE FB B0 11 11 66 01 AE "
               "FB B0 11 11 65 01 AE");
 

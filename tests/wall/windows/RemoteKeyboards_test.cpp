@@ -19,7 +19,7 @@ class RemoteKeyboards : public testsupport::WallWindowTest {
 protected:
     std::string Press(const QObject* window, const char* name) {
         Control<QPushButton>(window, name)->click();
-        return Hex(wall.ReadCount(7, 2000));
+        return Hex(wall.ReadCount(7));
     }
     static std::string Frame(int code) {
         char buf[32];

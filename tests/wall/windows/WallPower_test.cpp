@@ -51,7 +51,7 @@ TEST_F(WallPower, PowerOnAllAtOnceOrScreenByScreen) {
         Seams().messages.shown.clear();
         Form1->N30->trigger();
         const QByteArray expected = testsupport::FromHex(c.frames);
-        EXPECT_EQ(Hex(wall.ReadCount(int(expected.size()), 2000)), c.frames);
+        EXPECT_EQ(Hex(wall.ReadCount(int(expected.size()))), c.frames);
         EXPECT_EQ(Seams().sleeper.waits, c.waits);
         if (c.message) {
             ASSERT_EQ(Seams().messages.shown.size(), 1u);
@@ -76,12 +76,12 @@ TEST_F(WallPower, PowerOffAsksFirst) {
     Form1->N31->trigger();
     Form2->BitBtn1->click();
     EXPECT_FALSE(Form2->isVisible());
-    EXPECT_EQ(Hex(wall.ReadCount(7, 2000)), "FB B0 11 22 10 00 AE");
+    EXPECT_EQ(Hex(wall.ReadCount(7)), "FB B0 11 22 10 00 AE");
 
     // The two windows no control opens send their command the same way.
     Form3->BitBtn1->click();
     Form7->BitBtn1->click();
-    EXPECT_EQ(Hex(wall.ReadCount(14, 2000)), "FB B0 11 22 C4 01 AE FB B0 11 22 C3 01 AE");
+    EXPECT_EQ(Hex(wall.ReadCount(14)), "FB B0 11 22 C4 01 AE FB B0 11 22 C3 01 AE");
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
 }
 

@@ -33,7 +33,8 @@ protected:
     }
     // Settings keys a test needs at start-up.
     virtual void BeforeStart() {}
-    // Reads answered by a simulated board: real poll waits, 40 polls a read.
+    // Reads answered by a simulated board: each poll waits until the line
+    // rests, 40 polls a read.
     void AnsweredReads() {
         RealPollWaits();
         core::App().Setting.CmdDelayTime10Ms = 40;
@@ -70,7 +71,7 @@ inline void RunPresses(PtyPair& wall, const QObject* window, const std::vector<P
             button->click();
         const std::string expected = p.frame;
         const QByteArray sent =
-            expected.empty() ? wall.ReadUntilSilence(80) : wall.ReadCount(int(FromHex(expected).size()), 2000);
+            expected.empty() ? wall.ReadUntilSilence(80) : wall.ReadCount(int(FromHex(expected).size()));
         EXPECT_EQ(Hex(sent), expected) << window->objectName().toStdString() << "." << p.control;
     }
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "") << "nothing more";
