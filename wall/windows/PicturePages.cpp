@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,6 +11,7 @@
 #include "core/windows/TForm1.h"
 #include "wall/PictureCommands.h"
 #include "wall/windows/PageRowTables.h"
+#include "wall/windows/TestPatternIcons.h"
 
 using wall::BoardOp;
 using wall::StepOp;
@@ -246,8 +248,15 @@ void PicturePages::BuildTestPatternPage() {
         const int x = 8 + (value % 8) * 70;
         const int y = 8 + (value / 8) * 60;
         const QByteArray name = "TestPattern" + QByteArray::number(value);
-        ActionButton(page, name.constData(), value == 0 ? "CLEAR" : "", QRect(x, y, 60, 28),
-                     Fixed(WriteOp(wall::CmdTestPattern, uint32_t(value))));
+        QPushButton* button = ActionButton(page, name.constData(), value == 0 ? "CLEAR" : "", QRect(x, y, 60, 28),
+                                           Fixed(WriteOp(wall::CmdTestPattern, uint32_t(value))));
+        // The pattern's picture inside the button's frame.
+        const QSize iconSize = button->size() - QSize(16, 10);
+        const QPixmap picture = TestPatternPixmap(value, iconSize);
+        if (!picture.isNull()) {
+            button->setIcon(QIcon(picture));
+            button->setIconSize(iconSize);
+        }
         QLabel* label = MakeLabel(page, patterns[value].label, QString::fromUtf8(patterns[value].caption),
                                   QRect(x, y + 30, 60, 18));
         label->setAlignment(Qt::AlignCenter);

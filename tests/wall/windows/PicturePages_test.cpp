@@ -1,8 +1,11 @@
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
@@ -192,6 +195,42 @@ TEST_F(PicturePages, TestPatternAdjustAndOtherPages) {
         {"BtnMirror0", 1, 0, "FB B0 11 11 CC 00 AE"},
         {"BtnMirror180", 1, 0, "FB B0 11 11 CC 01 AE"},
     });
+}
+
+TEST_F(PicturePages, EveryTestPatternButtonSendsItsPattern) {
+    Run({
+        {"TestPattern0", 5, 0, "FB B1 11 11 B1 00 AE"},  {"TestPattern1", 5, 0, "FB B1 11 11 B1 01 AE"},
+        {"TestPattern2", 5, 0, "FB B1 11 11 B1 02 AE"},  {"TestPattern3", 5, 0, "FB B1 11 11 B1 03 AE"},
+        {"TestPattern4", 5, 0, "FB B1 11 11 B1 04 AE"},  {"TestPattern5", 5, 0, "FB B1 11 11 B1 05 AE"},
+        {"TestPattern6", 5, 0, "FB B1 11 11 B1 06 AE"},  {"TestPattern7", 5, 0, "FB B1 11 11 B1 07 AE"},
+        {"TestPattern8", 5, 0, "FB B1 11 11 B1 08 AE"},  {"TestPattern9", 5, 0, "FB B1 11 11 B1 09 AE"},
+        {"TestPattern10", 5, 0, "FB B1 11 11 B1 0A AE"}, {"TestPattern11", 5, 0, "FB B1 11 11 B1 0B AE"},
+        {"TestPattern12", 5, 0, "FB B1 11 11 B1 0C AE"}, {"TestPattern13", 5, 0, "FB B1 11 11 B1 0D AE"},
+        {"TestPattern14", 5, 0, "FB B1 11 11 B1 0E AE"}, {"TestPattern15", 5, 0, "FB B1 11 11 B1 0F AE"},
+    });
+}
+
+TEST_F(PicturePages, TestPatternButtonsShowTheirPatterns) {
+    auto* clear = Control<QPushButton>("TestPattern0");
+    EXPECT_EQ(clear->text(), "CLEAR");
+    EXPECT_TRUE(clear->icon().isNull());
+
+    std::vector<QImage> pictures;
+    for (int value = 1; value <= 15; ++value) {
+        const std::string name = "TestPattern" + std::to_string(value);
+        auto* button = Control<QPushButton>(name.c_str());
+        ASSERT_FALSE(button->icon().isNull()) << name;
+        EXPECT_EQ(button->text(), "") << name << ": the name stands beneath";
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(button->iconSize().width(), inside.width()) << name;
+        EXPECT_LE(button->iconSize().height(), inside.height()) << name;
+        pictures.push_back(button->icon().pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = a + 1; b < pictures.size(); ++b)
+            EXPECT_NE(pictures[a], pictures[b]) << "patterns " << a + 1 << " and " << b + 1 << " look alike";
 }
 
 TEST_F(PicturePages, SubWindowPagesAndOtherLayouts) {
