@@ -29,10 +29,8 @@ std::array<LinkNotices, kLinkCount>& AllNotices() {
     return notices;
 }
 
-void Tell(const QString& text) {
-    platform::messages().Show(text, QStringLiteral("Tessaline"), platform::MsgButtons::Ok,
-                              platform::MsgIcon::Warning);
-}
+// The sending or receiving flow goes on at once; the operator closes the notice when convenient.
+void Tell(const QString& text) { platform::messages().Notify(text, QStringLiteral("Tessaline")); }
 
 }  // namespace
 
@@ -47,7 +45,7 @@ bool SendOnLink(int n, const QByteArray& bytes) {
     if (taken) {
         notices.refusing = false;
     } else if (!notices.refusing) {
-        notices.refusing = true;   // before the message: its loop may run other sends
+        notices.refusing = true;   // set first: the incident is told once
         Tell(LinkSendRefusedText(App().Setting.Language, n, link.PortNo()));
     }
     return taken;

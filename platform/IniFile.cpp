@@ -786,7 +786,7 @@ IniFile::~IniFile() {
         text = NotSavedText(doc_->path, err);
     }
     // Outside the lock: the message box runs events, which may open settings.
-    messages().Show(text, QStringLiteral("警告 / Warning"), MsgButtons::Ok, MsgIcon::Warning);
+    messages().Notify(text, QStringLiteral("警告 / Warning"));
 }
 
 QString IniFile::FileName() const { return fileName_; }

@@ -22,6 +22,11 @@ MsgAnswer RecordingMessages::Show(const QString& text, const QString& caption, M
     return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
 }
 
+void RecordingMessages::Notify(const QString& text, const QString& caption) {
+    notices.push_back({text, caption});
+    if (onNotify) onNotify(notices.back());
+}
+
 QString RecordingFileDialogs::GetOpenFileName(const QString& caption, const QString& filter) {
     asked << caption;
     filters << filter;

@@ -26,13 +26,21 @@ struct RecordedMessage {
     MsgIcon icon = MsgIcon::None;
 };
 
+struct RecordedNotice {
+    QString text;
+    QString caption;
+};
+
 class RecordingMessages : public MessageSink {
 public:
     MsgAnswer Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override;
+    void Notify(const QString& text, const QString& caption) override;
     std::vector<RecordedMessage> shown;
     // Answers given in order; when empty: Ok, Yes or Ok for OkCancel.
     std::deque<MsgAnswer> answers;
     std::function<void(const RecordedMessage&)> onShow;
+    std::vector<RecordedNotice> notices;
+    std::function<void(const RecordedNotice&)> onNotify;
 };
 
 class RecordingBeeper : public Beeper {

@@ -18,6 +18,9 @@ public:
                : buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel
                                                  : MsgAnswer::Ok;
     }
+    void Notify(const QString& text, const QString& caption) override {
+        std::fprintf(stderr, "[%s] %s\n", caption.toUtf8().constData(), text.toUtf8().constData());
+    }
 };
 
 class SilentBeeper : public Beeper {

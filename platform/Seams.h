@@ -1,7 +1,8 @@
 #pragma once
 // Seams between the program's logic and the machine: waits, message boxes,
-// beeps, the time of day and file choosers. Production versions block or
-// show; the recording versions in RecordingSeams.h let tests see what happened.
+// notices, beeps, the time of day and file choosers. Production versions
+// block or show; the recording versions in RecordingSeams.h let tests see
+// what happened.
 
 #include <QDateTime>
 #include <QString>
@@ -27,6 +28,9 @@ public:
     // A modal box with a text and a caption; returns the operator's answer.
     virtual MsgAnswer Show(const QString& text, const QString& caption,
                            MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None) = 0;
+    // A warning the program gives of its own: shown without waiting for the
+    // operator, so the calling flow goes on at once.
+    virtual void Notify(const QString& text, const QString& caption) = 0;
 };
 
 class Beeper {

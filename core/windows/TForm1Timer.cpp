@@ -38,6 +38,6 @@ void TForm1::SerialMonitorTick() {
         RemoteRecallScan(package);
         if (Form24) Form24->AddLine(core::MonitorLine(package, core::App().SerialMonitorText));
     }
-    // Last: the message's own loop runs later ticks, which take later packages.
+    // After the line; the notice does not wait for the operator.
     core::NoticeReceiveDrops(1);
 }

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMap>
 #include <QMessageBox>
+#include <QPointer>
+#include <QThread>
 
 #include "platform/SerialLink.h"
 #include "platform/windows/SerialSettingsDialog.h"
@@ -32,6 +35,27 @@ MsgAnswer WidgetMessages::Show(const QString& text, const QString& caption, MsgB
         default: return buttons == MsgButtons::OkCancel && box.clickedButton() == nullptr ? MsgAnswer::Cancel
                                                                                             : MsgAnswer::Ok;
     }
+}
+
+void WidgetMessages::Notify(const QString& text, const QString& caption) {
+    // Windows belong to the user-interface thread; a notice from another waits for it.
+    if (QThread::currentThread() != qApp->thread()) {
+        QMetaObject::invokeMethod(qApp, [this, text, caption] { Notify(text, caption); }, Qt::QueuedConnection);
+        return;
+    }
+    // One window per text, kept when closed and shown again at the next incident.
+    static QMap<QString, QPointer<QMessageBox>> windows;
+    QPointer<QMessageBox>& box = windows[caption + QLatin1Char('\n') + text];
+    if (!box) {
+        // No owner: it outlives whichever window was active.
+        box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok);
+        box->setObjectName(QStringLiteral("NoticeWindow"));
+        box->setWindowModality(Qt::NonModal);
+        box->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 void WidgetBeeper::Beep() { QApplication::beep(); }

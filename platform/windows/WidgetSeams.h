@@ -1,5 +1,5 @@
 #pragma once
-// Production seams that need the window system: message boxes, beeps, file choosers.
+// Production seams that need the window system: message boxes, notices, beeps, file choosers.
 
 #include "platform/Seams.h"
 
@@ -8,6 +8,9 @@ namespace platform {
 class WidgetMessages : public MessageSink {
 public:
     MsgAnswer Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override;
+    // A modeless warning window, object name "NoticeWindow": one per text,
+    // closed by the operator and shown and raised again at the next incident.
+    void Notify(const QString& text, const QString& caption) override;
 };
 
 class WidgetBeeper : public Beeper {

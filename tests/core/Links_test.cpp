@@ -1,5 +1,6 @@
 // What the operator is told about the links: a refused package once per link
-// and incident, dropped received packages once per backlog.
+// and incident, dropped received packages once per backlog, as notices that
+// never wait for the operator.
 #include "core/Links.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,11 @@ using testsupport::Hex;
 
 class LinkNotices : public testsupport::WallLinkFixture {
 protected:
-    std::vector<platform::RecordedMessage>& Shown() { return seams.messages.shown; }
+    std::vector<platform::RecordedNotice>& Shown() { return seams.messages.notices; }
+    void TearDown() override {
+        EXPECT_TRUE(seams.messages.shown.empty()) << "no message box waits inside a send or a receive";
+        testsupport::WallLinkFixture::TearDown();
+    }
 };
 
 TEST_F(LinkNotices, RefusedPackagesAreReportedOncePerLinkAndIncidentInTheOperatorsLanguage) {

@@ -1,7 +1,7 @@
 // A whole-wall recall with delay 0 run on a pseudo-terminal at 9600 baud
 // through the links: every frame arrives in order, also when the line is
 // held for a while; a line held shut ends the recall within its bound with
-// one message. The far side works in real time.
+// one notice. The far side works in real time.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -78,17 +78,18 @@ TEST_F(WholeWallRecallOnTheLine, EveryFrameArrivesInOrderAtDelayZero) {
     });
     matrix::RunTranscript(planned, core::SendOnLink);
     EXPECT_EQ(Hex(far.get()), Hex(sends.bytes));
-    EXPECT_TRUE(seams.messages.shown.empty());
+    EXPECT_TRUE(seams.messages.notices.empty());
 }
 
-TEST_F(WholeWallRecallOnTheLine, ALineHeldShutEndsTheRecallWithinItsBoundWithOneMessage) {
+TEST_F(WholeWallRecallOnTheLine, ALineHeldShutEndsTheRecallWithinItsBoundWithOneNotice) {
     const auto start = std::chrono::steady_clock::now();
     matrix::RunTranscript(planned, core::SendOnLink);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(took, 15.0) << "2 s and the wire time of the queued frames, with room for a busy machine";
 
-    ASSERT_EQ(seams.messages.shown.size(), 1u);
-    EXPECT_EQ(seams.messages.shown[0].text, core::LinkSendRefusedText(0, sends.link, sends.link));
+    ASSERT_EQ(seams.messages.notices.size(), 1u);
+    EXPECT_EQ(seams.messages.notices[0].text, core::LinkSendRefusedText(0, sends.link, sends.link));
+    EXPECT_TRUE(seams.messages.shown.empty());
 
     // Once the line is let go, the frames the link took arrive whole and in order.
     ASSERT_TRUE(pty.Write(FromHex("11")));

@@ -274,7 +274,7 @@ TEST(IniFile, UnwritableFolderIsReportedOnceAndReadsGoOn) {
     const QString path = folder + "/Setting.ini";
 
     EXPECT_FALSE(IniFile::EnsureExists(path));
-    EXPECT_TRUE(seams.messages.shown.empty());
+    EXPECT_TRUE(seams.messages.notices.empty());
 
     {
         IniFile ini(path);
@@ -283,10 +283,11 @@ TEST(IniFile, UnwritableFolderIsReportedOnceAndReadsGoOn) {
             IniFile nested(path);
             EXPECT_EQ(nested.ReadInteger("SETTING", "began", 0), 1);
         }
-        EXPECT_TRUE(seams.messages.shown.empty()) << "reported when the operation ends";
+        EXPECT_TRUE(seams.messages.notices.empty()) << "reported when the operation ends";
     }
-    ASSERT_EQ(seams.messages.shown.size(), 1u);
-    const QString text = seams.messages.shown[0].text;
+    ASSERT_EQ(seams.messages.notices.size(), 1u);
+    EXPECT_EQ(seams.messages.notices[0].caption, "警告 / Warning");
+    const QString text = seams.messages.notices[0].text;
     const QString shownPath = QFileInfo(folder).canonicalFilePath() + "/Setting.ini";
     EXPECT_TRUE(text.contains("Settings cannot be saved to " + shownPath)) << text.toStdString();
     EXPECT_TRUE(text.contains("设置无法保存到 " + shownPath)) << text.toStdString();
@@ -298,7 +299,7 @@ TEST(IniFile, UnwritableFolderIsReportedOnceAndReadsGoOn) {
         EXPECT_EQ(ini.ReadInteger("SETTING", "Began", 0), 1) << "reads go on from memory";
         ini.WriteInteger("SETTING", "Row", 4 + i);
     }
-    EXPECT_EQ(seams.messages.shown.size(), 1u) << "once per run";
+    EXPECT_EQ(seams.messages.notices.size(), 1u) << "once per run";
     EXPECT_EQ(IniFile::CountersFor(path).writes, 0u);
 
     // Once the folder can be written, the next operation saves what memory holds.
@@ -309,7 +310,8 @@ TEST(IniFile, UnwritableFolderIsReportedOnceAndReadsGoOn) {
         EXPECT_EQ(ini.ReadInteger("SETTING", "Row", 0), 6);
     }
     EXPECT_EQ(ReadBytes(path), std::optional<std::string>("[SETTING]\r\nBegan=1\r\nRow=6\r\n"));
-    EXPECT_EQ(seams.messages.shown.size(), 1u);
+    EXPECT_EQ(seams.messages.notices.size(), 1u);
+    EXPECT_TRUE(seams.messages.shown.empty()) << "a notice, never a box that waits";
 }
 
 TEST(IniFile, UnreadableFileIsNeverOverwritten) {
@@ -324,7 +326,7 @@ TEST(IniFile, UnreadableFileIsNeverOverwritten) {
         ini.WriteInteger("A", "x", 1);
         EXPECT_EQ(ini.ReadInteger("A", "x", 7), 1);
     }
-    EXPECT_EQ(seams.messages.shown.size(), 1u);
+    EXPECT_EQ(seams.messages.notices.size(), 1u);
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,11 +13,13 @@
 #include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/windows/NoticesOnScreen.h"
 #include "tests/support/windows/ProgramRun.h"
 
 namespace {
 
 using testsupport::FromHex;
+using testsupport::NoticesOnScreen;
 using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
@@ -100,21 +103,46 @@ TEST(SerialMonitor, KeepsTheNewestWholeLinesWithinItsSizeBudget) {
     EXPECT_EQ(Form24->Lines().front(), line(first + int(lines.size() + 1 - Form24->Budget().Lines())));
 }
 
-TEST(SerialMonitor, TheTickTellsOnceWhenTheLinkDroppedReceivedPackages) {
-    Monitor m;
+// One full package more than the wall link keeps: the oldest is dropped.
+void Overfill(Monitor& m) {
     platform::SerialLink& link = core::YbCommDevice(1);
-    // One full package more than the link keeps.
     const int packages = platform::SerialLink::kReceiveQueueBytes / platform::SerialLink::kMaxPackage + 1;
     for (int i = 0; i < packages; ++i)
         ASSERT_TRUE(testsupport::GiveWholePackage(m.wall, link, QByteArray(platform::SerialLink::kMaxPackage, 'x')));
     ASSERT_EQ(link.ReceiveDrops(), 1u);
+}
+
+TEST(SerialMonitor, TheTickTellsOnceWhenTheLinkDroppedReceivedPackages) {
+    Monitor m;
+    Form1->Timer1->stop();
+    Overfill(m);
 
     Form1->Timer1Timer();
     Form1->Timer1Timer();
-    const auto& shown = m.run->seams.messages.shown;
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, core::LinkReceiveDroppedText(core::App().Setting.Language, 1, 1));
+    const auto& notices = m.run->seams.messages.notices;
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, core::LinkReceiveDroppedText(core::App().Setting.Language, 1, 1));
+    EXPECT_TRUE(m.run->seams.messages.shown.empty()) << "no box waits inside the tick";
     EXPECT_EQ(Form24->Lines().size(), 4) << "the markers and one whole package a tick";
+}
+
+TEST(SerialMonitor, KeepsAddingLinesWhileTheReceiveNoticeIsUp) {
+    Monitor m;
+    NoticesOnScreen screen(m.run->seams.messages);
+    Form1->Timer1->stop();
+    Overfill(m);
+    Form1->Timer1Timer();
+    const QString notice = core::LinkReceiveDroppedText(core::App().Setting.Language, 1, 1);
+    ASSERT_EQ(NoticesOnScreen::Open(), QStringList{notice});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The 100 ms tick goes on, a package a tick, while no one closes the notice.
+    Form1->Timer1->start();
+    const qsizetype lines = Form24->Lines().size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form24->Lines().size() >= lines + 5; }, 20000));
+    EXPECT_EQ(NoticesOnScreen::Open(), QStringList{notice});
+    EXPECT_EQ(m.run->seams.messages.notices.size(), 1u) << "one notice for the backlog";
+    EXPECT_TRUE(m.run->seams.messages.shown.empty());
 }
 
 TEST(MainTimer, ClockInPanelFive) {

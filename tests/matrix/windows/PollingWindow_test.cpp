@@ -1,5 +1,6 @@
 // The matrix polling window driven through the whole program: the wall on
 // COM1, the AV matrix link on COM2 and the VGA matrix link on COM3.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "core/AppState.h"
+#include "core/LinkTexts.h"
 #include "core/Links.h"
 #include "core/windows/TForm1.h"
 #include "matrix/windows/TForm35.h"
@@ -24,12 +26,14 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/MainWindowTest.h"
+#include "tests/support/windows/NoticesOnScreen.h"
 #include "tests/support/windows/ProgramRun.h"
 
 namespace {
 
 using testsupport::Choose;
 using testsupport::Hex;
+using testsupport::NoticesOnScreen;
 using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
@@ -462,6 +466,73 @@ TEST_F(PollingWindow, PollingOnAtExitStartsAgainByItself) {
     ASSERT_GE(Waits().size(), 2u);
     EXPECT_EQ(Waits()[0], 21);
     EXPECT_EQ(Waits()[1], 100);
+}
+
+TEST_F(PollingWindow, AnUnusedMatrixLinkLeavesTheWallLinksEntriesGoingOutEveryTick) {
+    folder.SetKey("YbCommDevice2 Com Set", "PortNo", "0");   // link 2 not in use
+    folder.SetKey("YbCommDevice", "AVMatrixUseComOnly", "1");
+    folder.SetKey("MatrixRoll", "spTime", "1");
+    // MAINVAN goes to link 2, CREATEK5 to the wall link.
+    StoreGroup(0, 1, {"1,0,0,0,3,5", "1,2,0,0,4,16"});
+    Start();
+    NoticesOnScreen screen(run->seams.messages);
+    wall.ReadUntilSilence(50);
+    Click(Form35->CheckBox1);
+    ASSERT_TRUE(Form35->Timer1->isActive());
+    Form35->Timer1->stop();   // the test ticks
+    Waits().clear();
+
+    const QString notice = core::LinkSendRefusedText(core::App().Setting.Language, 2, 0);
+    for (int tick = 1; tick <= 3; ++tick) {
+        SCOPED_TRACE(tick);
+        Form35->Timer1Timer();
+        EXPECT_EQ(wall.ReadUntilSilence(50), "4V16.\r");
+        EXPECT_EQ(NoticesOnScreen::Open(), QStringList{notice}) << "the notice stays up, no one pressed OK";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_EQ(Waits(), (std::vector<int>{21, 100, 21, 100, 21, 100}));
+    ASSERT_EQ(run->seams.messages.notices.size(), 1u) << "one notice for the incident";
+    EXPECT_EQ(run->seams.messages.notices[0].text, notice);
+    EXPECT_TRUE(run->seams.messages.shown.empty()) << "no box waits inside a tick";
+}
+
+TEST_F(PollingWindow, ASecondIncidentAfterTheLinkRecoveredShowsTheNoticeAgain) {
+    folder.SetKey("YbCommDevice", "AVMatrixUseComOnly", "1");
+    folder.SetKey("MatrixRoll", "spTime", "1");
+    StoreGroup(0, 1, {"1,0,0,0,3,5"});
+    Start();
+    NoticesOnScreen screen(run->seams.messages);
+    Click(Form35->CheckBox1);
+    Form35->Timer1->stop();   // the test ticks
+    platform::SerialLink& link2 = core::YbCommDevice(2);
+    const QString notice = core::LinkSendRefusedText(core::App().Setting.Language, 2, 2);
+    const auto& notices = run->seams.messages.notices;
+
+    Form35->Timer1Timer();
+    EXPECT_EQ(Hex(avLink.ReadCount(7)), "F4 03 21 05 00 00 29");
+    EXPECT_TRUE(notices.empty());
+
+    link2.SetActive(false);
+    Form35->Timer1Timer();
+    Form35->Timer1Timer();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, notice);
+    EXPECT_EQ(NoticesOnScreen::Open(), QStringList{notice});
+    ASSERT_TRUE(NoticesOnScreen::PressOk(notice));
+    Form35->Timer1Timer();
+    EXPECT_TRUE(NoticesOnScreen::Open().isEmpty()) << "the same incident is not told again";
+
+    QString error;
+    ASSERT_TRUE(link2.SetActive(true, &error)) << error.toStdString();
+    Form35->Timer1Timer();
+    EXPECT_EQ(Hex(avLink.ReadCount(7)), "F4 03 21 05 00 00 29");
+    EXPECT_EQ(notices.size(), 1u);
+
+    link2.SetActive(false);
+    Form35->Timer1Timer();
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(NoticesOnScreen::Open(), QStringList{notice}) << "shown again";
+    EXPECT_TRUE(run->seams.messages.shown.empty());
 }
 
 TEST_F(PollingWindow, PollingOnAtExitWithoutAMarkedGroupStaysOff) {

@@ -59,6 +59,7 @@ ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& pr
     TForm9::SetAutostartFolder(folder.FilePath("autostart"));
     core::ResetLinks();
     seams.messages.onShow = [this](const platform::RecordedMessage& m) { events << "message: " + m.text; };
+    seams.messages.onNotify = [this](const platform::RecordedNotice& n) { events << "notice: " + n.text; };
     platform::SerialLink::SetDialogProvider([this](platform::SerialLink& link, QObject*) {
         int n = 1;
         while (n < core::kLinkCount && &core::YbCommDevice(n) != &link) ++n;

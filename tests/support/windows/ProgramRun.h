@@ -31,8 +31,8 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     platform::ScopedSeams seams;
-    // Message boxes and link settings dialogs in the order they appeared:
-    // "message: <text>" and "dialog: link <n>".
+    // Message boxes, notices and link settings dialogs in the order they
+    // appeared: "message: <text>", "notice: <text>" and "dialog: link <n>".
     QStringList events;
     // Answers of the link settings dialogs in order (default: cancel); an
     // answer may change the link's settings first.

@@ -1,17 +1,21 @@
+#include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
+#include "core/LinkTexts.h"
 #include "core/windows/TForm1.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/windows/NoticesOnScreen.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "timer/windows/TForm26.h"
 
 namespace {
 
 using testsupport::Hex;
+using testsupport::NoticesOnScreen;
 using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
@@ -72,6 +76,42 @@ TEST(TimerSystemTick, ATimedRecallOfAnUnsavedPlanAndAOneShotOnTheirLinks) {
     Form1->TimerSystemTick(run.seams.clock.now);
     EXPECT_EQ(Hex(wall.ReadUntilSilence(150)), "");
     EXPECT_EQ(run.seams.sleeper.waits.size(), 3u);
+}
+
+TEST(TimerSystemTick, ATimedRecallFiresOnTimeWhileALinkNoticeIsUp) {
+    TestFolder folder;
+    PtyPair wall;
+    folder.PointComAt(1, wall.SlavePath());
+    folder.SetKey("YbCommDevice", "AVMatrixUseComOnly", "1");   // link 2 keeps port 0: not in use
+    folder.SetKey("Matrix", "AV_Company", "1");                  // a matrix with presets
+    folder.SetKey("Matrix", "AV_ID", "7");
+    folder.SetKey("Wall", "Wall_Mode5_En", "1");
+    folder.SetKey("TimerSystem", "Enable", "1");
+    // Every minute at second 30: recall plan 6 on the first screen.
+    StoreEvent(folder, 0, {{"RepeatTimeSel", 1}, {"wSecond", 30}, {"ucCommand", 0xCA}, {"ucCommandParameter", 6}});
+    ProgramRun run(folder);
+    run.Activate();
+    Form1->Timer1->stop();   // the test ticks
+    NoticesOnScreen screen(run.seams.messages);
+    wall.ReadUntilSilence(50);
+    const QString notice = core::LinkSendRefusedText(core::App().Setting.Language, 2, 0);
+
+    for (int minute = 15; minute <= 17; ++minute) {
+        SCOPED_TRACE(minute);
+        run.seams.clock.now = QDateTime(QDate(2026, 5, 1), QTime(9, minute, 10));
+        Form1->Timer1Timer();   // arms the event
+        EXPECT_EQ(Hex(wall.ReadUntilSilence(50)), "");
+        run.seams.clock.now = QDateTime(QDate(2026, 5, 1), QTime(9, minute, 30));
+        run.seams.sleeper.waits.clear();
+        Form1->Timer1Timer();
+        EXPECT_EQ(Hex(wall.ReadUntilSilence(50)), "FB B0 11 11 CA 06 AE");
+        EXPECT_EQ(run.seams.sleeper.waits, (std::vector<int>{1000, 200, 200}));
+        EXPECT_EQ(NoticesOnScreen::Open(), QStringList{notice}) << "the notice stays up, no one pressed OK";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    ASSERT_EQ(run.seams.messages.notices.size(), 1u) << "one notice for the incident";
+    EXPECT_EQ(run.seams.messages.notices[0].text, notice);
+    EXPECT_TRUE(run.seams.messages.shown.empty()) << "no box waits inside a timed event";
 }
 
 }  // namespace
