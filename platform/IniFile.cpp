@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/AtomicFileWrite.h"
 #include "platform/Seams.h"
 #include "platform/TextEncoding.h"
 
@@ -45,7 +46,7 @@ QStringView TrimmedRight(QStringView s) {
     return s.first(e);
 }
 
-QString ToQString(View v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); }
+QString ToQString(View v) { return TextOfUtf8(QByteArrayView(v.data(), static_cast<qsizetype>(v.size()))); }
 
 View Unquoted(View v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -155,33 +156,57 @@ bool SameName(View a, View b) {
     return true;
 }
 
-// A section or key name from a caller, as it may stand in the file: no line
-// breaks or NUL, no ']' in a section name, no '=' in a key, and a key that
-// cannot be taken for a section line or a comment. Held as UTF-8, on the
-// stack for any ordinary length.
+// A section or key name from a caller. It finds the lines of the name as
+// given, NUL included, so that every name the file lists is found; else,
+// for a name holding NUL, those of the name without it. A line it adds has
+// the name as it may stand in the file: no line breaks or NUL, no ']' in a
+// section name, no '=' in a key, and a key that cannot be taken for a
+// section line or a comment. Held as UTF-8, on the stack for any ordinary
+// length.
 class Name {
 public:
     enum Kind { SectionName, KeyName };
 
     Name(QStringView s, Kind kind) {
         const char32_t dropped = kind == SectionName ? U']' : U'=';
-        AppendUtf8(buf_, s, [dropped](char32_t c) { return c == U'\r' || c == U'\n' || c == 0 || c == dropped; });
-        View v = Trimmed(View(buf_.data(), static_cast<size_t>(buf_.size())));
-        if (kind == KeyName)
-            while (!v.empty() && (v.front() == '[' || v.front() == ';')) v = Trimmed(v.substr(1));
-        begin_ = v.data() - buf_.data();
-        size_ = v.size();
-        hash_ = NameHash(v);
+        AppendUtf8(buf_, s, [dropped](char32_t c) { return c == U'\r' || c == U'\n' || c == dropped; });
+        const View all(buf_.data(), static_cast<size_t>(buf_.size()));
+        given_ = Form::Of(all, kind);
+        hasNul_ = all.find('\0') != View::npos;
+        if (!hasNul_) {
+            written_ = given_;
+            return;
+        }
+        for (char c : all)
+            if (c) withoutNul_.push_back(c);
+        written_ = Form::Of(View(withoutNul_.data(), static_cast<size_t>(withoutNul_.size())), kind);
     }
+    Name(const Name&) = delete;
+    Name& operator=(const Name&) = delete;
 
-    View view() const { return View(buf_.data() + begin_, size_); }
-    uint32_t hash() const { return hash_; }
+    // The name a new line gets.
+    View view() const { return written_.name; }
+    uint32_t hash() const { return written_.hash; }
+    // The name as given; when it holds NUL, view() is the one to look up next.
+    View given() const { return given_.name; }
+    uint32_t givenHash() const { return given_.hash; }
+    bool HasNul() const { return hasNul_; }
 
 private:
+    struct Form {
+        View name;
+        uint32_t hash = 0;
+        static Form Of(View v, Kind kind) {
+            v = Trimmed(v);
+            if (kind == KeyName)
+                while (!v.empty() && (v.front() == '[' || v.front() == ';')) v = Trimmed(v.substr(1));
+            return {v, NameHash(v)};
+        }
+    };
     QVarLengthArray<char, 256> buf_;
-    qsizetype begin_ = 0;
-    size_t size_ = 0;
-    uint32_t hash_ = 0;
+    QVarLengthArray<char, 16> withoutNul_;
+    Form given_, written_;
+    bool hasNul_ = false;
 };
 
 // A value as it may stand in the file: no line breaks or NUL.
@@ -206,6 +231,13 @@ public:
             if (s.entry == kNone) return kNone;
             if (s.hash == hash && SameName(nameOf(s.entry), name)) return s.entry;
         }
+    }
+
+    // The name as given, else the name without its NULs.
+    template <class NameOf>
+    uint32_t Find(const Name& name, const NameOf& nameOf) const {
+        const uint32_t at = Find(name.given(), name.givenHash(), nameOf);
+        return at != kNone || !name.HasNul() ? at : Find(name.view(), name.hash(), nameOf);
     }
 
     // The first of duplicate names is the one that counts.
@@ -368,8 +400,8 @@ struct Section {
         return [this](uint32_t i) { return ParseLine(lines[i].Text()).name; };
     }
 
-    const Line* FindKey(View name, uint32_t hash) const {
-        const uint32_t at = keys.Find(name, hash, KeyNames());
+    const Line* FindKey(const class Name& name) const {
+        const uint32_t at = keys.Find(name, KeyNames());
         return at == NameTable::kNone ? nullptr : &lines[at];
     }
 
@@ -417,57 +449,6 @@ struct FileStamp {
                ctime.tv_nsec == o.ctime.tv_nsec;
     }
 };
-
-int WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return 0;
-}
-
-// Temporary file beside the target, fsync, rename over the target. 0 or errno.
-int WriteFileAtomically(const QByteArray& target, const QByteArray& data) {
-    static unsigned counter = 0;
-    struct stat old;
-    bool hadOld = ::stat(target.constData(), &old) == 0;
-
-    QByteArray tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = target + ".tmp" + QByteArray::number(::getpid()) + "." + QByteArray::number(++counter);
-        fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return errno;
-    }
-    if (fd < 0) return EEXIST;
-
-    int err = WriteAll(fd, data.constData(), static_cast<size_t>(data.size()));
-    if (!err && hadOld) {
-        // Keep the file's permissions and owner (a failure to change the owner is no error).
-        ::fchmod(fd, old.st_mode & 07777);
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0) { /* not ours to change */ }
-    }
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (!err && ::rename(tmp.constData(), target.constData()) != 0) err = errno;
-    if (err) {
-        ::unlink(tmp.constData());
-        return err;
-    }
-    QByteArray dir = target.left(target.lastIndexOf('/') + 1);
-    int dfd = ::open(dir.isEmpty() ? "." : dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return 0;
-}
 
 QString CanonicalPath(const QString& path) {
     QFileInfo fi(path);
@@ -642,13 +623,13 @@ struct IniDocument {
     }
 
     Section* FindSection(const Name& name) {
-        const uint32_t at = sectionIndex.Find(name.view(), name.hash(), SectionNames());
+        const uint32_t at = sectionIndex.Find(name, SectionNames());
         return at == NameTable::kNone ? nullptr : &sections[at];
     }
 
     const Line* FindLine(const Name& section, const Name& key) {
         const Section* s = FindSection(section);
-        return s ? s->FindKey(key.view(), key.hash()) : nullptr;
+        return s ? s->FindKey(key) : nullptr;
     }
 
     // The value of a key as a read gives it; false when the key is missing.
@@ -672,7 +653,7 @@ struct IniDocument {
             s = &sections.back();
             dirty = true;
         }
-        const uint32_t found = s->keys.Find(key.view(), key.hash(), s->KeyNames());
+        const uint32_t found = s->keys.Find(key, s->KeyNames());
         if (found != NameTable::kNone) {
             // Rewritten in place, keeping the key's own spelling.
             Line& line = s->lines[found];
@@ -701,16 +682,25 @@ struct IniDocument {
 
     // Lines as read go back byte for byte, line breaks included; new and
     // changed lines in the file's encoding. A last line without a break gets
-    // one when a line follows it.
+    // one when a line follows it. A file read line by line that would come
+    // out valid UTF-8 as a whole would be read as UTF-8 next time: it is
+    // written all in UTF-8, each line as its text.
     QByteArray Serialize() const {
+        QByteArray out = Serialize(encoding, false);
+        const bool byLine = encoding == FileEncoding::Gb18030 || encoding == FileEncoding::MixedUtf8;
+        if (byLine && IsValidUtf8(QByteArrayView(out).sliced(mark.size()))) out = Serialize(FileEncoding::Utf8, true);
+        return out;
+    }
+
+    QByteArray Serialize(FileEncoding as, bool allAsText) const {
         QByteArray out;
         out.reserve(bytes.size() + 4096);
         out.append(mark);
-        LineEncoder encoder(encoding);
+        LineEncoder encoder(as);
         bool needBreak = false;
         auto put = [&](const Line& line) {
             if (needBreak) encoder.AppendBreak(out, lineBreak);
-            if (line.Changed())
+            if (line.Changed() || allAsText)
                 encoder.AppendText(out, line.Text());
             else
                 out.append(bytes.constData() + line.RawAt(), line.RawSize());
@@ -867,10 +857,12 @@ void IniFile::DeleteKey(const QString& section, const QString& ident) {
     const Name name(section, Name::SectionName), key(ident, Name::KeyName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
     Section* s = doc_->FindSection(name);
-    if (!s || !s->FindKey(key.view(), key.hash())) return;
+    const Line* found = s ? s->FindKey(key) : nullptr;
+    if (!found) return;
+    const std::string spelled(ParseLine(found->Text()).name);   // the lines go, and their text with them
     std::erase_if(s->lines, [&](const Line& line) {
         const ParsedLine p = ParseLine(line.Text());
-        return p.kind == LineKind::Key && SameName(p.name, key.view());
+        return p.kind == LineKind::Key && SameName(p.name, spelled);
     });
     s->Reindex();
     doc_->dirty = true;
@@ -879,10 +871,11 @@ void IniFile::DeleteKey(const QString& section, const QString& ident) {
 void IniFile::EraseSection(const QString& section) {
     const Name name(section, Name::SectionName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    if (!doc_->FindSection(name)) return;
+    const Section* found = doc_->FindSection(name);
+    if (!found) return;
+    const std::string spelled(found->Name());   // the sections go, and their text with them
     auto& all = doc_->sections;
-    all.erase(std::remove_if(all.begin() + 1, all.end(),
-                             [&](const Section& s) { return SameName(s.Name(), name.view()); }),
+    all.erase(std::remove_if(all.begin() + 1, all.end(), [&](const Section& s) { return SameName(s.Name(), spelled); }),
               all.end());
     doc_->ReindexSections();
     doc_->dirty = true;

@@ -16,12 +16,13 @@
 // dropped on read; the first of duplicate keys or sections is the one read
 // and written; comments, unknown lines and their order survive a write.
 // A file that is valid UTF-8 is UTF-8. A file that is not is read line by
-// line: a line that is valid UTF-8 as UTF-8, any other line as GB18030. A
+// line, each line UTF-8 or GB18030 by the rule in platform/TextEncoding.h. A
 // file with a UTF-16 byte order mark is UTF-16 and stays UTF-16 with its
 // mark. A line an operation did not change is written back byte for byte as
 // it was read; new and changed lines are written in the file's encoding
-// (UTF-8 for a new file). A file that cannot be written is reported to the
-// operator once per run; reads go on from memory.
+// (UTF-8 for a new file) so that they read back as written. A file that
+// cannot be written is reported to the operator once per run; reads go on
+// from memory.
 //
 // The document holds the file's bytes in one buffer; its lines are views
 // into it, and names are found through a hash that folds ASCII case as it
@@ -59,7 +60,9 @@ public:
     // A "[section]" line is present (also with no keys under it).
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& ident) const;
-    // Key names of the section in file order, each name once, as spelled first.
+    // Key names of the section in file order, each name once, as spelled
+    // first; each one finds its key, also one that starts with U+FEFF or
+    // holds NUL.
     QStringList ReadSection(const QString& section) const;
     // Section names in file order, each name once, as spelled first.
     QStringList ReadSections() const;

@@ -1,5 +1,7 @@
 #include "platform/TextEncoding.h"
 
+#include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -80,15 +82,16 @@ std::string_view BreakText(LineBreak lineBreak) {
 bool AppendGb18030AsUtf8(void*& slot, std::string_view bytes, std::string& out) {
     iconv_t cd = Open(slot, "UTF-8", "GB18030");
     if (cd != kNoConverter) return Convert(cd, bytes, out, kReplacement);
-    out += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+    out += TextOfUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))).toStdString();
     return false;
 }
 
-}  // namespace
-
-bool IsValidUtf8(QByteArrayView bytes) {
+// The length of the longest sequence of valid UTF-8 bytes: 1 for ASCII (and
+// for nothing), 0 when the bytes are not valid UTF-8.
+int LongestUtf8Sequence(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
+    int longest = 1;
     while (p < end) {
         if (end - p >= 8 && IsAscii8(p)) {
             p += 8;
@@ -112,15 +115,37 @@ bool IsValidUtf8(QByteArrayView bytes) {
             if (c == 0xF0) lo = 0x90;        // overlong
             else if (c == 0xF4) hi = 0x8F;   // above U+10FFFF
         } else {
-            return false;
+            return 0;
         }
-        if (end - p <= n) return false;
-        if (p[1] < lo || p[1] > hi) return false;
+        if (end - p <= n) return 0;
+        if (p[1] < lo || p[1] > hi) return 0;
         for (int i = 2; i <= n; ++i)
-            if ((p[i] & 0xC0) != 0x80) return false;
+            if ((p[i] & 0xC0) != 0x80) return 0;
+        longest = std::max(longest, n + 1);
         p += n + 1;
     }
-    return true;
+    return longest;
+}
+
+// One line of a file read line by line, by the rule in the header: true
+// when it is GB18030, its text then in out and *clean false where bytes
+// were replaced; false when it is UTF-8, its text being its bytes.
+bool ReadsAsGb18030(void*& gb, std::string_view bytes, std::string& out, bool* clean) {
+    const int longest = LongestUtf8Sequence(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (longest == 1 || longest >= 3) return false;
+    out.clear();
+    *clean = AppendGb18030AsUtf8(gb, bytes, out);
+    return longest == 0 || *clean;
+}
+
+}  // namespace
+
+bool IsValidUtf8(QByteArrayView bytes) { return LongestUtf8Sequence(bytes) != 0; }
+
+QString TextOfUtf8(QByteArrayView utf8) {
+    if (!utf8.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
 }
 
 QString DecodeGb18030(QByteArrayView bytes, bool* clean) {
@@ -129,7 +154,7 @@ QString DecodeGb18030(QByteArrayView bytes, bool* clean) {
     bool ok = AppendGb18030AsUtf8(cd, std::string_view(bytes.data(), static_cast<size_t>(bytes.size())), out);
     Close(cd);
     if (clean) *clean = ok;
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
+    return TextOfUtf8(QByteArrayView(out.data(), static_cast<qsizetype>(out.size())));
 }
 
 FileLines::FileLines(QByteArrayView file) : file_(file) {
@@ -149,7 +174,8 @@ FileLines::~FileLines() { Close(gb_); }
 
 FileEncoding FileLines::Encoding() const {
     if (utf16_) return bigEndian_ ? FileEncoding::Utf16BE : FileEncoding::Utf16LE;
-    return !wholeUtf8_ && gbClean_ ? FileEncoding::Gb18030 : FileEncoding::Utf8;
+    if (wholeUtf8_) return FileEncoding::Utf8;
+    return gbClean_ ? FileEncoding::Gb18030 : FileEncoding::MixedUtf8;
 }
 
 bool FileLines::Next(Line* line) {
@@ -183,12 +209,12 @@ bool FileLines::Next(Line* line) {
         pos_ = end + 1;
     }
     std::string_view bytes(d + line->start, static_cast<size_t>(line->size));
-    if (wholeUtf8_ || IsValidUtf8(QByteArrayView(bytes.data(), line->size))) {
+    bool clean = true;
+    if (wholeUtf8_ || !ReadsAsGb18030(gb_, bytes, buffer_, &clean)) {
         line->text = bytes;
         return true;
     }
-    buffer_.clear();
-    if (!AppendGb18030AsUtf8(gb_, bytes, buffer_)) gbClean_ = false;
+    if (!clean) gbClean_ = false;
     line->text = buffer_;
     return true;
 }
@@ -235,32 +261,38 @@ LineEncoder::~LineEncoder() {
     Close(fromGb_);
 }
 
+bool LineEncoder::ReadsBackAs(std::string_view bytes, std::string_view utf8) {
+    bool clean = true;
+    if (!ReadsAsGb18030(fromGb_, bytes, back_, &clean)) return bytes == utf8;
+    return clean && back_ == utf8;
+}
+
 void LineEncoder::AppendText(QByteArray& out, std::string_view utf8) {
+    const QByteArrayView asUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     switch (encoding_) {
     case FileEncoding::Utf8:
-        out.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        out.append(asUtf8);
         return;
-    case FileEncoding::Gb18030: {
-        const QByteArrayView asUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    case FileEncoding::Gb18030:
+    case FileEncoding::MixedUtf8: {
+        if (encoding_ == FileEncoding::MixedUtf8 && ReadsBackAs(utf8, utf8)) {
+            out.append(asUtf8);
+            return;
+        }
         iconv_t cd = Open(toGb_, "GB18030", "UTF-8");
         check_.clear();
-        if (cd != kNoConverter && Convert(cd, utf8, check_, {})) {
-            const QByteArrayView gb(check_.data(), static_cast<qsizetype>(check_.size()));
-            // Written as GB18030 only when it reads back as the same text.
-            if (!IsValidUtf8(gb)) {
-                std::string back;
-                if (AppendGb18030AsUtf8(fromGb_, check_, back) && back == utf8) {
-                    out.append(gb);
-                    return;
-                }
-            }
+        if (cd != kNoConverter && Convert(cd, utf8, check_, {}) && ReadsBackAs(check_, utf8)) {
+            out.append(check_.data(), static_cast<qsizetype>(check_.size()));
+            return;
         }
+        // Text that has no GB18030 form reading back holds a character of
+        // three or more UTF-8 bytes, and so reads back as UTF-8.
         out.append(asUtf8);
         return;
     }
     case FileEncoding::Utf16LE:
     case FileEncoding::Utf16BE: {
-        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        const QString text = TextOfUtf8(asUtf8);
         const bool big = encoding_ == FileEncoding::Utf16BE;
         for (QChar c : text) {
             const char16_t u = c.unicode();
@@ -291,7 +323,7 @@ QString DecodeLegacyText(QByteArrayView bytes, bool* hadMark) {
         text += BreakText(line.lineBreak);
     }
     if (!lines.Tail().isEmpty()) text += kReplacement;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return TextOfUtf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace platform

@@ -1,9 +1,25 @@
 #pragma once
-// Text of settings and language files. A file that is valid UTF-8 is UTF-8.
-// A file that is not is read line by line: a line that is valid UTF-8 as
-// UTF-8, any other line as GB18030 (the encoding of files written by older
-// versions of the program). A file that starts with a UTF-16 byte order mark
-// (little or big endian) is UTF-16.
+// Text of settings and language files.
+//
+// A file that starts with a UTF-16 byte order mark (little or big endian) is
+// UTF-16. A file that is valid UTF-8 as a whole is UTF-8, even where it
+// could be GB18030 that is valid UTF-8 by chance: new files are written in
+// UTF-8, and a text of two-byte characters (Latin, Greek, Cyrillic) has the
+// same bytes as some GB18030 text, so only the whole file can tell, and a
+// GB18030 file of more than a few Chinese texts is almost never valid UTF-8.
+// Any other file is read line by line, as older versions of the program
+// wrote GB18030: a line that is not valid UTF-8 is GB18030; a line that is
+// valid UTF-8 is UTF-8 when it holds a character of three or four bytes
+// (Chinese in UTF-8) or does not decode cleanly as GB18030; a line whose
+// UTF-8 reading holds only two-byte characters (U+0080 to U+07FF) and that
+// decodes cleanly as GB18030 is GB18030, as short GB18030 texts often are
+// such lines by chance ("系统" is CF B5 CD B3, "ϵͳ" as UTF-8). In a file
+// read line by line, a new or changed line is written in the file's
+// encoding where those bytes read back as its text by this rule, else in
+// the other one, which then does (GB18030 bytes of two-byte characters are
+// never valid UTF-8); a file read line by line that would be written valid
+// UTF-8 as a whole is written all in UTF-8, each line as its text, so that
+// no line reads differently.
 //
 // Readers get each line's bytes as they stand in the file, so that a line
 // nobody changed can be written back byte for byte, and its text as UTF-8;
@@ -22,14 +38,20 @@ namespace platform {
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(QByteArrayView bytes);
 
+// UTF-8 to text, a malformed sequence as U+FFFD. Unlike QString::fromUtf8,
+// a leading U+FEFF is kept: it is text, not a byte order mark.
+QString TextOfUtf8(QByteArrayView utf8);
+
 // GB18030 to text through glibc iconv; a byte that starts no valid sequence
 // becomes U+FFFD (and *clean false) and decoding goes on with the next byte.
 QString DecodeGb18030(QByteArrayView bytes, bool* clean = nullptr);
 
-// The encoding new and changed lines of a file are written in.
+// How a file is read, and the encoding its new and changed lines are
+// written in first (see above).
 enum class FileEncoding : uint8_t {
-    Utf8,
-    Gb18030,   // not valid UTF-8, and every line that is not UTF-8 is clean GB18030
+    Utf8,        // valid UTF-8 as a whole, or a new file
+    Gb18030,     // read line by line, every line read as GB18030 decodes cleanly
+    MixedUtf8,   // read line by line, some line decodes neither as UTF-8 nor cleanly as GB18030
     Utf16LE,
     Utf16BE,
 };
@@ -71,16 +93,15 @@ private:
     bool utf16_ = false;
     bool bigEndian_ = false;
     bool wholeUtf8_ = true;   // the file is valid UTF-8
-    bool gbClean_ = true;     // every line that is not UTF-8 is clean GB18030
+    bool gbClean_ = true;     // every line read as GB18030 decodes cleanly
     std::string buffer_;      // text of a line that is not UTF-8 in the file
     void* gb_ = nullptr;      // iconv handle, opened at the first GB18030 line
 
     bool NextUtf16(Line* line);
 };
 
-// Writes lines in a file's encoding. A line whose GB18030 form would read
-// back as other text (because those bytes are also valid UTF-8) is written
-// as UTF-8, which the line-by-line reading gives back unchanged.
+// Writes lines in a file's encoding; in a file read line by line, each line
+// in the encoding that reads back as its text (see above).
 class LineEncoder {
 public:
     explicit LineEncoder(FileEncoding encoding);
@@ -96,6 +117,9 @@ private:
     void* toGb_ = nullptr;
     void* fromGb_ = nullptr;
     std::string check_;
+    std::string back_;
+
+    bool ReadsBackAs(std::string_view bytes, std::string_view utf8);
 };
 
 // The whole text of a file by the rules above, line breaks as in the file;

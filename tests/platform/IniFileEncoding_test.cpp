@@ -102,16 +102,43 @@ TEST(IniFileEncoding, OneKeyChangedKeepsEveryOtherLineAndReadsBackAsWritten) {
          {"Wall", "Wall_Mode1", "模式三"},
          2,
          "Wall_Mode1=\xC4\xA3\xCA\xBD\xC8\xFD"},
-        // "模式一" in GB18030 is valid UTF-8 as well, so it would read back as
-        // other text: that line goes in as UTF-8.
-        {"GB18030 file, new text whose GB18030 bytes are valid UTF-8",
+        // "模式一" in GB18030 is valid UTF-8 of two-byte characters, which
+        // reads as GB18030 beside GB18030 lines: it goes in as GB18030.
+        {"GB18030 file, new text whose GB18030 bytes are valid UTF-8 of two-byte characters",
          "",
          {"[Wall]", captionGb, "Wall_Mode1=\xC4\xA3\xCA\xBD\xB6\xFE"},
          "\n",
          {{"Wall", "Caption", "电视墙"}, {"Wall", "Wall_Mode1", "模式二"}},
          {"Wall", "Caption", "模式一"},
          1,
-         "Caption=模式一"},
+         "Caption=\xC4\xA3\xCA\xBD\xD2\xBB"},
+        // "唷班安" in GB18030 is valid UTF-8 of three-byte characters, so it
+        // would read back as other text: that line goes in as UTF-8.
+        {"GB18030 file, new text whose GB18030 bytes would read as UTF-8",
+         "",
+         {"[Wall]", captionGb, "Wall_Mode1=\xC4\xA3\xCA\xBD\xB6\xFE"},
+         "\n",
+         {{"Wall", "Caption", "电视墙"}, {"Wall", "Wall_Mode1", "模式二"}},
+         {"Wall", "Caption", "唷班安"},
+         1,
+         "Caption=唷班安"},
+        {"GB18030 file with texts that are valid UTF-8 by chance",
+         "",
+         {"[ENGLISH]", "10001=\xCF\xB5\xCD\xB3(S)", "10008=\xC9\xE8\xD6\xC3", "[Wall]",
+          "Wall_Mode0=\xC4\xA3\xCA\xBD\xD2\xBB"},
+         "\r\n",
+         {{"ENGLISH", "10001", "系统(S)"}, {"ENGLISH", "10008", "设置"}, {"Wall", "Wall_Mode0", "模式一"}},
+         {"Wall", "Wall_Mode0", "模式三"},
+         4,
+         "Wall_Mode0=\xC4\xA3\xCA\xBD\xC8\xFD"},
+        {"a stray Latin-1 byte, new text of two-byte UTF-8 characters",
+         "",
+         {"; caf\xE9 au lait", "[Wall]", caption, "Wall_Mode0=模式一"},
+         "\r\n",
+         {{"Wall", "Caption", "电视墙"}, {"Wall", "Wall_Mode0", "模式一"}},
+         {"Wall", "Caption", "Café"},
+         2,
+         "Caption=Caf\xA8\xA6"},
         {"short modifier-letter text",
          "",
          {"[Wall]", "Name=Wall\xCB\x86", "Pair=\xCE\xA9\xD0\x96", "[SETTING]", "Language=0"},
@@ -166,6 +193,68 @@ TEST(IniFileEncoding, OneKeyChangedKeepsEveryOtherLineAndReadsBackAsWritten) {
     }
 }
 
+// Without its last line that is not valid UTF-8, a GB18030 file would be
+// read as UTF-8 as a whole, and its lines that are valid UTF-8 by chance as
+// other text: it is written all in UTF-8.
+TEST(IniFileEncoding, AFileThatWouldComeOutValidUtf8IsWrittenAllInUtf8) {
+    const std::string gb = "[Wall]\r\nCaption=\xB5\xE7\xCA\xD3\xC7\xBD\r\nWall_Mode0=\xC4\xA3\xCA\xBD\xD2\xBB\r\n";
+    for (bool erase : {false, true}) {
+        SCOPED_TRACE(erase ? "key deleted" : "key changed");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Setting.ini");
+        WriteBytes(path, gb);
+        {
+            IniFile ini(path);
+            EXPECT_EQ(ini.ReadString("Wall", "Wall_Mode0", ""), "模式一");
+            if (erase) ini.DeleteKey("Wall", "Caption");
+            else ini.WriteString("Wall", "Caption", "Wall");
+        }
+        const std::string expected = erase ? "[Wall]\r\nWall_Mode0=模式一\r\n" : "[Wall]\r\nCaption=Wall\r\nWall_Mode0=模式一\r\n";
+        EXPECT_EQ(QByteArray::fromStdString(ReadBytes(path)).toHex(' ').toStdString(),
+                  QByteArray::fromStdString(expected).toHex(' ').toStdString());
+        const QString again = dir.filePath("Again.ini");
+        WriteBytes(again, ReadBytes(path));
+        EXPECT_EQ(IniFile(again).ReadString("Wall", "Wall_Mode0", "").toStdString(), "模式一");
+    }
+}
+
+// A line's leading U+FEFF is text, not a byte order mark: it survives a
+// write and a read in every encoding.
+TEST(IniFileEncoding, ALinesLeadingByteOrderMarkCharacterIsKept) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string name;
+        std::string file;
+    } cases[] = {
+        {"UTF-8", bom + "[A]\r\n" + bom + "k=1\r\n"},
+        {"GB18030", "[A]\r\n; \xC4\xE3\r\n\x84\x31\x95\x33k=1\r\n"},
+        {"UTF-16 LE", "\xFF\xFE" + Utf16("[A]\r\n" + bom + "k=1\r\n", Order::LittleEndian)},
+        {"UTF-16 BE", "\xFE\xFF" + Utf16("[A]\r\n" + bom + "k=1\r\n", Order::BigEndian)},
+    };
+    const QString feff(QChar(0xFEFF));   // QString::fromUtf8 would drop it
+    const QString k = feff + "k", n = feff + "n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Setting.ini");
+        WriteBytes(path, c.file);
+        {
+            IniFile ini(path);
+            EXPECT_EQ(ini.ReadSection("A"), QStringList{k});
+            EXPECT_EQ(ini.ReadString("A", k, ""), "1");
+            ini.WriteString("A", k, feff + "2");
+            ini.WriteString("A", n, "3");
+        }
+        const QString again = dir.filePath("Again.ini");
+        WriteBytes(again, ReadBytes(path));
+        IniFile ini(again);
+        EXPECT_EQ(ini.ReadSection("A"), (QStringList{k, n}));
+        EXPECT_EQ(ini.ReadString("A", k, ""), feff + "2");
+        EXPECT_EQ(ini.ReadString("A", n, ""), "3");
+        EXPECT_FALSE(ini.ValueExists("A", "k"));
+    }
+}
+
 // Random files of the pieces that matter to the parser: brackets, equals
 // signs, quotes, blanks, every kind of line break, NUL, UTF-8, GB18030 and
 // bytes that are neither. Parse, write, parse: the same keys and values.
@@ -174,15 +263,20 @@ using Entries = std::vector<std::tuple<QString, QString, QString>>;
 Entries AllValues(const QString& path) {
     Entries out;
     IniFile ini(path);
-    for (const QString& s : ini.ReadSections())
-        for (const QString& k : ini.ReadSection(s)) out.emplace_back(s, k, ini.ReadString(s, k, "<none>"));
+    for (const QString& s : ini.ReadSections()) {
+        EXPECT_TRUE(ini.SectionExists(s)) << s.toStdString();
+        for (const QString& k : ini.ReadSection(s)) {
+            EXPECT_TRUE(ini.ValueExists(s, k)) << s.toStdString() << "/" << k.toStdString();
+            out.emplace_back(s, k, ini.ReadString(s, k, "<none>"));
+        }
+    }
     return out;
 }
 
 std::string RandomFile(std::mt19937& rng) {
     static const std::vector<std::string> pieces = {
         "[", "]", "=", ";", " ", "\t", "\"", "'", "a", "B", "k", "1", std::string(1, '\0'), "\xE9", "\xC4\xE3",
-        "\xC4\xA3", "\xE7\x94\xB5", "\xCB\x86", "\x94\x39\xFC\x36", "\xFF", "\x80", "\xE7\x94"};
+        "\xC4\xA3", "\xE7\x94\xB5", "\xCB\x86", "\x94\x39\xFC\x36", "\xFF", "\x80", "\xE7\x94", "\xEF\xBB\xBF"};
     static const std::vector<std::string> breaks = {"\r\n", "\n", "\r", ""};
     auto pick = [&](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
@@ -239,7 +333,6 @@ TEST(IniFileEncoding, RandomFilesReadBackTheSameAfterAWrite) {
         // A key of the file rewritten.
         QString section, key;
         for (const auto& [s, k, v] : parsed) {
-            if (s.contains(QChar(0)) || k.contains(QChar(0))) continue;   // a caller's NUL is dropped
             section = s;
             key = k;
             { IniFile(path).WriteString(s, k, "v2"); }

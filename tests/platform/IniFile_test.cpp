@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/RecordingSeams.h"
+#include "tests/support/QtPrint.h"
 
 namespace {
 
@@ -359,6 +361,56 @@ TEST(IniFile, Gb18030FileIsReadAndWrittenInItsEncoding) {
             ini.WriteString("Wall", "Wall_Mode1", QString::fromUtf8("模式二"));
         }
         EXPECT_EQ(ReadBytes(path), std::optional<std::string>(c.after));
+    }
+}
+
+// Every name ReadSection and ReadSections list is found by the lookups, also
+// one that starts with U+FEFF or holds NUL.
+TEST(IniFile, ListedNamesAreFound) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Setting.ini");
+    const std::string nul(1, '\0');
+    WriteBytes(path, "[A]\r\n\xEF\xBB\xBFkey=1\r\na" + nul + "b=2\r\nab=3\r\nxy=4\r\n[s" + nul + "t]\r\nk=5\r\n");
+    const QString feff(QChar(0xFEFF)), aNulB = QString("a") + QChar(0) + "b", sNulT = QString("s") + QChar(0) + "t";
+    {
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadSections(), (QStringList{"A", sNulT}));
+        EXPECT_EQ(ini.ReadSection("A"), (QStringList{feff + "key", aNulB, "ab", "xy"}));
+        EXPECT_EQ(ini.ReadString("A", feff + "key", ""), "1");
+        EXPECT_EQ(ini.ReadString("A", aNulB, ""), "2");
+        EXPECT_EQ(ini.ReadString("A", "ab", ""), "3");
+        EXPECT_TRUE(ini.SectionExists(sNulT));
+        EXPECT_EQ(ini.ReadSection(sNulT), QStringList{"k"});
+        EXPECT_EQ(ini.ReadInteger(sNulT, "k", 0), 5);
+        EXPECT_FALSE(ini.ValueExists("A", "key"));
+        // A name with NUL that the file does not hold is the name without it.
+        EXPECT_EQ(ini.ReadString("A", QString("x") + QChar(0) + "y", ""), "4");
+
+        ini.WriteString("A", aNulB, "20");
+        ini.WriteString("A", QString("n") + QChar(0) + "ew", "6");
+        EXPECT_EQ(ini.ReadString("A", "new", ""), "6");
+        ini.DeleteKey("A", feff + "key");
+    }
+    EXPECT_EQ(ReadBytes(path),
+              std::optional<std::string>("[A]\r\na" + nul + "b=20\r\nab=3\r\nxy=4\r\nnew=6\r\n[s" + nul + "t]\r\nk=5\r\n"));
+    { IniFile(path).EraseSection(sNulT); }
+    EXPECT_EQ(ReadBytes(path), std::optional<std::string>("[A]\r\na" + nul + "b=20\r\nab=3\r\nxy=4\r\nnew=6\r\n"));
+}
+
+// A write keeps the file's mode and leaves no temporary file behind.
+TEST(IniFile, WritingKeepsTheFilesMode) {
+    for (mode_t mode : {0600, 0640}) {
+        SCOPED_TRACE(mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Setting.ini");
+        WriteBytes(path, "[Access]\r\nx=1\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        { IniFile(path).WriteInteger("Access", "x", 2); }
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes(path), std::optional<std::string>("[Access]\r\nx=2\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Setting.ini"});
     }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// Replacing a file's contents so that a reader sees the old file or the new
+// one, never a part: a temporary file beside the target, written, synced and
+// renamed over it.
+
+#include <QByteArray>
+#include <functional>
+
+namespace platform {
+
+// The temporary file is created readable and writable by its owner only and
+// keeps that mode while it is written; then it takes the target's mode and
+// owner (a new target: the mode a new file gets under the umask), is synced
+// and renamed over the target. 0, or the errno of the failed step; on failure
+// the target is untouched and the temporary file removed. written, for
+// tests, is called with the temporary file's descriptor once it holds the
+// data, before it takes the target's mode.
+int WriteFileAtomically(const QByteArray& target, const QByteArray& data,
+                        const std::function<void(int fd)>& written = {});
+
+}  // namespace platform
