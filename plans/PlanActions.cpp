@@ -11,7 +11,19 @@
 namespace plans {
 
 namespace {
+
 constexpr int kRemoteRecallPauseMs = 200;
+
+// Each plan in turn: CurrentPlan, MatrixRecallyPlan, the pause.
+void RecallEach(core::AppState& state, PlanWindow& window, const std::vector<uint8_t>& plans,
+                const matrix::LinkWriter& writer) {
+    for (const uint8_t plan : plans) {
+        state.CurrentPlan = plan;
+        MatrixRecallyPlan(state, window, writer);
+        platform::sleeper().Sleep(kRemoteRecallPauseMs);
+    }
+}
+
 }  // namespace
 
 bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
@@ -70,11 +82,13 @@ void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix
 void RemoteRecall(core::AppState& state, PlanWindow& window, const QByteArray& package,
                   const matrix::LinkWriter& writer) {
     if (!state.SerialMonitorOn) return;
-    for (const uint8_t plan : RemoteRecallPlans(package)) {
-        state.CurrentPlan = plan;
-        MatrixRecallyPlan(state, window, writer);
-        platform::sleeper().Sleep(kRemoteRecallPauseMs);
-    }
+    RecallEach(state, window, RemoteRecallPlans(package), writer);
+}
+
+void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream& stream, const QByteArray& package,
+                  const platform::SerialLink::PackageInfo& info, const matrix::LinkWriter& writer) {
+    if (!state.SerialMonitorOn) return;
+    RecallEach(state, window, stream.Plans(package, info), writer);
 }
 
 }  // namespace plans

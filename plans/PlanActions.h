@@ -10,6 +10,7 @@
 #include "core/AppState.h"
 #include "matrix/TranscriptRunner.h"
 #include "plans/RecallWall.h"
+#include "plans/RemoteRecallFrame.h"
 
 namespace plans {
 
@@ -45,5 +46,9 @@ void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix
 // recalls it (MatrixRecallyPlan) and waits 200 ms. No board frame is sent.
 void RemoteRecall(core::AppState& state, PlanWindow& window, const QByteArray& package,
                   const matrix::LinkWriter& writer);
+// The same for a package taken from the wall link: a frame cut by the link's
+// package size is completed by the package that continues it (stream).
+void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream& stream, const QByteArray& package,
+                  const platform::SerialLink::PackageInfo& info, const matrix::LinkWriter& writer);
 
 }  // namespace plans

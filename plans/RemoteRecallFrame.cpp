@@ -19,4 +19,14 @@ std::vector<uint8_t> RemoteRecallPlans(const QByteArray& package) {
     return plans;
 }
 
+std::vector<uint8_t> RemoteRecallStream::Plans(const QByteArray& package,
+                                               const platform::SerialLink::PackageInfo& info) {
+    const bool continues = info.ContinuesPrevious && tailNumber_ != 0 && info.Number == tailNumber_ + 1;
+    // The tail is shorter than a frame, so every frame found ends in this package.
+    const QByteArray bytes = continues ? tail_ + package : package;
+    tail_ = bytes.right(kRemoteRecallFrameLength - 1);
+    tailNumber_ = info.Number;
+    return RemoteRecallPlans(bytes);
+}
+
 }  // namespace plans

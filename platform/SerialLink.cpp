@@ -93,29 +93,35 @@ void Wake(int eventFd) {
 // before a hang-up can still be read. Bounded by bytes: past the bound the
 // oldest packages go.
 struct SerialLink::ReceiveQueue {
+    struct Package {
+        QByteArray bytes;
+        PackageInfo info;
+    };
+
     mutable std::mutex mutex;
-    std::deque<QByteArray> packages;
+    std::deque<Package> packages;
     qsizetype bytes = 0;
     quint64 drops = 0;
     quint64 receivedSinceOpen = 0;
+    quint64 lastNumber = 0;   // never reset: numbers stay unique over reopens
 
-    void Push(QByteArray package) {
+    void Push(QByteArray package, bool continuesPrevious) {
         std::lock_guard<std::mutex> lock(mutex);
         bytes += package.size();
         receivedSinceOpen += quint64(package.size());
-        packages.push_back(std::move(package));
+        packages.push_back({std::move(package), {++lastNumber, continuesPrevious}});
         while (bytes > kReceiveQueueBytes && packages.size() > 1) {
-            bytes -= packages.front().size();
+            bytes -= packages.front().bytes.size();
             packages.pop_front();
             ++drops;
         }
     }
-    QByteArray Take() {
+    Package Take() {
         std::lock_guard<std::mutex> lock(mutex);
         if (packages.empty()) return {};
-        QByteArray package = std::move(packages.front());
+        Package package = std::move(packages.front());
         packages.pop_front();
-        bytes -= package.size();
+        bytes -= package.bytes.size();
         return package;
     }
     void Clear() {
@@ -160,6 +166,8 @@ struct SerialLink::Session {
     // Reads everything the line delivers and cuts it into packages.
     void ReadLoop() {
         QByteArray pending;
+        bool pendingContinues = false;   // pending follows a package cut at kMaxPackage, no silence between
+        bool cutAtLimit = false;         // the last package ended at kMaxPackage
         SteadyClock::time_point lastByte;
         char buf[kMaxPackage];
         bool hungUp = false;
@@ -169,7 +177,8 @@ struct SerialLink::Session {
                 auto left = std::chrono::milliseconds(kPackageGapMs) -
                             std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - lastByte);
                 if (left.count() <= 0) {
-                    rx.Push(std::exchange(pending, QByteArray()));
+                    rx.Push(std::exchange(pending, QByteArray()), pendingContinues);
+                    cutAtLimit = false;
                     continue;
                 }
                 timeout = int(left.count()) + 1;
@@ -186,9 +195,16 @@ struct SerialLink::Session {
                 for (;;) {
                     ssize_t n = read(fd, buf, size_t(kMaxPackage - pending.size()));
                     if (n > 0) {
+                        const SteadyClock::time_point now = SteadyClock::now();
+                        if (pending.isEmpty())
+                            pendingContinues =
+                                cutAtLimit && now - lastByte < std::chrono::milliseconds(kPackageGapMs);
                         pending.append(buf, qsizetype(n));
-                        lastByte = SteadyClock::now();
-                        if (pending.size() >= kMaxPackage) rx.Push(std::exchange(pending, QByteArray()));
+                        lastByte = now;
+                        if (pending.size() >= kMaxPackage) {
+                            rx.Push(std::exchange(pending, QByteArray()), pendingContinues);
+                            cutAtLimit = true;
+                        }
                         continue;
                     }
                     if (n < 0 && errno == EINTR) continue;
@@ -202,7 +218,7 @@ struct SerialLink::Session {
                 if (hungUp) break;
             }
         }
-        if (!pending.isEmpty()) rx.Push(pending);
+        if (!pending.isEmpty()) rx.Push(pending, pendingContinues);
         if (hungUp || lost) EndAfterHangUp();
     }
 
@@ -519,11 +535,14 @@ bool SerialLink::WritePackage(const QByteArray& bytes) {
     return WritePackage(bytes.constData(), int(bytes.size()));
 }
 
-int SerialLink::ReadPackage(char* buf, int size) {
-    const QByteArray package = received_->Take();
-    if (package.isEmpty()) return 0;
-    int n = std::min(int(package.size()), std::max(size, 0));
-    if (n > 0 && buf) std::memcpy(buf, package.constData(), size_t(n));
+int SerialLink::ReadPackage(char* buf, int size) { return ReadPackage(buf, size, nullptr); }
+
+int SerialLink::ReadPackage(char* buf, int size, PackageInfo* info) {
+    const ReceiveQueue::Package package = received_->Take();
+    if (info) *info = package.info;
+    if (package.bytes.isEmpty()) return 0;
+    int n = std::min(int(package.bytes.size()), std::max(size, 0));
+    if (n > 0 && buf) std::memcpy(buf, package.bytes.constData(), size_t(n));
     return buf ? n : 0;
 }
 

@@ -22,6 +22,18 @@ const char kBuiltInAdvancedFactory[] =
 const char kBuiltInFactoryEntry[] =
     "$argon2id$v=19$m=65536,t=2,p=1$MFDi4DeRKfxItnJWVYOdkg$3z9qjdTnId4p+sz5RTVWHuy894QCItL041lyZX1m9QQ";
 
+static_assert(kMaxAccessMemoryKiB == 4 * (crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024));
+static_assert(kMaxAccessPasses == 4 * crypto_pwhash_OPSLIMIT_INTERACTIVE);
+
+// A decimal number after its name ("m=65536"), at most ten digits; -1 otherwise.
+qint64 Parameter(const QByteArray& field, const char* name) {
+    const QByteArray digits = field.startsWith(name) ? field.mid(qsizetype(qstrlen(name))) : QByteArray();
+    if (digits.isEmpty() || digits.size() > 10) return -1;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return -1;
+    return digits.toLongLong();
+}
+
 bool SodiumReady() {
     static const bool ready = sodium_init() >= 0;
     return ready;
@@ -112,22 +124,41 @@ QByteArray MakeAccessValue(const QString& name, const QString& secret, HashCost 
     return QByteArray(out.data());
 }
 
-bool AccessValueAccepts(const QByteArray& value, Account account, const QString& name, const QString& secret) {
+bool AccessValueWellFormed(const QByteArray& value) {
     // The verifier reads a NUL-terminated text of fewer than STRBYTES bytes.
     if (value.isEmpty() || value.size() >= qsizetype(crypto_pwhash_STRBYTES) || value.contains('\0')) return false;
-    if (!SodiumReady()) return false;
+    // "", "argon2id", "v=19", "m=..,t=..,p=..", salt, hash
+    const QList<QByteArray> parts = value.split('$');
+    if (parts.size() != 6 || !parts[0].isEmpty() || parts[1] != "argon2id" || parts[2] != "v=19" ||
+        parts[4].isEmpty() || parts[5].isEmpty())
+        return false;
+    const QList<QByteArray> cost = parts[3].split(',');
+    if (cost.size() != 3) return false;
+    const qint64 memoryKiB = Parameter(cost[0], "m="), passes = Parameter(cost[1], "t="),
+                 lanes = Parameter(cost[2], "p=");
+    if (memoryKiB <= 0 || quint64(memoryKiB) > kMaxAccessMemoryKiB || passes <= 0 ||
+        quint64(passes) > kMaxAccessPasses || lanes <= 0 || quint64(lanes) != kAccessLanes)
+        return false;
+    // The rest as the verifier reads it (salt, hash, their lengths); this decodes only.
+    return SodiumReady() && crypto_pwhash_str_needs_rehash(value.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+}
+
+bool AccessValueAccepts(const QByteArray& value, Account account, const QString& name, const QString& secret) {
+    if (!AccessValueWellFormed(value)) return false;
     SecretBytes message;
     BuildMessage(message, HasUserName(account), name, secret);
     return crypto_pwhash_str_verify(value.constData(), message.Data(), message.Size()) == 0;
 }
 
-bool CheckAccess(const QString& settingIniPath, Account account, const QString& name, const QString& secret) {
+AccessCheck CheckAccess(const QString& settingIniPath, Account account, const QString& name, const QString& secret) {
     QByteArray value;
     {
         const platform::IniFile ini(settingIniPath);
         value = AccessValue(ini, account);
     }
-    return AccessValueAccepts(value, account, name, secret);
+    if (!AccessValueWellFormed(value)) return AccessCheck::MalformedValue;
+    return AccessValueAccepts(value, account, name, secret) ? AccessCheck::Accepted : AccessCheck::Refused;
 }
 
 }  // namespace ui

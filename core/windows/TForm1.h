@@ -11,6 +11,7 @@
 #include "core/BoardCommands.h"
 #include "core/windows/PageRows.h"
 #include "matrix/SwitchContext.h"
+#include "plans/RemoteRecallFrame.h"
 #include "wall/PipOpening.h"
 
 class QAction;
@@ -300,8 +301,9 @@ public:
     // The main tick's remote recall: every RemoteRecallFrame in a package read
     // from the wall link makes its plan byte CurrentPlan, runs
     // MatrixRecallyPlan and waits 200 ms. Does nothing while the serial
-    // monitor is off.
-    void RemoteRecallScan(const QByteArray& package);
+    // monitor is off. With the package's info from the link, a frame cut by
+    // the link's package size is completed by the package that continues it.
+    void RemoteRecallScan(const QByteArray& package, const platform::SerialLink::PackageInfo& info = {});
     // Connects the plan list, its double-click and its popup items.
     void ConnectPlanList();
 public slots:
@@ -435,6 +437,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The wall link's packages as the remote recall scan has seen them.
+    plans::RemoteRecallStream remoteRecall_;
     // Parts of SetBoard kept with the controls they adapt.
     void SetBoardModelControls();  // model items' pages, rows and read-back layout
     void SetBoardPageRows();       // model rows and lists of the pages

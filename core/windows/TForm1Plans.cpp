@@ -51,9 +51,9 @@ void TForm1::MatrixRecallyPlan() {
     plans::MatrixRecallyPlan(App(), window, WriteLink);
 }
 
-void TForm1::RemoteRecallScan(const QByteArray& package) {
+void TForm1::RemoteRecallScan(const QByteArray& package, const platform::SerialLink::PackageInfo& info) {
     MainWindowPlans window(this);
-    plans::RemoteRecall(App(), window, package, WriteLink);
+    plans::RemoteRecall(App(), window, remoteRecall_, package, info, WriteLink);
 }
 
 void TForm1::suitempListBox1DblClick() {

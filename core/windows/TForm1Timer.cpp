@@ -32,10 +32,11 @@ void TForm1::Timer1Timer() {
 
 void TForm1::SerialMonitorTick() {
     char RxBuffer[kRxBufferSize];
-    const int n = core::YbCommDevice(1).ReadPackage(RxBuffer, kRxBufferSize);
+    platform::SerialLink::PackageInfo info;
+    const int n = core::YbCommDevice(1).ReadPackage(RxBuffer, kRxBufferSize, &info);
     if (n > 0) {
         const QByteArray package(RxBuffer, n);
-        RemoteRecallScan(package);
+        RemoteRecallScan(package, info);
         if (Form24) Form24->AddLine(core::MonitorLine(package, core::App().SerialMonitorText));
     }
     // After the line; the notice does not wait for the operator.

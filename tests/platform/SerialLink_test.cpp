@@ -151,6 +151,36 @@ TEST_F(SerialLinkTest, LongBurstSplitsAt4096Bytes) {
     EXPECT_EQ(got[1], Hex(burst.mid(4096)));
 }
 
+TEST_F(SerialLinkTest, PackageAfterOneCutAtTheSizeContinuesItUnlessASilenceCame) {
+    Open(link);
+    std::vector<char> buf(SerialLink::kMaxPackage);
+    auto take = [&](int expectedSize) {
+        SerialLink::PackageInfo info;
+        EXPECT_EQ(link.ReadPackage(buf.data(), int(buf.size()), &info), expectedSize);
+        return info;
+    };
+    // One burst: cut at the size, the rest continues it.
+    ASSERT_TRUE(testsupport::GiveWholePackage(pty, link, QByteArray(5000, 'b')));
+    const SerialLink::PackageInfo first = take(4096), rest = take(904);
+    EXPECT_FALSE(first.ContinuesPrevious);
+    EXPECT_TRUE(rest.ContinuesPrevious);
+    EXPECT_EQ(rest.Number, first.Number + 1);
+
+    // A package of exactly the size, then a silence: the next one stands alone.
+    ASSERT_TRUE(testsupport::GiveWholePackage(pty, link, QByteArray(SerialLink::kMaxPackage, 'c')));
+    SleepMs(80);   // the silence
+    ASSERT_TRUE(testsupport::GiveWholePackage(pty, link, "END"));
+    const SerialLink::PackageInfo full = take(4096), after = take(3);
+    EXPECT_EQ(full.Number, rest.Number + 1);
+    EXPECT_FALSE(full.ContinuesPrevious) << "the one before ended at a silence";
+    EXPECT_EQ(after.Number, full.Number + 1);
+    EXPECT_FALSE(after.ContinuesPrevious);
+
+    const SerialLink::PackageInfo none = take(0);
+    EXPECT_EQ(none.Number, 0u);
+    EXPECT_FALSE(none.ContinuesPrevious);
+}
+
 TEST_F(SerialLinkTest, ReceiveQueueIsBoundedByBytesAndDropsTheOldestPastIt) {
     Open(link);
     // Full packages up to the bound exactly, package i filled with byte i:

@@ -8,6 +8,7 @@
 
 namespace {
 
+using ui::AccessCheck;
 using ui::Account;
 using ui::HashCost;
 
@@ -54,8 +55,8 @@ TEST(AccessCredentials, StoredValueReplacesTheBuiltInOneAndAMalformedOneAcceptsN
     folder.SetKey("Access", "AdvancedLevel1", "$argon2id$v=19$m=8,t=1,p=1$broken");
     folder.SetKey("Access", "AdvancedFactory", "");
 
-    EXPECT_TRUE(ui::CheckAccess(path, Account::UserLogin, "owner", "s3cret"));
-    EXPECT_FALSE(ui::CheckAccess(path, Account::UserLogin, "owner", "s3cret!"));
+    EXPECT_EQ(ui::CheckAccess(path, Account::UserLogin, "owner", "s3cret"), AccessCheck::Accepted);
+    EXPECT_EQ(ui::CheckAccess(path, Account::UserLogin, "owner", "s3cret!"), AccessCheck::Refused);
     {
         const platform::IniFile ini(path);
         EXPECT_EQ(ui::AccessValue(ini, Account::AdvancedLevel1), QByteArray("$argon2id$v=19$m=8,t=1,p=1$broken"));
@@ -67,12 +68,55 @@ TEST(AccessCredentials, StoredValueReplacesTheBuiltInOneAndAMalformedOneAcceptsN
     EXPECT_FALSE(ui::AccessValueAccepts(QByteArray(200, 'a'), Account::AdvancedFactory, "", ""));
 }
 
+TEST(AccessCredentials, ValueAskingTooMuchOfACheckIsMalformed) {
+    // Read from the text alone: none of these is hashed.
+    const struct {
+        const char* value;
+        bool wellFormed;
+    } cases[] = {
+        {"$argon2id$v=19$m=65536,t=2,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", true},
+        {"$argon2id$v=19$m=262144,t=8,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", true},
+        {"$argon2id$v=19$m=262145,t=2,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", false},
+        {"$argon2id$v=19$m=65536,t=9,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", false},
+        {"$argon2id$v=19$m=65536,t=2,p=2$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", false},
+        {"$argon2id$v=19$m=2097152,t=4000,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", false},
+        {"$argon2id$v=19$m=00000000065536,t=2,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3", false},
+        {"$argon2id$v=19$m=99999999999999999999,t=2,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9a", false},
+        {"$argon2id$v=19$m=+65536,t=2,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", false},
+        {"$argon2id$v=19$t=2,m=65536,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", false},
+        {"$argon2id$v=19$m=65536,t=2$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", false},
+        {"$argon2i$v=19$m=65536,t=2,p=1$a+z7oIGHC9NK30ThooyNJg$nnXJ7GKOmwV6jloi9Clhyr4kB8MwEFV9afig6UPB3ig", false},
+        {"$argon2id$v=19$m=8,t=1,p=1$broken", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::AccessValueWellFormed(c.value), c.wellFormed) << c.value;
+        if (!c.wellFormed) {
+            EXPECT_FALSE(ui::AccessValueAccepts(c.value, Account::UserLogin, "tulip", "tulip"));
+        }
+    }
+}
+
+TEST(AccessCredentials, StoredValueAskingTooMuchIsReportedMalformedBeforeAnyHashing) {
+    testsupport::TestFolder folder;
+    const QString path = folder.SettingIniPath();
+    QByteArray costly = ui::MakeAccessValue("owner", "s3cret", HashCost::Minimal);
+    costly.replace("m=8,t=1,p=1", "m=2097152,t=4000,p=1");
+    ASSERT_TRUE(costly.contains("$m=2097152,t=4000,p=1$"));
+    folder.SetKey("Access", "UserLogin", costly);
+    folder.SetKey("Access", "FactoryEntry", "$argon2id$v=19$m=8,t=1,p=1$broken");
+    EXPECT_EQ(ui::CheckAccess(path, Account::UserLogin, "owner", "s3cret"), AccessCheck::MalformedValue);
+    EXPECT_EQ(ui::CheckAccess(path, Account::FactoryEntry, "", ""), AccessCheck::MalformedValue);
+    EXPECT_EQ(ui::CheckAccess(path, Account::AdvancedLevel1, "owner", "s3cret"), AccessCheck::Refused)
+        << "the built-in value";
+}
+
 TEST(AccessCredentials, BuiltInValuesRejectWrongTextsAndCheckingWritesNothing) {
     testsupport::TestFolder folder;
     const QString path = folder.SettingIniPath();
     for (Account a : {Account::UserLogin, Account::AdvancedLevel1, Account::AdvancedFactory, Account::FactoryEntry}) {
         EXPECT_TRUE(ui::BuiltInAccessValue(a).startsWith("$argon2id$")) << ui::AccessKey(a).toStdString();
-        EXPECT_FALSE(ui::CheckAccess(path, a, "nobody", "0000")) << ui::AccessKey(a).toStdString();
+        EXPECT_EQ(ui::CheckAccess(path, a, "nobody", "0000"), AccessCheck::Refused) << ui::AccessKey(a).toStdString();
     }
     EXPECT_FALSE(QFile::exists(path));
 }

@@ -6,7 +6,6 @@
 #include "core/AppState.h"
 #include "core/BuiltInMessage.h"
 #include "core/windows/TForm1.h"
-#include "ui/AccessCredentials.h"
 
 TForm13* Form13 = nullptr;
 
@@ -35,9 +34,9 @@ void TForm13::CheckAdvancedLogin() {
     core::AppState& s = core::App();
     const QString name = Edit1->text(), password = Edit2->text();
     int level = 0;
-    if (ui::CheckAccess(s.SettingIniPath, ui::Account::AdvancedFactory, name, password))
+    if (loginCheck_.Accepts(ui::Account::AdvancedFactory, name, password))
         level = 20;
-    else if (ui::CheckAccess(s.SettingIniPath, ui::Account::AdvancedLevel1, name, password))
+    else if (loginCheck_.Accepts(ui::Account::AdvancedLevel1, name, password))
         level = 1;
 
     if (level != 0) {

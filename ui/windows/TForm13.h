@@ -3,6 +3,7 @@
 // menu items and buttons of the main window. The third failure of a run ends
 // the program.
 
+#include "ui/windows/LoginCheck.h"
 #include "ui/windows/LoginWindow.h"
 
 class TForm13 : public LoginWindow {
@@ -17,6 +18,9 @@ public slots:
     void suitempBitBtn1Click();
     void suitempBitBtn2Click();
     void Edit2KeyPress();   // Enter
+
+private:
+    LoginCheck loginCheck_;
 };
 
 extern TForm13* Form13;

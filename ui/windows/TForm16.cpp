@@ -5,7 +5,6 @@
 
 #include "core/AppState.h"
 #include "core/BuiltInMessage.h"
-#include "ui/AccessCredentials.h"
 
 TForm16* Form16 = nullptr;
 
@@ -19,7 +18,7 @@ TForm16::TForm16(QWidget* parent) : LoginWindow("Form16", "用户登录", parent
 
 void TForm16::BitBtn1Click() {
     core::AppState& s = core::App();
-    if (ui::CheckAccess(s.SettingIniPath, ui::Account::UserLogin, Edit1->text(), Edit2->text())) {
+    if (loginCheck_.Accepts(ui::Account::UserLogin, Edit1->text(), Edit2->text())) {
         s.UserLoginPassed = true;
         accept();
         return;

@@ -3,6 +3,7 @@
 // bLogin is set. The main window ends the program when it closes without a
 // successful login.
 
+#include "ui/windows/LoginCheck.h"
 #include "ui/windows/LoginWindow.h"
 
 class TForm16 : public LoginWindow {
@@ -13,6 +14,9 @@ public:
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
+
+private:
+    LoginCheck loginCheck_;
 };
 
 extern TForm16* Form16;

@@ -8,7 +8,6 @@
 #include "core/BuiltInMessage.h"
 #include "core/BoardCommands.h"
 #include "core/windows/PageRows.h"
-#include "ui/AccessCredentials.h"
 #include "ui/windows/AccessWindowParts.h"
 
 TForm29* Form29 = nullptr;
@@ -29,7 +28,7 @@ TForm29::TForm29(QWidget* parent) : platform::Form("Form29", "工厂菜单入口
 }
 
 void TForm29::suitempBitBtn2Click() {
-    if (ui::CheckAccess(core::App().SettingIniPath, ui::Account::FactoryEntry, QString(), Edit1->text())) {
+    if (loginCheck_.Accepts(ui::Account::FactoryEntry, QString(), Edit1->text())) {
         core::ButtonIncDec(CmdFactoryEntry, 1);
         Edit1->clear();
         close();

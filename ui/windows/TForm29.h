@@ -3,6 +3,7 @@
 // factory-entry command.
 
 #include "platform/windows/Form.h"
+#include "ui/windows/LoginCheck.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,9 @@ public slots:
 protected:
     // The code never waits in the field for the next person.
     void hideEvent(QHideEvent* event) override;
+
+private:
+    LoginCheck loginCheck_;
 };
 
 extern TForm29* Form29;

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "core/AppState.h"
 #include "core/Links.h"
@@ -216,6 +218,87 @@ TEST_F(PlanWindows, FortyRemoteRecallsInRandomTrafficAreAllRecalledInOrder) {
     for (size_t k = 0; k < sent.size(); ++k) pauses.insert(pauses.end(), {1000, 200});
     EXPECT_EQ(Waits(), pauses);
     EXPECT_TRUE(run->seams.messages.shown.empty());
+}
+
+QByteArray RecallFrame(int plan) { return QByteArray("\xFA\xF5Recall", 8) + char(plan) + '.'; }
+
+// Ticks until the wall link holds no package; the sizes of the monitor lines
+// (hex: three characters a byte) they added.
+std::vector<int> TickUntilTaken() {
+    const qsizetype before = Form24->Lines().size();
+    for (int tick = 0; tick < 10 && core::YbCommDevice(1).ReceivedBytes() > 0; ++tick) Form1->Timer1Timer();
+    std::vector<int> sizes;
+    for (const QString& line : Form24->Lines().mid(before)) sizes.push_back(int(line.size() / 3));
+    return sizes;
+}
+
+TEST_F(PlanWindows, RecallFrameAcrossThePackageSizeLimitIsRecalledOnce) {
+    for (int plan = 0; plan < 9; ++plan) folder.SetKey("Wall", QString("Wall_Mode%1_En").arg(plan), "1");
+    Start();
+    Form1->Timer1->stop();
+    core::App().SerialMonitorOn = true;
+    Form24->N3->trigger();   // hex lines
+    constexpr int kMax = platform::SerialLink::kMaxPackage;
+
+    // The matrix's preset recall of plans 1 .. 9.
+    const std::string kPresetRecalls[] = {
+        "C5 B1 07 A2 03 11 00 01 BE", "C5 B1 07 A2 03 11 00 02 BF", "C5 B1 07 A2 03 11 00 03 C0",
+        "C5 B1 07 A2 03 11 00 04 C1", "C5 B1 07 A2 03 11 00 05 C2", "C5 B1 07 A2 03 11 00 06 C3",
+        "C5 B1 07 A2 03 11 00 07 C4", "C5 B1 07 A2 03 11 00 08 A3", "C5 B1 07 A2 03 11 00 09 C6",
+    };
+
+    // One write each: noise, then the frame across byte 4096 of the burst.
+    std::mt19937 random(4087);
+    for (int offset = kMax - 9; offset <= kMax - 1; ++offset) {
+        SCOPED_TRACE(offset);
+        const int plan = offset - (kMax - 9);
+        const QByteArray burst = Noise(random, offset) + RecallFrame(plan);
+        // A machine too busy to deliver the burst without a pause tries again.
+        bool delivered = false;
+        for (int attempt = 0; attempt < 20 && !delivered; ++attempt) {
+            Waits().clear();
+            ASSERT_TRUE(testsupport::GiveWholePackage(wall, core::YbCommDevice(1), burst));
+            const std::vector<int> sizes = TickUntilTaken();
+            const std::string sent = Hex(matrix.ReadUntilSilence(100));
+            delivered = sizes == std::vector<int>{kMax, offset + 10 - kMax};
+            if (!delivered) continue;
+            EXPECT_EQ(sent, kPresetRecalls[plan]) << "the plan's preset recalled once";
+            EXPECT_EQ(Waits(), (std::vector<int>{1000, 200}));
+            EXPECT_EQ(core::App().CurrentPlan, plan);
+        }
+        EXPECT_TRUE(delivered) << "the burst never came as one package at the size and its rest";
+    }
+    EXPECT_TRUE(run->seams.messages.shown.empty());
+}
+
+TEST_F(PlanWindows, RecallFrameSplitByASilenceIsNotRecalled) {
+    folder.SetKey("Wall", "Wall_Mode3_En", "1");
+    Start();
+    Form1->Timer1->stop();
+    core::App().SerialMonitorOn = true;
+    Form24->N3->trigger();
+    std::mt19937 random(80);
+    const struct {
+        const char* name;
+        int noise;
+        int cut;   // frame bytes before the silence
+    } cases[] = {
+        {"in a short package", 100, 5},
+        {"at the package size", platform::SerialLink::kMaxPackage - 6, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Waits().clear();
+        core::App().CurrentPlan = 0;
+        const QByteArray frame = RecallFrame(3);
+        ASSERT_TRUE(testsupport::GiveWholePackage(wall, core::YbCommDevice(1), Noise(random, c.noise) + frame.left(c.cut)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));   // the silence
+        ASSERT_TRUE(testsupport::GiveWholePackage(wall, core::YbCommDevice(1), frame.mid(c.cut)));
+        EXPECT_EQ(TickUntilTaken(), (std::vector<int>{c.noise + c.cut, 10 - c.cut}));
+        EXPECT_EQ(Hex(matrix.ReadUntilSilence(100)), "");
+        EXPECT_TRUE(Waits().empty());
+        EXPECT_EQ(core::App().CurrentPlan, 0);
+    }
 }
 
 class Rename : public ::testing::Test {

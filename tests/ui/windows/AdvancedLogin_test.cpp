@@ -149,4 +149,20 @@ TEST(AdvancedLogin, EnterWithTheRightCredentialsLogsInAndCancelHides) {
     EXPECT_TRUE(p.Messages().isEmpty());
 }
 
+TEST(AdvancedLogin, MalformedFactoryValueIsNamedOnceAndTheLevel1AccountStillLogsIn) {
+    Program p(1);
+    p.folder.SetKey("Access", "AdvancedFactory", "$argon2id$v=19$m=8,t=1,p=1$broken");
+    p.StartActive();
+    Login(kFactory, kFactoryPassword);
+    EXPECT_EQ(core::App().AccessLevel, 0);
+    EXPECT_EQ(core::App().LoginFailCount, 1);
+    Login(kLevel1, kLevel1Password);
+    EXPECT_EQ(core::App().AccessLevel, 1);
+    const QStringList shown = p.Messages();
+    ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Tessaline: Key AdvancedFactory of section [Access]")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains("broken"));
+    EXPECT_EQ(shown[1], "Failure: User name or password error!");
+}
+
 }  // namespace

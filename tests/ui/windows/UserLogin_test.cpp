@@ -96,6 +96,43 @@ TEST(UserLogin, CancelEscapeAndTheTitleBarWithoutSuccessEndTheProgram) {
     }
 }
 
+TEST(UserLogin, ValueAskingTooMuchAcceptsNothingAtOnceAndNamesItsKeyOnce) {
+    struct Case {
+        int language;
+        const char* failure;
+        const char* keyText;
+    } cases[] = {
+        {0, "提示: 登录失败！用户名或密码错误!", "[Access] 节的键 UserLogin 不是有效的登录值"},
+        {1, "Tips: Login Failure！User name or password error!", "Key UserLogin of section [Access]"},
+    };
+    for (const Case& c : cases) {
+        Program p(c.language);
+        QByteArray costly = ui::MakeAccessValue(kUser, kUserPassword, ui::HashCost::Minimal);
+        costly.replace("m=8,t=1,p=1", "m=2097152,t=4000,p=1");
+        ASSERT_TRUE(costly.contains("$m=2097152,t=4000,p=1$"));
+        p.folder.SetKey("Access", "UserLogin", costly);
+        bool stayed = false;
+        RunLogin(p, [&] {
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                Type(Form16->Edit1, kUser);
+                Type(Form16->Edit2, kUserPassword);
+                QTest::mouseClick(Form16->BitBtn1, Qt::LeftButton);
+            }
+            stayed = Form16->isVisible();
+            QTest::mouseClick(Form16->BitBtn2, Qt::LeftButton);
+        });
+        EXPECT_TRUE(stayed) << c.language;
+        EXPECT_FALSE(core::App().UserLoginPassed);
+        const QStringList shown = p.Messages();
+        ASSERT_EQ(shown.size(), 3) << shown.join("\n").toStdString();
+        EXPECT_TRUE(shown[0].startsWith("Tessaline: ")) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(c.keyText)) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("tessaline --login-hash")) << shown[0].toStdString();
+        EXPECT_FALSE(shown[0].contains(costly.mid(costly.lastIndexOf('$') + 1))) << "the value stays unshown";
+        EXPECT_EQ(shown.mid(1), QStringList({c.failure, c.failure})) << "told once, then the window's own message";
+    }
+}
+
 TEST(UserLogin, NotShownWithoutBLogin) {
     Program p;
     p.StartActive();
