@@ -13,6 +13,7 @@
 #include "ui/LanguageFile.h"
 #include "ui/WindowTexts.h"
 #include "ui/windows/ComposedTextHooks.h"
+#include "core/windows/TextRoom.h"
 
 #include "camera/windows/TForm31.h"
 #include "core/windows/TForm1.h"
@@ -200,6 +201,10 @@ void ApplyTextTable(QWidget* window, const WindowTextTable& table, const Languag
         SetRowText(window, row, row.kind == TextKind::Fixed ? builtIn : texts.Text(QString::fromUtf8(row.key), builtIn));
     }
     ApplyComposedTexts(table.window, window, texts);
+    if (window == Form1)
+        Form1->FitPageTexts();
+    else
+        FitWindowToTexts(window);
 }
 
 void ApplyWindowTexts(const LanguageFile& texts) {

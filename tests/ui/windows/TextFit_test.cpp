@@ -1,0 +1,175 @@
+// Every text shows whole in its control and every control lies inside its
+// window, in the three languages: the built-in Chinese texts and the English
+// and Traditional Chinese texts of the shipped language file. Every window
+// is shown; the main window with each of its pages in turn, for every
+// controller model, with read-back on and off; other windows with each page
+// of their page controls in turn.
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "core/windows/TForm1.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/windows/ProgramRun.h"
+#include "tests/support/windows/TextFit.h"
+#include "tests/ui/LanguageFixture.h"
+#include "ui/windows/WindowTextApplier.h"
+
+namespace {
+
+using testsupport::TextFitProblem;
+
+struct Exception {
+    const char* window;
+    const char* control;
+    const char* language;
+};
+
+// Controls known not to fit yet; each entry must still fail, so that the
+// list shrinks as they are fixed. All of them belong to the main window's
+// block layout (page control, logo, status bar, side buttons), which places
+// them from the window's size.
+const Exception kRemainingTextFitExceptions[] = {
+    // The page control and the logo reach below the window's client area.
+    {"Form1", "PageControl1", "CHINESE"},
+    {"Form1", "PageControl1", "ENGLISH"},
+    {"Form1", "PageControl1", "TAIWAN"},
+    {"Form1", "Image1", "CHINESE"},
+    {"Form1", "Image1", "ENGLISH"},
+    {"Form1", "Image1", "TAIWAN"},
+    // The page control's tabs at the factory level are wider than the page
+    // control: the last ones scroll out of view.
+    {"Form1", "PageControl1 tabs", "CHINESE"},
+    {"Form1", "PageControl1 tabs", "ENGLISH"},
+    {"Form1", "PageControl1 tabs", "TAIWAN"},
+    // The status bar's first panel lies under the page control; its last
+    // panel is wider than what is left of the bar.
+    {"Form1", "suiStatusBar1Panel0", "CHINESE"},
+    {"Form1", "suiStatusBar1Panel0", "ENGLISH"},
+    {"Form1", "suiStatusBar1Panel0", "TAIWAN"},
+    {"Form1", "suiStatusBar1Panel5", "CHINESE"},
+    {"Form1", "suiStatusBar1Panel5", "ENGLISH"},
+    {"Form1", "suiStatusBar1Panel5", "TAIWAN"},
+    // "Temperature" in the side button sized for "温度信息".
+    {"Form1", "btn2", "ENGLISH"},
+};
+
+struct Language {
+    const char* name;
+    QAction* TForm1::*item;
+};
+const Language kLanguages[] = {
+    {"CHINESE", &TForm1::N17},
+    {"ENGLISH", &TForm1::N18},
+    {"TAIWAN", &TForm1::N64},
+};
+
+constexpr int kMainPages = 10;
+constexpr int kHiddenAtFactoryLevel = 8;   // TabSheet9
+
+using Key = std::tuple<QString, QString, QString>;   // window, control, language
+
+class TextFitRun {
+public:
+    void Collect(QWidget* window, const QString& language, const QString& state) {
+        QApplication::processEvents();
+        for (const TextFitProblem& p : testsupport::TextFitProblems(window)) {
+            const Key key{p.window, p.control, language};
+            if (found_.count(key)) continue;
+            found_[key] = QString("%1 %2 [%3%4] \"%5\": %6")
+                              .arg(p.window, p.control, language, state.isEmpty() ? "" : ", " + state, p.text, p.what);
+        }
+    }
+
+    // Each page of each of the window's page controls in turn.
+    void CollectPages(QWidget* window, const QString& language) {
+        Collect(window, language, QString());
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            const int before = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                Collect(window, language, "page " + tabs->tabText(i));
+            }
+            tabs->setCurrentIndex(before);
+        }
+    }
+
+    void CollectMainWindow(const QString& language) {
+        TForm1* form = Form1;
+        form->ShowAccessItems(20);
+        for (int model = 0; model < 12; ++model) {
+            form->ModelItemClick(model);
+            for (bool readBack : {true, false}) {
+                form->ReadEnable(readBack);
+                for (int page = 0; page < kMainPages; ++page) {
+                    for (int i = 0; i < kMainPages; ++i)
+                        form->PageControl1->setTabVisible(i, i != kHiddenAtFactoryLevel || i == page);
+                    form->PageControl1->setCurrentIndex(page);
+                    Collect(form, language,
+                            QString("model %1, read-back %2, page %3")
+                                .arg(TForm1::kModelValues[model])
+                                .arg(readBack ? "on" : "off")
+                                .arg(form->PageControl1->tabText(page).trimmed()));
+                }
+            }
+        }
+    }
+
+    std::map<Key, QString> found_;
+};
+
+TEST(TextFit, EveryTextShowsWholeAndEveryControlLiesInsideItsWindow) {
+    TextFitRun fit;
+    QStringList covered;
+    // Each language in a program of its own, chosen from the language menu.
+    for (const Language& language : kLanguages) {
+        testsupport::TestFolder folder;
+        ASSERT_TRUE(testsupport::PlaceShippedLanguageFile(folder.Path()));
+        testsupport::ProgramRun run(folder);
+        run.Activate();
+        // Shown once in the built-in texts before the language is chosen.
+        Form1->ShowAccessItems(20);
+        for (int n = 1; n <= 39; ++n)
+            if (QWidget* window = ui::TextWindow(n)) window->show();
+        QApplication::processEvents();
+        (Form1->*language.item)->trigger();
+        for (int n = 1; n <= 39; ++n) {
+            QWidget* window = ui::TextWindow(n);
+            if (!window) continue;
+            if (&language == &kLanguages[0]) covered << window->objectName();
+            window->show();
+            if (n == 1)
+                fit.CollectMainWindow(language.name);
+            else
+                fit.CollectPages(window, language.name);
+            window->hide();
+        }
+    }
+    std::cout << "Windows covered: " << covered.join(" ").toStdString() << "\n";
+    EXPECT_EQ(covered.size(), 37);
+
+    std::set<Key> known;
+    for (const Exception& e : kRemainingTextFitExceptions)
+        if (*e.window) known.insert({e.window, e.control, e.language});
+    QStringList unexpected;
+    for (const auto& [key, message] : fit.found_)
+        if (!known.count(key)) unexpected << message;
+    QStringList fixed;
+    for (const Key& key : known)
+        if (!fit.found_.count(key))
+            fixed << QString("{\"%1\", \"%2\", \"%3\"}").arg(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.size() << " texts or controls do not fit:\n"
+                                      << unexpected.join("\n").toStdString();
+    EXPECT_TRUE(fixed.isEmpty()) << "These now fit; remove them from kRemainingTextFitExceptions:\n"
+                                 << fixed.join("\n").toStdString();
+}
+
+}  // namespace
