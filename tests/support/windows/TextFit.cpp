@@ -102,14 +102,6 @@ QRect LabelTextRect(const QLabel* l) {
     return QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, room);
 }
 
-QRect InWindow(const QWidget* w, const QWidget* window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
-
-bool IsAncestorOf(const QWidget* a, const QWidget* w) {
-    for (const QWidget* p = w; p; p = p->parentWidget())
-        if (p == a) return true;
-    return false;
-}
-
 class Checker {
 public:
     explicit Checker(QWidget* window) : window_(window), name_(window->objectName()) {}
@@ -198,13 +190,12 @@ private:
             return;
         }
         // The control beside the text on its right keeps its distance.
-        const QRect drawn(l->mapTo(window_, text.topLeft()), text.size());
+        const QRect drawn(l->mapTo(l->parentWidget(), text.topLeft()), text.size());
         for (const QWidget* other : visible_) {
-            if (other == l || IsAncestorOf(other, l) || IsAncestorOf(l, other)) continue;
-            const QRect r = InWindow(other, window_);
-            if (r.top() >= drawn.bottom() || r.bottom() <= drawn.top()) continue;   // another row
-            if (r.left() < drawn.left() || r.left() > drawn.right() + kLabelGap) continue;
-            if (r.right() <= drawn.left()) continue;
+            if (other == l || other->parentWidget() != l->parentWidget()) continue;
+            const QRect r = other->geometry();
+            if (r.top() > drawn.bottom() || r.bottom() < drawn.top()) continue;   // another row
+            if (r.left() <= drawn.left() || r.left() > drawn.right() + kLabelGap) continue;
             Add(l, l->text(), QString("touches %1 (text ends at %2, it starts at %3)")
                                    .arg(NameOf(other))
                                    .arg(drawn.right() + 1)

@@ -49,11 +49,7 @@ const Exception kRemainingTextFitExceptions[] = {
     {"Form1", "PageControl1 tabs", "CHINESE"},
     {"Form1", "PageControl1 tabs", "ENGLISH"},
     {"Form1", "PageControl1 tabs", "TAIWAN"},
-    // The status bar's first panel lies under the page control; its last
-    // panel is wider than what is left of the bar.
-    {"Form1", "suiStatusBar1Panel0", "CHINESE"},
-    {"Form1", "suiStatusBar1Panel0", "ENGLISH"},
-    {"Form1", "suiStatusBar1Panel0", "TAIWAN"},
+    // The status bar's last panel is wider than what is left of the bar.
     {"Form1", "suiStatusBar1Panel5", "CHINESE"},
     {"Form1", "suiStatusBar1Panel5", "ENGLISH"},
     {"Form1", "suiStatusBar1Panel5", "TAIWAN"},
@@ -89,36 +85,32 @@ public:
     }
 
     // Each page of each of the window's page controls in turn.
-    void CollectPages(QWidget* window, const QString& language) {
-        Collect(window, language, QString());
+    void CollectPages(QWidget* window, const QString& language, const QString& state) {
+        Collect(window, language, state);
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
             const int before = tabs->currentIndex();
             for (int i = 0; i < tabs->count(); ++i) {
                 if (!tabs->isTabVisible(i)) continue;
                 tabs->setCurrentIndex(i);
-                Collect(window, language, "page " + tabs->tabText(i));
+                Collect(window, language, state + ", page " + tabs->tabText(i));
             }
             tabs->setCurrentIndex(before);
         }
     }
 
-    void CollectMainWindow(const QString& language) {
+    // Every page with read-back on and off, the tabs of the factory level.
+    void CollectMainWindow(const QString& language, const QString& model) {
         TForm1* form = Form1;
         form->ShowAccessItems(20);
-        for (int model = 0; model < 12; ++model) {
-            form->ModelItemClick(model);
-            for (bool readBack : {true, false}) {
-                form->ReadEnable(readBack);
-                for (int page = 0; page < kMainPages; ++page) {
-                    for (int i = 0; i < kMainPages; ++i)
-                        form->PageControl1->setTabVisible(i, i != kHiddenAtFactoryLevel || i == page);
-                    form->PageControl1->setCurrentIndex(page);
-                    Collect(form, language,
-                            QString("model %1, read-back %2, page %3")
-                                .arg(TForm1::kModelValues[model])
-                                .arg(readBack ? "on" : "off")
-                                .arg(form->PageControl1->tabText(page).trimmed()));
-                }
+        for (bool readBack : {true, false}) {
+            form->ReadEnable(readBack);
+            for (int page = 0; page < kMainPages; ++page) {
+                for (int i = 0; i < kMainPages; ++i)
+                    form->PageControl1->setTabVisible(i, i != kHiddenAtFactoryLevel || i == page);
+                form->PageControl1->setCurrentIndex(page);
+                Collect(form, language,
+                        QString("model %1, read-back %2, page %3")
+                            .arg(model, readBack ? "on" : "off", form->PageControl1->tabText(page).trimmed()));
             }
         }
     }
@@ -129,33 +121,37 @@ public:
 TEST(TextFit, EveryTextShowsWholeAndEveryControlLiesInsideItsWindow) {
     TextFitRun fit;
     QStringList covered;
-    // Each language in a program of its own, chosen from the language menu.
+    // Each language in a program of its own, chosen from the language menu
+    // after every window was shown in the built-in texts; then every
+    // controller model in turn, the language chosen again with it.
     for (const Language& language : kLanguages) {
         testsupport::TestFolder folder;
         ASSERT_TRUE(testsupport::PlaceShippedLanguageFile(folder.Path()));
         testsupport::ProgramRun run(folder);
         run.Activate();
-        // Shown once in the built-in texts before the language is chosen.
+        if (covered.isEmpty())
+            for (int n = 1; n <= 39; ++n)
+                if (QWidget* window = ui::TextWindow(n)) covered << window->objectName();
         Form1->ShowAccessItems(20);
         for (int n = 1; n <= 39; ++n)
             if (QWidget* window = ui::TextWindow(n)) window->show();
         QApplication::processEvents();
-        (Form1->*language.item)->trigger();
-        for (int n = 1; n <= 39; ++n) {
-            QWidget* window = ui::TextWindow(n);
-            if (!window) continue;
-            if (&language == &kLanguages[0]) covered << window->objectName();
-            window->show();
-            if (n == 1)
-                fit.CollectMainWindow(language.name);
-            else
-                fit.CollectPages(window, language.name);
-            window->hide();
+        for (int position = 0; position < 12; ++position) {
+            Form1->ModelItemClick(position);
+            (Form1->*language.item)->trigger();
+            const QString model = QString::number(TForm1::kModelValues[position]);
+            fit.CollectMainWindow(language.name, model);
+            for (int n = 2; n <= 39; ++n) {
+                QWidget* window = ui::TextWindow(n);
+                if (!window) continue;
+                window->show();
+                fit.CollectPages(window, language.name, "model " + model);
+                window->hide();
+            }
         }
     }
     std::cout << "Windows covered: " << covered.join(" ").toStdString() << "\n";
     EXPECT_EQ(covered.size(), 37);
-
     std::set<Key> known;
     for (const Exception& e : kRemainingTextFitExceptions)
         if (*e.window) known.insert({e.window, e.control, e.language});
