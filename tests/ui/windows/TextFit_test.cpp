@@ -7,6 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -166,6 +174,60 @@ TEST(TextFit, EveryTextShowsWholeAndEveryControlLiesInsideItsWindow) {
                                       << unexpected.join("\n").toStdString();
     EXPECT_TRUE(fixed.isEmpty()) << "These now fit; remove them from kRemainingTextFitExceptions:\n"
                                  << fixed.join("\n").toStdString();
+}
+
+// The checker itself: one window with a problem of every kind, and the same
+// controls with room enough.
+TEST(TextFit, TheCheckerFindsEveryKindOfProblem) {
+    for (const bool room : {false, true}) {
+        QDialog window;
+        window.setObjectName("Sample");
+        window.setWindowTitle("Sample window caption");
+        window.resize(room ? 600 : 150, 300);
+        const int w = room ? 200 : 30;
+        auto* button = new QPushButton("Focus Near", &window);
+        button->setObjectName("Button");
+        button->setGeometry(4, 4, w, 24);
+        auto* check = new QCheckBox("Use matrix", &window);
+        check->setObjectName("Check");
+        check->setGeometry(4, 32, w, 22);
+        auto* label = new QLabel("User name:", &window);
+        label->setObjectName("Label");
+        label->setGeometry(4, 60, room ? 100 : 80, 20);
+        auto* edit = new QLineEdit(&window);
+        edit->setObjectName("Edit");
+        edit->setGeometry(room ? 110 : 74, 60, 30, 20);
+        auto* list = new QComboBox(&window);
+        list->setObjectName("List");
+        list->addItems({"On", "Normal"});
+        list->setGeometry(4, 88, room ? 200 : 50, 22);
+        auto* box = new QGroupBox("Primary Colors", &window);
+        box->setObjectName("Box");
+        box->setGeometry(4, 116, room ? 200 : 40, 40);
+        auto* plans = new QListWidget(&window);
+        plans->setObjectName("Plans");
+        plans->addItems({"Plan 1", "Plan 10"});
+        plans->setGeometry(4, 160, room ? 200 : 30, 60);
+        auto* tabs = new QTabWidget(&window);
+        tabs->setObjectName("Tabs");
+        for (const char* tab : {"Picture", "Geometry", "Light Engine"}) tabs->addTab(new QWidget, tab);
+        tabs->setGeometry(room ? 250 : 4, 4, room ? 340 : 120, 100);
+        auto* outside = new QLabel("x", &window);
+        outside->setObjectName("Outside");
+        outside->setGeometry(room ? 4 : 140, 230, 20, 20);
+        window.show();
+        QApplication::processEvents();
+
+        QStringList found;
+        for (const TextFitProblem& p : testsupport::TextFitProblems(&window)) found << p.control;
+        found.removeDuplicates();
+        found.sort();
+        if (room) {
+            EXPECT_EQ(found, QStringList{}) << found.join(" ").toStdString();
+        } else {
+            EXPECT_EQ(found, (QStringList{"Box", "Button", "Check", "Label", "List", "Outside", "Plans", "Sample", "Tabs tabs"}));
+        }
+    }
 }
 
 }  // namespace
