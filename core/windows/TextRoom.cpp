@@ -104,7 +104,7 @@ bool SameRow(const QWidget* a, const QWidget* b) {
 QWidget* RightNeighbour(const QList<QWidget*>& siblings, const QWidget* w, int x) {
     QWidget* nearest = nullptr;
     for (QWidget* s : siblings) {
-        if (s == w || !SameRow(w, s) || s->x() <= w->x() || s->x() + s->width() <= x) continue;
+        if (s == w || s->isHidden() || !SameRow(w, s) || s->x() <= w->x() || s->x() + s->width() <= x) continue;
         if (!nearest || s->x() < nearest->x()) nearest = s;
     }
     return nearest;
@@ -147,6 +147,12 @@ private:
             extra = GiveTextsRoom(w);
         }
         extra = std::max(extra, TextWidthNeeded(w) - w->width());
+        // A hidden control (a text holder, or one shown in another state)
+        // widens in place and moves nothing.
+        if (w->isHidden()) {
+            if (extra > 0) w->resize(w->width() + extra, w->height());
+            return;
+        }
         if (extra > 0) Widen(w, extra);
         if (auto* label = qobject_cast<QLabel*>(w); label && LabelNeeds(label) > 0) KeepLabelGap(label);
     }
@@ -198,7 +204,8 @@ private:
 
     int RightEnd() const {
         int end = 0;
-        for (const QWidget* w : children_) end = std::max(end, w->x() + w->width());
+        for (const QWidget* w : children_)
+            if (!w->isHidden()) end = std::max(end, w->x() + w->width());
         return end;
     }
 
