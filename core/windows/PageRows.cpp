@@ -1,13 +1,13 @@
 #include "core/windows/PageRows.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/windows/NumericEdit.h"
 #include "core/windows/TextRoom.h"

@@ -13,7 +13,6 @@
 #include "ui/LanguageFile.h"
 #include "ui/WindowTexts.h"
 #include "ui/windows/ComposedTextHooks.h"
-#include "core/windows/TextRoom.h"
 
 #include "camera/windows/TForm31.h"
 #include "core/windows/TForm1.h"
@@ -22,6 +21,7 @@
 #include "core/windows/TForm28.h"
 #include "core/windows/TForm39.h"
 #include "core/windows/TForm9.h"
+#include "core/windows/TextRoom.h"
 #include "matrix/windows/TForm10.h"
 #include "matrix/windows/TForm14.h"
 #include "matrix/windows/TForm17.h"

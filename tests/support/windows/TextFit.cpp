@@ -75,13 +75,13 @@ int IndicatorButtonNeeds(const QAbstractButton* b, bool radio) {
 }
 
 int ComboNeeds(const QComboBox* c, QString* widest) {
-    int w = 0;
+    int w = -1;
     for (int i = 0; i < c->count(); ++i) {
         int iw = c->fontMetrics().horizontalAdvance(c->itemText(i));
         if (!c->itemIcon(i).isNull()) iw += c->iconSize().width() + 4;
-        if (iw > w || widest->isEmpty()) {
-            w = std::max(w, iw);
-            if (iw >= w) *widest = c->itemText(i);
+        if (iw > w) {
+            w = iw;
+            *widest = c->itemText(i);
         }
     }
     QStyleOptionComboBox opt;
