@@ -7,16 +7,40 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/windows/NumericEdit.h"
+#include "core/windows/TextRoom.h"
 
 namespace {
 
-QFrame* MakePanel(QWidget* parent, const char* name, QPoint at) {
-    auto* panel = new QFrame(parent);
+// Designed widths of a row's name label and value field.
+constexpr int kLabelWidth = 62;
+constexpr int kEditWidth = 62;
+// The value field keeps room for its digits.
+constexpr int kEditMinimum = 34;
+constexpr int kListRowListWidth = 91;
+constexpr int kStepListWidth = 57;
+constexpr int kButtonsX = 157;
+
+// A row's panel: lays its controls out again for their texts.
+class RowPanel : public QFrame, public FitsOwnTexts {
+public:
+    using QFrame::QFrame;
+    void FitTexts() override { LayOutRow(row, readBackOn); }
+    PageRow row;
+    bool readBackOn = true;
+};
+
+RowPanel* MakePanel(QWidget* parent, const char* name, QPoint at) {
+    auto* panel = new RowPanel(parent);
     panel->setObjectName(name);
     panel->setGeometry(QRect(at, QSize(kRowWidth, kRowHeight)));
     return panel;
+}
+
+void Remember(const PageRow& row) {
+    if (auto* panel = dynamic_cast<RowPanel*>(row.Panel)) panel->row = row;
 }
 
 QPushButton* MakeRowButton(QWidget* parent, const char* name, const QString& caption) {
@@ -81,6 +105,7 @@ PageRow MakeBarRow(QWidget* parent, const BarRowNames& n, const QString& caption
     row.Read = MakeButton(row.Panel, n.read, QStringLiteral("读"), QRect(157, 2, 40, 22));
     row.Write = MakeButton(row.Panel, n.write, QStringLiteral("写"), QRect(157, 25, 40, 22));
     row.ReadBackOnly = {row.Edit, row.Bar, row.Read, row.Write};
+    Remember(row);
     ApplyReadBackLayout(row, true);
     return row;
 }
@@ -96,6 +121,7 @@ PageRow MakeListRow(QWidget* parent, const ListRowNames& n, const QString& capti
     row.Read = MakeButton(row.Panel, n.read, readCaption, QRect(157, 2, 40, 22));
     row.Write = MakeButton(row.Panel, n.write, writeCaption, QRect(157, 25, 40, 22));
     row.ReadBackOnly = {row.Read, row.Write};
+    Remember(row);
     ApplyReadBackLayout(row, true);
     return row;
 }
@@ -109,17 +135,33 @@ void ApplyReadBackLayout(const PageRow& row, bool on) {
             row.Panel->setLineWidth(1);
         }
     }
-    if (row.Label) {
-        const QSize size = row.Label->size();
-        row.Label->setGeometry(QRect(on ? QPoint(0, 8) : QPoint(8, 19), size));
-        row.Label->setAlignment(Qt::AlignVCenter | (on ? Qt::AlignLeft : Qt::AlignHCenter));
-    }
-    if (row.Minus) row.Minus->setGeometry(on ? QRect(128, 25, 25, 22) : QRect(72, 12, 25, 25));
-    if (row.Plus) row.Plus->setGeometry(on ? QRect(128, 2, 25, 22) : QRect(112, 12, 25, 25));
-    if (row.List) {
-        row.List->setGeometry(on ? QRect(0, 26, 91, 22) : QRect(72, 15, 57, 22));
-    }
+    if (auto* panel = dynamic_cast<RowPanel*>(row.Panel)) panel->readBackOn = on;
+    if (row.Label) row.Label->setAlignment(Qt::AlignVCenter | (on ? Qt::AlignLeft : Qt::AlignHCenter));
+    LayOutRow(row, on);
     for (QWidget* w : row.ReadBackOnly) w->setVisible(on);
+}
+
+void LayOutRow(const PageRow& row, bool on) {
+    // The name label widens for its text; what stands beside it moves right
+    // and the value field gives up that room, so the row keeps its size.
+    const int labelNeeds = row.Label ? TextWidthNeeded(row.Label) : 0;
+    const int listNeeds = row.List ? TextWidthNeeded(row.List) : 0;
+    if (row.List) {
+        // List rows: in the read-back layout the label stands alone above the list.
+        const int label = std::max(kLabelWidth, on ? labelNeeds : labelNeeds + kLabelGap);
+        const int shift = on ? 0 : label - kLabelWidth;
+        if (row.Label) row.Label->setGeometry(on ? QRect(0, 8, label, 16) : QRect(8, 19, label, 16));
+        row.List->setGeometry(on ? QRect(0, 26, std::max(kListRowListWidth, listNeeds), 22)
+                                 : QRect(72 + shift, 15, std::max(kStepListWidth, listNeeds), 22));
+    } else {
+        const int shift = std::clamp(labelNeeds + kLabelGap - kLabelWidth, 0, kEditWidth - kEditMinimum);
+        if (row.Label) row.Label->setGeometry(on ? QRect(0, 8, kLabelWidth + shift, 16) : QRect(8, 19, kLabelWidth + shift, 16));
+        if (row.Edit) row.Edit->setGeometry(kLabelWidth + shift, 3, kEditWidth - shift, 20);
+        if (row.Minus) row.Minus->setGeometry(on ? QRect(128, 25, 25, 22) : QRect(72 + shift, 12, 25, 25));
+        if (row.Plus) row.Plus->setGeometry(on ? QRect(128, 2, 25, 22) : QRect(112 + shift, 12, 25, 25));
+    }
+    if (row.Read) row.Read->move(kButtonsX, row.Read->y());
+    if (row.Write) row.Write->move(kButtonsX, row.Write->y());
 }
 
 void RefillList(QComboBox* list, const QStringList& items) {

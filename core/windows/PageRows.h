@@ -78,6 +78,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
 
 // The row in the read-back layout (on) or in the step layout (off).
 void ApplyReadBackLayout(const PageRow& row, bool on);
+// Places the row's controls in that layout, the name label as wide as its text.
+void LayOutRow(const PageRow& row, bool on);
 
 // Fills a list without running its handlers; keeps the chosen item when the
 // new list still has it, else chooses the first.

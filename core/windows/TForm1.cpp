@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "core/AppState.h"
 #include "core/Links.h"
@@ -221,6 +222,10 @@ void TForm1::BuildWidgets() {
             Panels[i] = new QFrame(TabSheets[i]);
             Panels[i]->setObjectName(QString("Panel%1").arg(50 + i));
             Panels[i]->resize(676, 164);
+            // The page's panel fills the page.
+            auto* fill = new QVBoxLayout(TabSheets[i]);
+            fill->setContentsMargins(0, 0, 0, 0);
+            fill->addWidget(Panels[i]);
         }
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -440,6 +445,7 @@ void TForm1::SetBoardModelControls() {
     SetBoardReadBackBox();
     SetBoardSubWindowRows();
     ReadEnable(s.Setting.bReadEn != 0);
+    FitPageTexts();
 }
 
 void TForm1::SetLanguage(int language) {

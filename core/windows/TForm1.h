@@ -113,6 +113,8 @@ public:
     void BuildPages();
     // Places the side panel's buttons below btn2 and btn3.
     void LayoutSidePanel();
+    // Widens the pages' controls for their texts (after a language or a model).
+    void FitPageTexts();
 
     // Read-back: into a bar and its edit, or into an option list; true when
     // a reply came. LastReadValue and LastReadOk hold the outcome.

@@ -9,6 +9,7 @@
 
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
+#include "core/windows/TextRoom.h"
 #include "wall/windows/LightEnginePage.h"
 #include "wall/windows/PicturePages.h"
 #include "wall/windows/SubWindowRows.h"
@@ -49,6 +50,11 @@ void TForm1::LayoutSidePanel() {
         b->move(x, y);
         y += 32;
     }
+}
+
+void TForm1::FitPageTexts() {
+    // The pages keep their size: the page control is laid out with the window.
+    for (QWidget* page : TabSheets) GiveTextsRoom(page);
 }
 
 void TForm1::SetBoardPageRows() {

@@ -21,6 +21,7 @@
 #include "core/windows/TForm28.h"
 #include "core/windows/TForm39.h"
 #include "core/windows/TForm9.h"
+#include "core/windows/TextRoom.h"
 #include "matrix/windows/TForm10.h"
 #include "matrix/windows/TForm14.h"
 #include "matrix/windows/TForm17.h"
@@ -200,6 +201,10 @@ void ApplyTextTable(QWidget* window, const WindowTextTable& table, const Languag
         SetRowText(window, row, row.kind == TextKind::Fixed ? builtIn : texts.Text(QString::fromUtf8(row.key), builtIn));
     }
     ApplyComposedTexts(table.window, window, texts);
+    if (window == Form1)
+        Form1->FitPageTexts();
+    else
+        FitWindowToTexts(window);
 }
 
 void ApplyWindowTexts(const LanguageFile& texts) {

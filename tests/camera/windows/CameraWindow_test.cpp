@@ -122,7 +122,9 @@ TEST_F(CameraWindow, ControlsCaptionsAndLayout) {
     EXPECT_NE(Control<QLineEdit>(Form31, "suiEdit1"), nullptr);
     EXPECT_EQ(Form31->objectName(), "Form31");
     EXPECT_EQ(Form31->windowTitle(), "云台控制");
-    EXPECT_EQ(Form31->size(), QSize(489, 362));
+    // Wider where a lens group's title needs it.
+    EXPECT_GE(Form31->width(), 489);
+    EXPECT_EQ(Form31->height(), 362);
     EXPECT_EQ(Form31->suiEdit1->size(), QSize(89, 49));
     EXPECT_EQ(Form31->suiButton1->size(), QSize(49, 41));
     EXPECT_EQ(Form31->BitBtn1->size(), QSize(49, 49));

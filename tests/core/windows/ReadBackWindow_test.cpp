@@ -309,13 +309,25 @@ TEST_F(ReadBackWindow, ReadEnableSwitchesEveryRowBetweenTheTwoLayouts) {
     auto check = [](bool on) {
         for (const PageRow& row : Form1->ReadBackRows) {
             for (QWidget* w : row.ReadBackOnly) EXPECT_EQ(!w->isHidden(), on) << w->objectName().toStdString();
+            // What stands beside the name label moves right by what the label
+            // needs beyond its 62 pixels; a list widens for its widest item.
+            int shift = 0;
             if (row.Label) {
                 EXPECT_EQ(row.Label->pos(), on ? QPoint(0, 8) : QPoint(8, 19)) << row.Label->objectName().toStdString();
                 EXPECT_EQ(bool(row.Label->alignment() & Qt::AlignHCenter), !on);
+                shift = row.Label->width() - 62;
+                EXPECT_GE(shift, 0);
             }
-            if (row.Minus) EXPECT_EQ(row.Minus->geometry(), on ? QRect(128, 25, 25, 22) : QRect(72, 12, 25, 25));
-            if (row.Plus) EXPECT_EQ(row.Plus->geometry(), on ? QRect(128, 2, 25, 22) : QRect(112, 12, 25, 25));
-            if (row.List) EXPECT_EQ(row.List->geometry(), on ? QRect(0, 26, 91, 22) : QRect(72, 15, 57, 22));
+            if (row.Minus) EXPECT_EQ(row.Minus->geometry(), on ? QRect(128, 25, 25, 22) : QRect(72 + shift, 12, 25, 25));
+            if (row.Plus) EXPECT_EQ(row.Plus->geometry(), on ? QRect(128, 2, 25, 22) : QRect(112 + shift, 12, 25, 25));
+            if (row.List) {
+                const QRect list = row.List->geometry();
+                EXPECT_EQ(list.topLeft(), on ? QPoint(0, 26) : QPoint(72 + shift, 15)) << row.List->objectName().toStdString();
+                EXPECT_GE(list.width(), on ? 91 : 57);
+                EXPECT_EQ(list.height(), 22);
+                if (!row.List->isHidden() && row.Panel->isVisibleTo(Form1))
+                    EXPECT_LE(list.right(), row.Panel->width()) << row.List->objectName().toStdString();
+            }
             if (row.FrameChanges) EXPECT_EQ(row.Panel->frameShape(), on ? QFrame::NoFrame : QFrame::Panel);
         }
         EXPECT_EQ(!Form1->Button1->isHidden(), on);

@@ -249,7 +249,10 @@ TEST_F(AdjustmentWindows, ReadBackLayoutFollowsTheSettingWhenShown) {
                     EXPECT_EQ(c->isVisible(), readBack == 1) << name << "." << c->objectName().toStdString();
                 EXPECT_TRUE(row.Minus->isVisible()) << name;
                 EXPECT_TRUE(row.Plus->isVisible()) << name;
-                EXPECT_EQ(row.Minus->geometry(), readBack ? QRect(128, 25, 25, 22) : QRect(72, 12, 25, 25)) << name;
+                // Beside a name label wider than 62 pixels the keys move right.
+                const int shift = row.Label->width() - 62;
+                EXPECT_EQ(row.Minus->geometry(), readBack ? QRect(128, 25, 25, 22) : QRect(72 + shift, 12, 25, 25))
+                    << name;
             }
             if (w->ListRow) {
                 EXPECT_EQ(w->ListRow->Read->isVisible(), readBack == 1);

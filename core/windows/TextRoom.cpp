@@ -1,0 +1,238 @@
+#include "core/windows/TextRoom.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Room a control keeps from its container's right edge when it grows into it.
+constexpr int kEdgeRoom = 6;
+// Controls whose left edges differ by no more than this stand in one column.
+constexpr int kColumnSlack = 2;
+
+int CaptionWidth(const QWidget* w, const QString& text) {
+    return w->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+int PushButtonNeeds(const QPushButton* b) {
+    if (b->text().isEmpty()) return 0;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
+    if (b->autoDefault() || b->isDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+    int w = CaptionWidth(b, b->text());
+    if (!b->icon().isNull()) w += b->iconSize().width() + 4;
+    // The option carries no text: the style then adds no minimum width.
+    return b->style()->sizeFromContents(QStyle::CT_PushButton, &opt, QSize(w, b->fontMetrics().height()), b).width();
+}
+
+int ComboNeeds(const QComboBox* c) {
+    if (c->count() == 0) return 0;
+    int w = 0;
+    for (int i = 0; i < c->count(); ++i) {
+        int iw = c->fontMetrics().horizontalAdvance(c->itemText(i));
+        if (!c->itemIcon(i).isNull()) iw += c->iconSize().width() + 4;
+        w = std::max(w, iw);
+    }
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.iconSize = c->iconSize();
+    opt.subControls = QStyle::SC_All;
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(w, c->fontMetrics().height()), c).width();
+}
+
+int LabelNeeds(const QLabel* l) {
+    if (l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText || !l->pixmap().isNull()) return 0;
+    return l->fontMetrics().size(0, l->text()).width() + l->width() - l->contentsRect().width();
+}
+
+int ListNeeds(const QListWidget* list) {
+    if (list->count() == 0) return 0;
+    int w = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (list->verticalScrollBar()->isVisibleTo(list)) w += list->verticalScrollBar()->sizeHint().width();
+    return w;
+}
+
+// The right end of a label's drawn text, in its parent's coordinates.
+int LabelTextRight(const QLabel* l) {
+    const QSize text = l->fontMetrics().size(0, l->text());
+    const QRect drawn = QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, l->contentsRect());
+    return l->x() + drawn.right() + 1;
+}
+
+// Parts of complex controls (a list's field, a tab bar's buttons, a scroll
+// area's viewport) are laid out by their owner.
+bool IsContainer(const QWidget* w) {
+    if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+        qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w))
+        return false;
+    return true;
+}
+
+QList<QWidget*> ChildControls(const QWidget* container) {
+    QList<QWidget*> children;
+    for (QObject* o : container->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) children << w;
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    return children;
+}
+
+bool SameRow(const QWidget* a, const QWidget* b) {
+    return b->y() < a->y() + a->height() && a->y() < b->y() + b->height();
+}
+
+// The nearest control to the right of x on w's row; nullptr when none.
+QWidget* RightNeighbour(const QList<QWidget*>& siblings, const QWidget* w, int x) {
+    QWidget* nearest = nullptr;
+    for (QWidget* s : siblings) {
+        if (s == w || s->isHidden() || !SameRow(w, s) || s->x() <= w->x() || s->x() + s->width() <= x) continue;
+        if (!nearest || s->x() < nearest->x()) nearest = s;
+    }
+    return nearest;
+}
+
+class RoomMaker {
+public:
+    explicit RoomMaker(QWidget* container) : container_(container), children_(ChildControls(container)) {}
+
+    int Run() {
+        if (container_->layout()) return RunInLayout();
+        // The container grows only where its controls come nearer its edge
+        // than they stood before.
+        const int margin = std::clamp(container_->width() - RightEnd(), 0, kEdgeRoom);
+        for (QWidget* w : children_) Fit(w);
+        return std::max(0, RightEnd() + margin - container_->width());
+    }
+
+private:
+    // A laid-out container: its controls get minimum widths, the layout places them.
+    int RunInLayout() {
+        for (QWidget* w : children_) {
+            if (IsContainer(w)) GiveTextsRoom(w);
+            const int needed = TextWidthNeeded(w);
+            if (needed > w->minimumWidth() && needed > w->width()) w->setMinimumWidth(needed);
+        }
+        container_->layout()->activate();
+        return std::max(0, container_->layout()->minimumSize().width() - container_->width());
+    }
+
+    void Fit(QWidget* w) {
+        if (auto* own = dynamic_cast<FitsOwnTexts*>(w)) {
+            own->FitTexts();
+            return;
+        }
+        int extra = 0;
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) extra = std::max(extra, GiveTextsRoom(tabs->widget(i)));
+        } else if (IsContainer(w)) {
+            extra = GiveTextsRoom(w);
+        }
+        extra = std::max(extra, TextWidthNeeded(w) - w->width());
+        // A hidden control (a text holder, or one shown in another state)
+        // widens in place and moves nothing.
+        if (w->isHidden()) {
+            if (extra > 0) w->resize(w->width() + extra, w->height());
+            return;
+        }
+        if (extra > 0) Widen(w, extra);
+        if (auto* label = qobject_cast<QLabel*>(w); label && LabelNeeds(label) > 0) KeepLabelGap(label);
+    }
+
+    void Widen(QWidget* w, int extra) {
+        const int right = w->x() + w->width();
+        int free = 0;
+        if (QWidget* next = RightNeighbour(children_, w, right)) {
+            // Check boxes, radio buttons and labels may take the blank room beside them.
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+                free = std::max(0, next->x() - right - kLabelGap);
+        } else {
+            free = std::max(0, container_->width() - right - kEdgeRoom);
+        }
+        w->resize(w->width() + extra, w->height());
+        if (extra > free) InsertStrip(right, extra - free, w);
+    }
+
+    void KeepLabelGap(QLabel* label) {
+        const int textRight = LabelTextRight(label);
+        QWidget* next = RightNeighbour(children_, label, textRight);
+        if (!next) return;
+        const int missing = textRight + kLabelGap - next->x();
+        if (missing > 0) InsertStrip(next->x(), missing, label);
+    }
+
+    // What stands from x on in the control's row moves right by width, and
+    // with it what stands in the same columns in other rows (and what follows
+    // those in their rows); what spans x in the control's row gets wider.
+    void InsertStrip(int x, int width, const QWidget* from) {
+        QList<QWidget*> moving;
+        for (bool added = true; added;) {
+            added = false;
+            for (QWidget* s : children_) {
+                if (s == from || s->x() < x || moving.contains(s)) continue;
+                bool take = SameRow(from, s);
+                for (const QWidget* m : moving)
+                    take = take || (SameRow(m, s) && s->x() >= m->x()) || std::abs(m->x() - s->x()) <= kColumnSlack;
+                if (!take) continue;
+                moving << s;
+                added = true;
+            }
+        }
+        for (QWidget* s : moving) s->move(s->x() + width, s->y());
+        for (QWidget* s : children_)
+            if (s != from && !moving.contains(s) && SameRow(from, s) && s->x() < x && s->x() + s->width() > x)
+                s->resize(s->width() + width, s->height());
+    }
+
+    int RightEnd() const {
+        int end = 0;
+        for (const QWidget* w : children_)
+            if (!w->isHidden()) end = std::max(end, w->x() + w->width());
+        return end;
+    }
+
+    QWidget* container_;
+    QList<QWidget*> children_;
+};
+
+}  // namespace
+
+int TextWidthNeeded(const QWidget* w) {
+    if (auto* b = qobject_cast<const QPushButton*>(w)) return PushButtonNeeds(b);
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return static_cast<const QAbstractButton*>(w)->text().isEmpty() ? 0 : w->sizeHint().width();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return LabelNeeds(l);
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().isEmpty() ? 0 : g->minimumSizeHint().width();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return ComboNeeds(c);
+    if (auto* list = qobject_cast<const QListWidget*>(w)) return ListNeeds(list);
+    return 0;
+}
+
+int GiveTextsRoom(QWidget* container) { return container ? RoomMaker(container).Run() : 0; }
+
+void FitWindowToTexts(QWidget* window) {
+    if (!window) return;
+    int width = window->width() + GiveTextsRoom(window);
+    if (!window->windowTitle().isEmpty())
+        width = std::max(width, QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + kTitleBarRoom);
+    if (width <= window->width()) return;
+    if (window->minimumWidth() == window->maximumWidth()) window->setFixedWidth(width);
+    window->resize(width, window->height());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Room for texts: controls whose text (caption, title, widest list item) does
+// not show whole get wider, and what stands to their right moves along, so
+// rows and columns stay as they were. Runs after a language is applied.
+
+class QWidget;
+
+// The width the control needs to show its text whole, as its style draws it;
+// 0 for a control without text.
+int TextWidthNeeded(const QWidget* control);
+
+// Room a label keeps from the control beside it.
+constexpr int kLabelGap = 4;
+// Room the title bar needs beside a window's caption: its icon and buttons.
+constexpr int kTitleBarRoom = 120;
+
+// A container that lays its own controls out for their texts.
+class FitsOwnTexts {
+public:
+    virtual ~FitsOwnTexts() = default;
+    virtual void FitTexts() = 0;
+};
+
+// Widens the controls inside the container (its own size stays) and returns
+// by how much its contents grew to the right.
+int GiveTextsRoom(QWidget* container);
+
+// The same for a whole window, which grows by what its contents need and
+// is at least as wide as its caption needs in the title bar.
+void FitWindowToTexts(QWidget* window);

@@ -1,0 +1,259 @@
+#include "tests/support/windows/TextFit.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace testsupport {
+
+namespace {
+
+QString NameOf(const QWidget* w) {
+    // A tab widget's tab bar as "<tab widget> tabs".
+    if (qobject_cast<const QTabBar*>(w) && qobject_cast<const QTabWidget*>(w->parentWidget()))
+        return w->parentWidget()->objectName() + " tabs";
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString Needs(int needed, int has) { return QString("needs %1 px, has %2").arg(needed).arg(has); }
+
+// Part of a complex control (a list's field, a table's header, a tab bar's
+// scroll buttons, a scroll area's contents): its owner is checked instead.
+bool InsideComplexControl(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QTabBar*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    }
+    return w->parentWidget() && (qobject_cast<const QComboBox*>(w->parentWidget()) ||
+                                 qobject_cast<const QTabBar*>(w->parentWidget()));
+}
+
+int TextWidth(const QFontMetrics& fm, const QString& text) { return fm.size(Qt::TextShowMnemonic, text).width(); }
+
+// A push button: its text and icon, and the style's frame and margins.
+int PushButtonNeeds(const QPushButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
+    if (b->autoDefault() || b->isDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+    if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    if (b->menu()) opt.features |= QStyleOptionButton::HasMenu;
+    int w = TextWidth(b->fontMetrics(), b->text());
+    if (!b->icon().isNull()) w += b->iconSize().width() + 4;
+    // Without a text in the option the style leaves out its minimum width.
+    return b->style()->sizeFromContents(QStyle::CT_PushButton, &opt, QSize(w, b->fontMetrics().height()), b).width();
+}
+
+// A check box or radio button: indicator, spacing and text, as the style says.
+int IndicatorButtonNeeds(const QAbstractButton* b, bool radio) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    int w = TextWidth(b->fontMetrics(), b->text());
+    if (!b->icon().isNull()) w += b->iconSize().width() + 4;
+    return b->style()
+        ->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &opt,
+                           QSize(w, b->fontMetrics().height()), b)
+        .width();
+}
+
+int ComboNeeds(const QComboBox* c, QString* widest) {
+    int w = -1;
+    for (int i = 0; i < c->count(); ++i) {
+        int iw = c->fontMetrics().horizontalAdvance(c->itemText(i));
+        if (!c->itemIcon(i).isNull()) iw += c->iconSize().width() + 4;
+        if (iw > w) {
+            w = iw;
+            *widest = c->itemText(i);
+        }
+    }
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.iconSize = c->iconSize();
+    opt.subControls = QStyle::SC_All;
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(w, c->fontMetrics().height()), c).width();
+}
+
+// Where a label draws its text, in the label's coordinates.
+QRect LabelTextRect(const QLabel* l) {
+    const QSize text = l->fontMetrics().size(0, l->text());
+    QRect room = l->contentsRect();
+    const int indent = l->indent() > 0 ? l->indent() : 0;
+    room.adjust((l->alignment() & Qt::AlignLeft) ? indent : 0, 0, (l->alignment() & Qt::AlignRight) ? -indent : 0, 0);
+    return QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, room);
+}
+
+class Checker {
+public:
+    explicit Checker(QWidget* window) : window_(window), name_(window->objectName()) {}
+
+    QList<TextFitProblem> Run() {
+        CheckCaption();
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (w->isWindow() || !w->isVisibleTo(window_) || InsideComplexControl(w, window_)) continue;
+            visible_ << w;
+        }
+        for (QWidget* w : visible_) {
+            CheckInsideParent(w);
+            CheckText(w);
+        }
+        return problems_;
+    }
+
+private:
+    void Add(const QWidget* w, const QString& text, const QString& what) {
+        problems_ << TextFitProblem{name_, w ? NameOf(w) : name_, text, what};
+    }
+
+    void CheckCaption() {
+        const QString title = window_->windowTitle();
+        if (title.isEmpty()) return;
+        const int needed = QFontMetrics(QApplication::font()).horizontalAdvance(title) + kTitleBarRoom;
+        if (window_->width() < needed) Add(nullptr, title, "caption " + Needs(needed, window_->width()));
+    }
+
+    void CheckInsideParent(const QWidget* w) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent) return;
+        if (!parent->rect().contains(w->geometry()))
+            Add(w, QString(),
+                QString("lies outside %1 (%2,%3 %4x%5 in %6x%7)")
+                    .arg(parent == window_ ? QString("its window") : NameOf(parent))
+                    .arg(w->x())
+                    .arg(w->y())
+                    .arg(w->width())
+                    .arg(w->height())
+                    .arg(parent->width())
+                    .arg(parent->height()));
+    }
+
+    void CheckText(QWidget* w) {
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->text().isEmpty()) return;
+            const int needed = PushButtonNeeds(b);
+            if (b->width() < needed) Add(w, b->text(), Needs(needed, b->width()));
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            CheckIndicatorButton(c, false);
+        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            CheckIndicatorButton(r, true);
+        } else if (auto* t = qobject_cast<QToolButton*>(w)) {
+            if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return;
+            const int needed = TextWidth(t->fontMetrics(), t->text()) + 6;
+            if (t->width() < needed) Add(w, t->text(), Needs(needed, t->width()));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            CheckLabel(l);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title().isEmpty()) return;
+            const int needed = g->minimumSizeHint().width();
+            if (g->width() < needed) Add(w, g->title(), "title " + Needs(needed, g->width()));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            QString widest;
+            const int needed = ComboNeeds(c, &widest);
+            if (c->count() > 0 && c->width() < needed) Add(w, widest, "widest item " + Needs(needed, c->width()));
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            CheckList(list);
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            CheckTabs(bar);
+        }
+    }
+
+    void CheckIndicatorButton(QAbstractButton* b, bool radio) {
+        if (b->text().isEmpty()) return;
+        const int needed = IndicatorButtonNeeds(b, radio);
+        if (b->width() < needed) Add(b, b->text(), Needs(needed, b->width()));
+    }
+
+    void CheckLabel(QLabel* l) {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText || !l->pixmap().isNull()) return;
+        const QRect text = LabelTextRect(l);
+        if (!l->wordWrap() && text.width() > l->contentsRect().width()) {
+            Add(l, l->text(), Needs(text.width() + l->width() - l->contentsRect().width(), l->width()));
+            return;
+        }
+        // The control beside the text on its right keeps its distance.
+        const QRect drawn(l->mapTo(l->parentWidget(), text.topLeft()), text.size());
+        for (const QWidget* other : visible_) {
+            if (other == l || other->parentWidget() != l->parentWidget()) continue;
+            const QRect r = other->geometry();
+            if (r.top() > drawn.bottom() || r.bottom() < drawn.top()) continue;   // another row
+            if (r.left() <= drawn.left() || r.left() > drawn.right() + kLabelGap) continue;
+            Add(l, l->text(), QString("touches %1 (text ends at %2, it starts at %3)")
+                                   .arg(NameOf(other))
+                                   .arg(drawn.right() + 1)
+                                   .arg(r.left()));
+            return;
+        }
+    }
+
+    void CheckList(QListWidget* list) {
+        if (list->count() == 0) return;
+        const int needed = list->sizeHintForColumn(0);
+        const int has = list->viewport()->width();
+        if (has >= needed) return;
+        QString widest;
+        int w = -1;
+        for (int i = 0; i < list->count(); ++i) {
+            const int iw = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+            if (iw > w) {
+                w = iw;
+                widest = list->item(i)->text();
+            }
+        }
+        Add(list, widest, "widest item " + Needs(needed, has));
+    }
+
+    void CheckTabs(QTabBar* bar) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty()) continue;
+            QStyleOptionTab opt;
+            opt.initFrom(bar);
+            opt.text = bar->tabText(i);
+            opt.shape = bar->shape();
+            const int hframe = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, bar);
+            const int content = TextWidth(bar->fontMetrics(), bar->tabText(i)) + hframe;
+            const int needed =
+                bar->style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, QSize(content, bar->height()), bar).width();
+            const QRect r = bar->tabRect(i);
+            if (r.width() < needed)
+                Add(bar, bar->tabText(i), "tab " + Needs(needed, r.width()));
+            else if (!bar->rect().contains(r))
+                Add(bar, bar->tabText(i), QString("tab out of view (%1..%2 in %3)")
+                                              .arg(r.left())
+                                              .arg(r.right() + 1)
+                                              .arg(bar->width()));
+        }
+    }
+
+    QWidget* window_;
+    QString name_;
+    QList<QWidget*> visible_;
+    QList<TextFitProblem> problems_;
+};
+
+}  // namespace
+
+QList<TextFitProblem> TextFitProblems(QWidget* window) {
+    if (!window) return {};
+    return Checker(window).Run();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,233 @@
+// Every text shows whole in its control and every control lies inside its
+// window, in the three languages: the built-in Chinese texts and the English
+// and Traditional Chinese texts of the shipped language file. Every window
+// is shown; the main window with each of its pages in turn, for every
+// controller model, with read-back on and off; other windows with each page
+// of their page controls in turn.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "core/windows/TForm1.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/windows/ProgramRun.h"
+#include "tests/support/windows/TextFit.h"
+#include "tests/ui/LanguageFixture.h"
+#include "ui/windows/WindowTextApplier.h"
+
+namespace {
+
+using testsupport::TextFitProblem;
+
+struct Exception {
+    const char* window;
+    const char* control;
+    const char* language;
+};
+
+// Controls known not to fit yet; each entry must still fail, so that the
+// list shrinks as they are fixed. All of them belong to the main window's
+// block layout (page control, logo, status bar, side buttons), which places
+// them from the window's size.
+const Exception kRemainingTextFitExceptions[] = {
+    // The page control and the logo reach below the window's client area.
+    {"Form1", "PageControl1", "CHINESE"},
+    {"Form1", "PageControl1", "ENGLISH"},
+    {"Form1", "PageControl1", "TAIWAN"},
+    {"Form1", "Image1", "CHINESE"},
+    {"Form1", "Image1", "ENGLISH"},
+    {"Form1", "Image1", "TAIWAN"},
+    // The page control's tabs at the factory level are wider than the page
+    // control: the last ones scroll out of view.
+    {"Form1", "PageControl1 tabs", "CHINESE"},
+    {"Form1", "PageControl1 tabs", "ENGLISH"},
+    {"Form1", "PageControl1 tabs", "TAIWAN"},
+    // The status bar's last panel is wider than what is left of the bar.
+    {"Form1", "suiStatusBar1Panel5", "CHINESE"},
+    {"Form1", "suiStatusBar1Panel5", "ENGLISH"},
+    {"Form1", "suiStatusBar1Panel5", "TAIWAN"},
+    // "Temperature" in the side button sized for "温度信息".
+    {"Form1", "btn2", "ENGLISH"},
+};
+
+struct Language {
+    const char* name;
+    QAction* TForm1::*item;
+};
+const Language kLanguages[] = {
+    {"CHINESE", &TForm1::N17},
+    {"ENGLISH", &TForm1::N18},
+    {"TAIWAN", &TForm1::N64},
+};
+
+constexpr int kMainPages = 10;
+constexpr int kHiddenAtFactoryLevel = 8;   // TabSheet9
+
+using Key = std::tuple<QString, QString, QString>;   // window, control, language
+
+class TextFitRun {
+public:
+    void Collect(QWidget* window, const QString& language, const QString& state) {
+        QApplication::processEvents();
+        for (const TextFitProblem& p : testsupport::TextFitProblems(window)) {
+            const Key key{p.window, p.control, language};
+            if (found_.count(key)) continue;
+            found_[key] = QString("%1 %2 [%3%4] \"%5\": %6")
+                              .arg(p.window, p.control, language, state.isEmpty() ? "" : ", " + state, p.text, p.what);
+        }
+    }
+
+    // Each page of each of the window's page controls in turn.
+    void CollectPages(QWidget* window, const QString& language, const QString& state) {
+        Collect(window, language, state);
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            const int before = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                Collect(window, language, state + ", page " + tabs->tabText(i));
+            }
+            tabs->setCurrentIndex(before);
+        }
+    }
+
+    // Every page with read-back on and off, the tabs of the factory level.
+    void CollectMainWindow(const QString& language, const QString& model) {
+        TForm1* form = Form1;
+        form->ShowAccessItems(20);
+        for (bool readBack : {true, false}) {
+            form->ReadEnable(readBack);
+            for (int page = 0; page < kMainPages; ++page) {
+                for (int i = 0; i < kMainPages; ++i)
+                    form->PageControl1->setTabVisible(i, i != kHiddenAtFactoryLevel || i == page);
+                form->PageControl1->setCurrentIndex(page);
+                Collect(form, language,
+                        QString("model %1, read-back %2, page %3")
+                            .arg(model, readBack ? "on" : "off", form->PageControl1->tabText(page).trimmed()));
+            }
+        }
+    }
+
+    std::map<Key, QString> found_;
+};
+
+TEST(TextFit, EveryTextShowsWholeAndEveryControlLiesInsideItsWindow) {
+    TextFitRun fit;
+    QStringList covered;
+    // Each language in a program of its own, chosen from the language menu
+    // after every window was shown in the built-in texts; then every
+    // controller model in turn, the language chosen again with it.
+    for (const Language& language : kLanguages) {
+        testsupport::TestFolder folder;
+        ASSERT_TRUE(testsupport::PlaceShippedLanguageFile(folder.Path()));
+        testsupport::ProgramRun run(folder);
+        run.Activate();
+        if (covered.isEmpty())
+            for (int n = 1; n <= 39; ++n)
+                if (QWidget* window = ui::TextWindow(n)) covered << window->objectName();
+        Form1->ShowAccessItems(20);
+        for (int n = 1; n <= 39; ++n)
+            if (QWidget* window = ui::TextWindow(n)) window->show();
+        QApplication::processEvents();
+        for (int position = 0; position < 12; ++position) {
+            Form1->ModelItemClick(position);
+            (Form1->*language.item)->trigger();
+            const QString model = QString::number(TForm1::kModelValues[position]);
+            fit.CollectMainWindow(language.name, model);
+            for (int n = 2; n <= 39; ++n) {
+                QWidget* window = ui::TextWindow(n);
+                if (!window) continue;
+                window->show();
+                fit.CollectPages(window, language.name, "model " + model);
+                window->hide();
+            }
+        }
+    }
+    std::cout << "Windows covered: " << covered.join(" ").toStdString() << "\n";
+    EXPECT_EQ(covered.size(), 37);
+    std::set<Key> known;
+    for (const Exception& e : kRemainingTextFitExceptions)
+        if (*e.window) known.insert({e.window, e.control, e.language});
+    QStringList unexpected;
+    for (const auto& [key, message] : fit.found_)
+        if (!known.count(key)) unexpected << message;
+    QStringList fixed;
+    for (const Key& key : known)
+        if (!fit.found_.count(key))
+            fixed << QString("{\"%1\", \"%2\", \"%3\"}").arg(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.size() << " texts or controls do not fit:\n"
+                                      << unexpected.join("\n").toStdString();
+    EXPECT_TRUE(fixed.isEmpty()) << "These now fit; remove them from kRemainingTextFitExceptions:\n"
+                                 << fixed.join("\n").toStdString();
+}
+
+// The checker itself: one window with a problem of every kind, and the same
+// controls with room enough.
+TEST(TextFit, TheCheckerFindsEveryKindOfProblem) {
+    for (const bool room : {false, true}) {
+        QDialog window;
+        window.setObjectName("Sample");
+        window.setWindowTitle("Sample window caption");
+        window.resize(room ? 600 : 150, 300);
+        const int w = room ? 200 : 30;
+        auto* button = new QPushButton("Focus Near", &window);
+        button->setObjectName("Button");
+        button->setGeometry(4, 4, w, 24);
+        auto* check = new QCheckBox("Use matrix", &window);
+        check->setObjectName("Check");
+        check->setGeometry(4, 32, w, 22);
+        auto* label = new QLabel("User name:", &window);
+        label->setObjectName("Label");
+        label->setGeometry(4, 60, room ? 100 : 80, 20);
+        auto* edit = new QLineEdit(&window);
+        edit->setObjectName("Edit");
+        edit->setGeometry(room ? 110 : 74, 60, 30, 20);
+        auto* list = new QComboBox(&window);
+        list->setObjectName("List");
+        list->addItems({"On", "Normal"});
+        list->setGeometry(4, 88, room ? 200 : 50, 22);
+        auto* box = new QGroupBox("Primary Colors", &window);
+        box->setObjectName("Box");
+        box->setGeometry(4, 116, room ? 200 : 40, 40);
+        auto* plans = new QListWidget(&window);
+        plans->setObjectName("Plans");
+        plans->addItems({"Plan 1", "Plan 10"});
+        plans->setGeometry(4, 160, room ? 200 : 30, 60);
+        auto* tabs = new QTabWidget(&window);
+        tabs->setObjectName("Tabs");
+        for (const char* tab : {"Picture", "Geometry", "Light Engine"}) tabs->addTab(new QWidget, tab);
+        tabs->setGeometry(room ? 250 : 4, 4, room ? 340 : 120, 100);
+        auto* outside = new QLabel("x", &window);
+        outside->setObjectName("Outside");
+        outside->setGeometry(room ? 4 : 140, 230, 20, 20);
+        window.show();
+        QApplication::processEvents();
+
+        QStringList found;
+        for (const TextFitProblem& p : testsupport::TextFitProblems(&window)) found << p.control;
+        found.removeDuplicates();
+        found.sort();
+        if (room) {
+            EXPECT_EQ(found, QStringList{}) << found.join(" ").toStdString();
+        } else {
+            EXPECT_EQ(found, (QStringList{"Box", "Button", "Check", "Label", "List", "Outside", "Plans", "Sample", "Tabs tabs"}));
+        }
+    }
+}
+
+}  // namespace
