@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -62,7 +63,10 @@ const char* const kMakerPage = kCreditsWebAddress;
 const char* const kBaudTexts[15] = {"110",   "300",   "600",   "1200",  "2400",   "4800",   "9600",  "14400",
                                     "19200", "38400", "56000", "57600", "115200", "128000", "256000"};
 
+// Status panels: port, baud rate, port state, read state, free, clock; the
+// free panel takes what the others leave of the window's width.
 const int kStatusWidths[6] = {100, 100, 120, 130, 300, 300};
+constexpr int kFreeStatusPanel = 4;
 
 template <typename W>
 void ShowWindow(W* window) {
@@ -263,10 +267,16 @@ void TForm1::BuildWidgets() {
         StatusPanels[i] = new QLabel;
         StatusPanels[i]->setTextFormat(Qt::PlainText);
         StatusPanels[i]->setObjectName(QString("suiStatusBar1Panel%1").arg(i));
-        StatusPanels[i]->setFixedWidth(kStatusWidths[i]);
-        statusBar()->addWidget(StatusPanels[i]);
+        if (i == kFreeStatusPanel) {
+            StatusPanels[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            statusBar()->addWidget(StatusPanels[i], 1);
+        } else {
+            StatusPanels[i]->setFixedWidth(kStatusWidths[i]);
+            statusBar()->addWidget(StatusPanels[i]);
+        }
     }
     statusBar()->setObjectName("suiStatusBar1");
+    central->installEventFilter(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -304,9 +314,8 @@ void TForm1::FormCreate() {
             suiCheckBox2->setChecked(true);
             suiCheckBox2->setEnabled(false);
 
-            const QSize before = size();
             resize(856, 611);
-            FormCanResize(before.height(), before.width());
+            LayoutMainWindow();
             for (int i = 0; i < 10; ++i)
                 if (i != 8) PageControl1->setTabVisible(i, false);
             const int startPage = s.Setting.bManYou ? 7 : 2;   // roaming, else picture-in-picture
@@ -339,27 +348,6 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The first activation, also when the window starts minimised.
     if (!App().FormActivateDone) QTimer::singleShot(0, this, &TForm1::FormActivate);
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    // Laid out from the size the window had before the change.
-    const QSize before = event->oldSize().isValid() ? event->oldSize() : event->size();
-    FormCanResize(before.height(), before.width());
-}
-
-void TForm1::FormCanResize(int h, int w) {
-    StringGrid1->resize(std::max(w - 240, 10), std::max(h - 272, 10));
-    PageControl1->move(8, h - PageControl1->height() - 32);
-    PageControl1->resize(std::max(w - 176, 10), PageControl1->height());
-    Image1->move(w - Image1->width() - 20, h - Image1->height() - 32);
-    ListBox1->setGeometry(StringGrid1->x() + StringGrid1->width() + 8, 8, 120, std::max(h - 272, 10));
-    btn2->move(ListBox1->x() + ListBox1->width() + 8, 8);
-    btn3->move(btn2->x(), 40);
-    LayoutSidePanel();
-    LayoutWallGrid();
-    StatusPanels[4]->setFixedWidth(
-        std::max(w - kStatusWidths[0] - kStatusWidths[1] - kStatusWidths[2] - kStatusWidths[5], 0));
 }
 
 void TForm1::LayoutWallGrid() { StringGrid1->SetWallSize(App().Setting.Row, App().Setting.Col); }
@@ -427,6 +415,7 @@ void TForm1::SetBoard() {
     }
     SetPipMatrixInput();
     SetPipMatrix();
+    LayoutMainWindow();
 }
 
 void TForm1::SetBoardModelControls() {
@@ -489,6 +478,7 @@ void TForm1::SetLangNEW(int language) {
     SetStatusText(1, texts.Text(ui::kStatusBaud) + (baud >= 0 && baud < 15 ? kBaudTexts[baud] : ""));
     SetStatusText(2, link.Active() ? texts.Text(ui::kStatusPortOpen) : texts.Text(ui::kStatusPortFailed));
     if (s.Setting.bReadEn) SetStatusText(3, texts.Text(ui::kStatusReading));
+    LayoutMainWindow();
 }
 
 // ---- Window openers
@@ -546,5 +536,10 @@ void TForm1::suiCheckBox2Click() {}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) Image1Click();
+    // Laid out for the new size on every change.
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        const QSize area = static_cast<QResizeEvent*>(event)->size();
+        FormCanResize(area.height(), area.width());
+    }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -43,6 +43,8 @@ public:
     void SetLangNEW(int language);
     void RewriteCells();                 // every cell's WallCellText
     void LayoutWallGrid();               // rows, columns and cell sizes
+    // Lays the window out again for its present size (after its pages changed).
+    void LayoutMainWindow();
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;
 
@@ -433,7 +435,6 @@ public slots:
     void suiButton131Click();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -448,7 +449,11 @@ private:
     void SetBoardSubWindowRows();  // sub-window rows of models 11 and 12
     void BuildMenus();
     void BuildWidgets();
+    // Lays out grid, plan list, side buttons, pages and logo in the area
+    // between the menu bar and the status bar, of the given size.
     void FormCanResize(int height, int width);
+    // Sizes every page to show its controls whole; the page control's least size.
+    QSize FitPagesToContent();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, void (TForm1::*slot)());
 };
 
