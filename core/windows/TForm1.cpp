@@ -13,7 +13,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "core/AppState.h"
 #include "core/Links.h"
@@ -211,6 +210,9 @@ void TForm1::BuildWidgets() {
     PageControl1 = new QTabWidget(central);
     PageControl1->setObjectName("PageControl1");
     PageControl1->resize(680, 190);
+    // Every tab shows whole: the page control is at least as wide as its tabs.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PageControl1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { suiPopupMenu2->popup(PageControl1->mapToGlobal(p)); });
@@ -226,10 +228,6 @@ void TForm1::BuildWidgets() {
             Panels[i] = new QFrame(TabSheets[i]);
             Panels[i]->setObjectName(QString("Panel%1").arg(50 + i));
             Panels[i]->resize(676, 164);
-            // The page's panel fills the page.
-            auto* fill = new QVBoxLayout(TabSheets[i]);
-            fill->setContentsMargins(0, 0, 0, 0);
-            fill->addWidget(Panels[i]);
         }
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
@@ -541,5 +539,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const QSize area = static_cast<QResizeEvent*>(event)->size();
         FormCanResize(area.height(), area.width());
     }
+    // A child's size hint changed (texts, tabs shown or hidden): laid out again.
+    if (watched == centralWidget() && event->type() == QEvent::LayoutRequest) LayoutMainWindow();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -78,4 +78,5 @@ void TForm1::ShowAccessItems(int level) {
         btn2->show();
         btn3->show();
     }
+    LayoutMainWindow();
 }

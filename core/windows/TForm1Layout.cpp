@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/windows/TForm1.h"
+#include "core/windows/TextRoom.h"
 #include "wall/windows/WallGrid.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr int kListWidth = 120;
 constexpr int kLogoRightGap = 20;
 constexpr int kPageContentMargin = 4;   // below and right of a page's controls
 constexpr int kSideButtonStep = 32;
+constexpr int kSideButtonWidth = 80;
 
 // The size from a widget's corner to the far corner of its shown children.
 QSize Extent(const QRect& children) {
@@ -63,6 +65,9 @@ void TForm1::FormCanResize(int h, int w) {
     const int gridHeight = std::max(pageTop - 2 * kMargin, 10);
     StringGrid1->setGeometry(kMargin, kMargin, std::max(w - kGridWidthLess, 10), gridHeight);
     ListBox1->setGeometry(StringGrid1->geometry().right() + 1 + kMargin, kMargin, kListWidth, gridHeight);
+    // The side buttons keep their design width unless their text needs more.
+    for (QWidget* b : std::initializer_list<QWidget*>{btn2, btn3, BitBtn8, BitBtn9, Button1, suiButton97})
+        if (b) b->resize(std::max(kSideButtonWidth, TextWidthNeeded(b)), b->height());
     btn2->move(ListBox1->geometry().right() + 1 + kMargin, kMargin);
     btn3->move(btn2->x(), kMargin + kSideButtonStep);
     LayoutSidePanel();
@@ -74,4 +79,9 @@ void TForm1::FormCanResize(int h, int w) {
     for (QWidget* b : std::initializer_list<QWidget*>{btn2, btn3, BitBtn8, BitBtn9, Button1, suiButton97})
         if (b) sideBottom = std::max(sideBottom, b->geometry().bottom() + 1);
     centralWidget()->setMinimumSize(pages.width() + kPageWidthLess, sideBottom + kMargin + pageHeight + kStatusGap);
+    // Where the contents no longer fit (more tabs shown, longer texts), the window grows.
+    if (layout()) layout()->activate();
+    const QSize need = minimumSizeHint();
+    if (width() < need.width() || height() < need.height())
+        QMetaObject::invokeMethod(this, [this] { resize(size().expandedTo(minimumSizeHint())); }, Qt::QueuedConnection);
 }

@@ -82,6 +82,15 @@ struct Case {
     const char* model;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << "language " << c.language << ", read-back " << c.readBack << ", model " << c.model;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    const char* const languages[] = {"Chinese", "English", "Taiwan"};
+    return std::string(languages[info.param.language]) + "ReadBack" + info.param.readBack + "Model" + info.param.model;
+}
+
 class MainWindowLayout : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
@@ -93,6 +102,7 @@ protected:
         run->Activate();
         // Every page, as the logins and the models can show them.
         for (int i = 0; i < Form1->PageControl1->count(); ++i) Form1->PageControl1->setTabVisible(i, true);
+        Form1->LayoutMainWindow();
         Form1->show();
     }
 
@@ -114,16 +124,24 @@ protected:
 };
 
 TEST_P(MainWindowLayout, EveryControlWholeAtEverySize) {
-    ExpectWholeAt(kDefaultSize, kDefaultSize, "default");
+    // With every tab shown the window may have to be wider than its design
+    // width to show them all whole: it grows by itself.
+    Form1->resize(kDefaultSize);
+    const QSize minimum = Form1->minimumSize();
+    const QSize atStart = kDefaultSize.expandedTo(minimum);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form1->size() == atStart; }, 5000))
+        << Form1->width() << "x" << Form1->height();
+    EXPECT_LE(atStart.width(), kDefaultSize.width() + 100) << "grows by what the tabs need only";
+
+    ExpectWholeAt(kDefaultSize, atStart, "default");
     const auto atDefault = Blocks();
     ExpectWholeAt({1600, 1000}, {1600, 1000}, "maximised");
-    ExpectWholeAt(kDefaultSize, kDefaultSize, "restored");
+    ExpectWholeAt(kDefaultSize, atStart, "restored");
     EXPECT_EQ(Blocks(), atDefault) << "restored as it was";
     ExpectWholeAt({1100, 780}, {1100, 780}, "larger");
-    ExpectWholeAt({kDefaultSize.width(), 520}, {kDefaultSize.width(), 520}, "lower");
+    ExpectWholeAt({kDefaultSize.width(), 520}, {atStart.width(), 520}, "lower");
 
-    const QSize minimum = Form1->minimumSize();
-    EXPECT_TRUE(minimum.width() <= kDefaultSize.width() && minimum.height() <= 520)
+    EXPECT_TRUE(minimum.width() <= atStart.width() && minimum.height() <= 520)
         << minimum.width() << "x" << minimum.height();
     EXPECT_GT(minimum.height(), 0);
     ExpectWholeAt({300, 200}, minimum, "smallest");
@@ -131,6 +149,7 @@ TEST_P(MainWindowLayout, EveryControlWholeAtEverySize) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndModels, MainWindowLayout,
                          ::testing::Values(Case{0, "1", "5"}, Case{1, "1", "5"}, Case{2, "1", "5"}, Case{1, "0", "12"},
-                                           Case{2, "1", "3"}));
+                                           Case{2, "1", "3"}),
+                         CaseName);
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -33,37 +32,6 @@
 namespace {
 
 using testsupport::TextFitProblem;
-
-struct Exception {
-    const char* window;
-    const char* control;
-    const char* language;
-};
-
-// Controls known not to fit yet; each entry must still fail, so that the
-// list shrinks as they are fixed. All of them belong to the main window's
-// block layout (page control, logo, status bar, side buttons), which places
-// them from the window's size.
-const Exception kRemainingTextFitExceptions[] = {
-    // The page control and the logo reach below the window's client area.
-    {"Form1", "PageControl1", "CHINESE"},
-    {"Form1", "PageControl1", "ENGLISH"},
-    {"Form1", "PageControl1", "TAIWAN"},
-    {"Form1", "Image1", "CHINESE"},
-    {"Form1", "Image1", "ENGLISH"},
-    {"Form1", "Image1", "TAIWAN"},
-    // The page control's tabs at the factory level are wider than the page
-    // control: the last ones scroll out of view.
-    {"Form1", "PageControl1 tabs", "CHINESE"},
-    {"Form1", "PageControl1 tabs", "ENGLISH"},
-    {"Form1", "PageControl1 tabs", "TAIWAN"},
-    // The status bar's last panel is wider than what is left of the bar.
-    {"Form1", "suiStatusBar1Panel5", "CHINESE"},
-    {"Form1", "suiStatusBar1Panel5", "ENGLISH"},
-    {"Form1", "suiStatusBar1Panel5", "TAIWAN"},
-    // "Temperature" in the side button sized for "温度信息".
-    {"Form1", "btn2", "ENGLISH"},
-};
 
 struct Language {
     const char* name;
@@ -160,20 +128,10 @@ TEST(TextFit, EveryTextShowsWholeAndEveryControlLiesInsideItsWindow) {
     }
     std::cout << "Windows covered: " << covered.join(" ").toStdString() << "\n";
     EXPECT_EQ(covered.size(), 37);
-    std::set<Key> known;
-    for (const Exception& e : kRemainingTextFitExceptions)
-        if (*e.window) known.insert({e.window, e.control, e.language});
-    QStringList unexpected;
-    for (const auto& [key, message] : fit.found_)
-        if (!known.count(key)) unexpected << message;
-    QStringList fixed;
-    for (const Key& key : known)
-        if (!fit.found_.count(key))
-            fixed << QString("{\"%1\", \"%2\", \"%3\"}").arg(std::get<0>(key), std::get<1>(key), std::get<2>(key));
-    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.size() << " texts or controls do not fit:\n"
-                                      << unexpected.join("\n").toStdString();
-    EXPECT_TRUE(fixed.isEmpty()) << "These now fit; remove them from kRemainingTextFitExceptions:\n"
-                                 << fixed.join("\n").toStdString();
+    QStringList problems;
+    for (const auto& [key, message] : fit.found_) problems << message;
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " texts or controls do not fit:\n"
+                                    << problems.join("\n").toStdString();
 }
 
 // The checker itself: one window with a problem of every kind, and the same
