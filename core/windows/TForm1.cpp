@@ -313,12 +313,12 @@ void TForm1::FormCreate() {
             suiCheckBox2->setEnabled(false);
 
             resize(856, 611);
-            LayoutMainWindow();
             for (int i = 0; i < 10; ++i)
                 if (i != 8) PageControl1->setTabVisible(i, false);
             const int startPage = s.Setting.bManYou ? 7 : 2;   // roaming, else picture-in-picture
             PageControl1->setTabVisible(startPage, true);
             PageControl1->setCurrentIndex(startPage);
+            LayoutMainWindow();
 
             for (auto& colour : s.DlpColorValues) colour.fill(0);
             core::LoadPopWindows(ini, s);
