@@ -313,10 +313,18 @@ TEST_F(ReadBackWindow, ReadEnableSwitchesEveryRowBetweenTheTwoLayouts) {
                 EXPECT_EQ(row.Label->pos(), on ? QPoint(0, 8) : QPoint(8, 19)) << row.Label->objectName().toStdString();
                 EXPECT_EQ(bool(row.Label->alignment() & Qt::AlignHCenter), !on);
             }
-            if (row.Minus) EXPECT_EQ(row.Minus->geometry(), on ? QRect(128, 25, 25, 22) : QRect(72, 12, 25, 25));
-            if (row.Plus) EXPECT_EQ(row.Plus->geometry(), on ? QRect(128, 2, 25, 22) : QRect(112, 12, 25, 25));
-            if (row.List) EXPECT_EQ(row.List->geometry(), on ? QRect(0, 26, 91, 22) : QRect(72, 15, 57, 22));
-            if (row.FrameChanges) EXPECT_EQ(row.Panel->frameShape(), on ? QFrame::NoFrame : QFrame::Panel);
+            if (row.Minus) {
+                EXPECT_EQ(row.Minus->geometry(), on ? QRect(128, 25, 25, 22) : QRect(72, 12, 25, 25));
+            }
+            if (row.Plus) {
+                EXPECT_EQ(row.Plus->geometry(), on ? QRect(128, 2, 25, 22) : QRect(112, 12, 25, 25));
+            }
+            if (row.List) {
+                EXPECT_EQ(row.List->geometry(), on ? QRect(0, 26, 91, 22) : QRect(72, 15, 57, 22));
+            }
+            if (row.FrameChanges) {
+                EXPECT_EQ(row.Panel->frameShape(), on ? QFrame::NoFrame : QFrame::Panel);
+            }
         }
         EXPECT_EQ(!Form1->Button1->isHidden(), on);
         EXPECT_EQ(!Form1->suiButton97->isHidden(), on);
