@@ -31,7 +31,9 @@ TEST(NumericField, TextBecomesTheBarPosition) {
     for (const Case& c : cases) {
         const core::NumericText t = core::FilterNumericText(QString::fromUtf8(c.text), c.minimum, c.maximum);
         EXPECT_EQ(t.empty, c.empty) << c.text;
-        if (!c.empty) EXPECT_EQ(t.position, c.position) << c.text;
+        if (!c.empty) {
+            EXPECT_EQ(t.position, c.position) << c.text;
+        }
         EXPECT_EQ(t.beep, c.beep) << c.text;
     }
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -170,8 +171,10 @@ TEST(ProtocolCatalogue, Model9InputMapAndPrefixRules) {
 
 TEST(ProtocolCatalogue, MatrixOfEachSource) {
     const int expected[] = {1, 1, 0, 0, 0, 0, 0, -1, 3, -1, 2, 2, -1};
-    for (int source = 0; source < 13; ++source)
-        EXPECT_EQ(matrix::MatrixTypeOfSource(source).value_or(core::MatrixSignalType(-1)), expected[source]) << source;
+    for (int source = 0; source < 13; ++source) {
+        const std::optional<core::MatrixSignalType> type = matrix::MatrixTypeOfSource(source);
+        EXPECT_EQ(type ? int(*type) : -1, expected[source]) << source;
+    }
     EXPECT_FALSE(matrix::MatrixTypeOfSource(-1));
     EXPECT_FALSE(matrix::MatrixTypeOfSource(13));
     EXPECT_FALSE(matrix::MatrixTypeOfSource(255));

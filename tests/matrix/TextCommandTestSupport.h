@@ -26,9 +26,9 @@ struct Switch {
     int address = 1;              // the call's address
     int rows = 1;
     int cols = 1;
-    std::vector<int> wiring;      // output map entries 0, 1, ...
-    std::optional<core::ScreenRect> selection;  // the whole wall when unset
-    core::LinkFlags flags;
+    std::vector<int> wiring{};    // output map entries 0, 1, ...
+    std::optional<core::ScreenRect> selection{};  // the whole wall when unset
+    core::LinkFlags flags{};
     int storedId = 1;             // the type's stored ID
 };
 

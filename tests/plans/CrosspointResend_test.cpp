@@ -281,8 +281,11 @@ TEST(ResendCommands, Links) {
         Wire(*s, c.type, {3}, {2});
         const matrix::Transcript t = plans::ResendCrosspoints(*s, c.type, WallOf(1, 1));
         ASSERT_GT(t.SendCount(), 0);
-        for (const matrix::TranscriptStep& step : t.Steps())
-            if (step.kind == matrix::TranscriptStep::Kind::Send) EXPECT_EQ(step.link, c.link);
+        for (const matrix::TranscriptStep& step : t.Steps()) {
+            if (step.kind == matrix::TranscriptStep::Kind::Send) {
+                EXPECT_EQ(step.link, c.link);
+            }
+        }
     }
 }
 

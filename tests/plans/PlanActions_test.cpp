@@ -105,12 +105,16 @@ TEST_F(PlanActions, SwitchOrderAndBoardFrameLayouts) {
         window.shown = 0;
         rec.Clear();
         plans::RecallFromPlanList(*state, window, c.plan, rec.Writer());
-        if (c.plan == 0) EXPECT_EQ(rec.Text(), c.run);
+        if (c.plan == 0) {
+            EXPECT_EQ(rec.Text(), c.run);
+        }
         EXPECT_EQ(window.shown, c.loaded ? 1 : 0);
         EXPECT_EQ(state->ScreenSource[0], c.loaded ? core::SrcNone : 3);
         platform::IniFile ini(fresh.SettingIniPath());
         EXPECT_EQ(ini.ValueExists("Wall", "Wall_Mode"), c.loaded);
-        if (c.plan == 15) EXPECT_EQ(rec.Text(), c.run);
+        if (c.plan == 15) {
+            EXPECT_EQ(rec.Text(), c.run);
+        }
     }
 }
 

@@ -78,7 +78,9 @@ TEST(ShippedLanguageFile, EveryKeyInBothLanguagesAndNoOtherKey) {
             const std::string where = std::string(section) + " " + key.toStdString();
             EXPECT_FALSE(value.isEmpty()) << where;
             EXPECT_FALSE(value.contains('\n') || value.contains('\r')) << where;
-            if (QString(section) == "ENGLISH") EXPECT_FALSE(HasIdeograph(value)) << where << " " << value.toStdString();
+            if (QString(section) == "ENGLISH") {
+                EXPECT_FALSE(HasIdeograph(value)) << where << " " << value.toStdString();
+            }
         }
     }
 }

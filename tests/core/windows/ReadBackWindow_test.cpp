@@ -318,17 +318,24 @@ TEST_F(ReadBackWindow, ReadEnableSwitchesEveryRowBetweenTheTwoLayouts) {
                 shift = row.Label->width() - 62;
                 EXPECT_GE(shift, 0);
             }
-            if (row.Minus) EXPECT_EQ(row.Minus->geometry(), on ? QRect(128, 25, 25, 22) : QRect(72 + shift, 12, 25, 25));
-            if (row.Plus) EXPECT_EQ(row.Plus->geometry(), on ? QRect(128, 2, 25, 22) : QRect(112 + shift, 12, 25, 25));
+            if (row.Minus) {
+                EXPECT_EQ(row.Minus->geometry(), on ? QRect(128, 25, 25, 22) : QRect(72 + shift, 12, 25, 25));
+            }
+            if (row.Plus) {
+                EXPECT_EQ(row.Plus->geometry(), on ? QRect(128, 2, 25, 22) : QRect(112 + shift, 12, 25, 25));
+            }
             if (row.List) {
                 const QRect list = row.List->geometry();
                 EXPECT_EQ(list.topLeft(), on ? QPoint(0, 26) : QPoint(72 + shift, 15)) << row.List->objectName().toStdString();
                 EXPECT_GE(list.width(), on ? 91 : 57);
                 EXPECT_EQ(list.height(), 22);
-                if (!row.List->isHidden() && row.Panel->isVisibleTo(Form1))
+                if (!row.List->isHidden() && row.Panel->isVisibleTo(Form1)) {
                     EXPECT_LE(list.right(), row.Panel->width()) << row.List->objectName().toStdString();
+                }
             }
-            if (row.FrameChanges) EXPECT_EQ(row.Panel->frameShape(), on ? QFrame::NoFrame : QFrame::Panel);
+            if (row.FrameChanges) {
+                EXPECT_EQ(row.Panel->frameShape(), on ? QFrame::NoFrame : QFrame::Panel);
+            }
         }
         EXPECT_EQ(!Form1->Button1->isHidden(), on);
         EXPECT_EQ(!Form1->suiButton97->isHidden(), on);

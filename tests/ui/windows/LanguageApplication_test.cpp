@@ -211,9 +211,10 @@ TEST_F(LanguageApplication, ValuesOfAnEnglishFixture) {
                 const QString key = row.key;
                 if (key != "10203" && key != "10204" && key != "270001") continue;
                 const QString shown = RowShownText(t.window, row);
-                if (shown != "<none>")
+                if (shown != "<none>") {
                     EXPECT_EQ(shown, key == "10203" ? "R" : key == "10204" ? "W" : "Serial")
                         << t.window << " " << row.object;
+                }
             }
         EXPECT_EQ(Form27->windowTitle(), "Serial");
         // The free-splicing list's own buttons take no key.

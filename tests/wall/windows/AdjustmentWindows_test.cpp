@@ -258,7 +258,9 @@ TEST_F(AdjustmentWindows, ReadBackLayoutFollowsTheSettingWhenShown) {
                 EXPECT_EQ(w->ListRow->Read->isVisible(), readBack == 1);
                 EXPECT_TRUE(w->ListRow->List->isVisible());
             }
-            if (w->HiddenBar) EXPECT_FALSE(w->HiddenBar->isVisible()) << name;
+            if (w->HiddenBar) {
+                EXPECT_FALSE(w->HiddenBar->isVisible()) << name;
+            }
             EXPECT_EQ(w->N1->isVisible(), readBack == 1) << name;
             w->hide();
         }

@@ -127,7 +127,9 @@ TEST_F(SubWindowPanel, SubSourceListPerModelAndTheListShownForItsSource) {
         const int index = IndexOf(5, c.source);
         ASSERT_GE(index, 0) << c.source;
         Form1->suiCheckBox1->setChecked(c.useMatrix);
-        if (c.useMatrix) EXPECT_EQ(Key("Unit1", "suiCheckBox1"), 1);
+        if (c.useMatrix) {
+            EXPECT_EQ(Key("Unit1", "suiCheckBox1"), 1);
+        }
         Choose(Form1->suiComboBox1, index);
         EXPECT_EQ(Key("Unit1", "suiComboBox1"), index);
         EXPECT_EQ(core::App().PipSource, c.source);
