@@ -14,16 +14,6 @@ namespace {
 
 constexpr int kRemoteRecallPauseMs = 200;
 
-// Each plan in turn: CurrentPlan, MatrixRecallyPlan, the pause.
-void RecallEach(core::AppState& state, PlanWindow& window, const std::vector<uint8_t>& plans,
-                const matrix::LinkWriter& writer) {
-    for (const uint8_t plan : plans) {
-        state.CurrentPlan = plan;
-        MatrixRecallyPlan(state, window, writer);
-        platform::sleeper().Sleep(kRemoteRecallPauseMs);
-    }
-}
-
 }  // namespace
 
 bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
@@ -79,16 +69,14 @@ void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix
     matrix::RunTranscript(PlanSaveCommands(state, index), writer);
 }
 
-void RemoteRecall(core::AppState& state, PlanWindow& window, const QByteArray& package,
-                  const matrix::LinkWriter& writer) {
-    if (!state.SerialMonitorOn) return;
-    RecallEach(state, window, RemoteRecallPlans(package), writer);
-}
-
 void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream& stream, const QByteArray& package,
                   const platform::SerialLink::PackageInfo& info, const matrix::LinkWriter& writer) {
     if (!state.SerialMonitorOn) return;
-    RecallEach(state, window, stream.Plans(package, info), writer);
+    for (const uint8_t plan : stream.Plans(package, info)) {
+        state.CurrentPlan = plan;
+        MatrixRecallyPlan(state, window, writer);
+        platform::sleeper().Sleep(kRemoteRecallPauseMs);
+    }
 }
 
 }  // namespace plans

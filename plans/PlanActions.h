@@ -44,10 +44,8 @@ void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix
 // The remote recall: while the serial monitor is on, every RemoteRecallFrame
 // of a package received on the wall link makes its plan byte CurrentPlan,
 // recalls it (MatrixRecallyPlan) and waits 200 ms. No board frame is sent.
-void RemoteRecall(core::AppState& state, PlanWindow& window, const QByteArray& package,
-                  const matrix::LinkWriter& writer);
-// The same for a package taken from the wall link: a frame cut by the link's
-// package size is completed by the package that continues it (stream).
+// A frame cut by the link's package size is completed by the package that
+// continues it (stream, info as ReadPackage gave it).
 void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream& stream, const QByteArray& package,
                   const platform::SerialLink::PackageInfo& info, const matrix::LinkWriter& writer);
 

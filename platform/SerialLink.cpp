@@ -535,8 +535,6 @@ bool SerialLink::WritePackage(const QByteArray& bytes) {
     return WritePackage(bytes.constData(), int(bytes.size()));
 }
 
-int SerialLink::ReadPackage(char* buf, int size) { return ReadPackage(buf, size, nullptr); }
-
 int SerialLink::ReadPackage(char* buf, int size, PackageInfo* info) {
     const ReceiveQueue::Package package = received_->Take();
     if (info) *info = package.info;

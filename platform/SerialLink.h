@@ -93,17 +93,16 @@ public:
     bool WritePackage(const char* buf, int len);
     bool WritePackage(const QByteArray& bytes);
 
-    // Takes the oldest received package: copies at most size bytes (the rest
-    // of it is dropped) and returns the count; 0 when none has arrived.
-    int ReadPackage(char* buf, int size);
     // Where a taken package stands among the received ones.
     struct PackageInfo {
         quint64 Number = 0;               // 1, 2, ... in arrival order over the link's life; 0: none
         bool ContinuesPrevious = false;   // package Number - 1 ended at kMaxPackage, and this one
                                           // followed it without a silence of kPackageGapMs
     };
-    // The same, and what is known of the package taken (info may be null).
-    int ReadPackage(char* buf, int size, PackageInfo* info);
+    // Takes the oldest received package: copies at most size bytes (the rest
+    // of it is dropped) and returns the count; 0 when none has arrived. info,
+    // where given, receives what is known of the package taken.
+    int ReadPackage(char* buf, int size, PackageInfo* info = nullptr);
     // Bytes received and not yet taken. Past kReceiveQueueBytes the oldest
     // packages are dropped; ReceiveDrops counts them over the link's life.
     qsizetype ReceivedBytes() const;

@@ -115,6 +115,7 @@ public:
     void BuildPages();
     // Places the side panel's buttons below btn2 and btn3.
     void LayoutSidePanel();
+    std::array<QPushButton*, 6> SideButtons() const;   // btn2 .. suiButton97, top to bottom
     // Widens the pages' controls for their texts (after a language or a model).
     void FitPageTexts();
 

@@ -54,6 +54,21 @@ QSize TForm1::FitPagesToContent() {
     return PageControl1->minimumSizeHint();
 }
 
+std::array<QPushButton*, 6> TForm1::SideButtons() const {
+    return {btn2, btn3, BitBtn8, BitBtn9, Button1, suiButton97};
+}
+
+void TForm1::LayoutSidePanel() {
+    // One column from btn2 down; a button keeps its design width unless its text needs more.
+    if (!Button1) return;
+    const int x = btn2->x();
+    int y = btn2->y();
+    for (QPushButton* b : SideButtons()) {
+        b->setGeometry(x, y, std::max(kSideButtonWidth, TextWidthNeeded(b)), b->height());
+        y += kSideButtonStep;
+    }
+}
+
 void TForm1::FormCanResize(int h, int w) {
     const QSize pages = FitPagesToContent();
     const int pageHeight = std::max(kPageHeight, pages.height());
@@ -65,18 +80,14 @@ void TForm1::FormCanResize(int h, int w) {
     const int gridHeight = std::max(pageTop - 2 * kMargin, 10);
     StringGrid1->setGeometry(kMargin, kMargin, std::max(w - kGridWidthLess, 10), gridHeight);
     ListBox1->setGeometry(StringGrid1->geometry().right() + 1 + kMargin, kMargin, kListWidth, gridHeight);
-    // The side buttons keep their design width unless their text needs more.
-    for (QWidget* b : std::initializer_list<QWidget*>{btn2, btn3, BitBtn8, BitBtn9, Button1, suiButton97})
-        if (b) b->resize(std::max(kSideButtonWidth, TextWidthNeeded(b)), b->height());
     btn2->move(ListBox1->geometry().right() + 1 + kMargin, kMargin);
-    btn3->move(btn2->x(), kMargin + kSideButtonStep);
     LayoutSidePanel();
     LayoutWallGrid();
 
     // Least area: the pages whole beside the logo's strip, the side buttons
     // (all of them, shown or not) above the pages.
     int sideBottom = 0;
-    for (QWidget* b : std::initializer_list<QWidget*>{btn2, btn3, BitBtn8, BitBtn9, Button1, suiButton97})
+    for (QWidget* b : SideButtons())
         if (b) sideBottom = std::max(sideBottom, b->geometry().bottom() + 1);
     centralWidget()->setMinimumSize(pages.width() + kPageWidthLess, sideBottom + kMargin + pageHeight + kStatusGap);
     // Where the contents no longer fit (more tabs shown, longer texts), the window grows.

@@ -42,16 +42,6 @@ void TForm1::BuildPages() {
     LayoutSidePanel();
 }
 
-void TForm1::LayoutSidePanel() {
-    if (!Button1) return;
-    const int x = btn2->x();
-    int y = btn3->y() + 32;
-    for (QPushButton* b : {BitBtn8, BitBtn9, Button1, suiButton97}) {
-        b->move(x, y);
-        y += 32;
-    }
-}
-
 void TForm1::FitPageTexts() {
     // The pages keep their size: the page control is laid out with the window.
     for (QWidget* page : TabSheets) GiveTextsRoom(page);

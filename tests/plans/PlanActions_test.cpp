@@ -230,7 +230,8 @@ TEST_F(RemoteRecall, Scan) {
         state->CurrentPlan = 9;
         state->SerialMonitorOn = c.monitor;
         rec.Clear();
-        plans::RemoteRecall(*state, window, c.package, rec.Writer());
+        plans::RemoteRecallStream stream;
+        plans::RemoteRecall(*state, window, stream, c.package, {}, rec.Writer());
         EXPECT_EQ(state->CurrentPlan, c.currentPlan);
         EXPECT_EQ(rec.Text(), c.run);
     }
@@ -238,7 +239,8 @@ TEST_F(RemoteRecall, Scan) {
 
 TEST_F(RemoteRecall, UnsavedPlanOnlyWaits) {
     state->PlanSaved.fill(0);
-    plans::RemoteRecall(*state, window, Frame(5), rec.Writer());
+    plans::RemoteRecallStream stream;
+    plans::RemoteRecall(*state, window, stream, Frame(5), {}, rec.Writer());
     EXPECT_EQ(state->CurrentPlan, 5);
     EXPECT_EQ(rec.Text(), "sleep 200\n");
     EXPECT_FALSE(QFile::exists(folder.SettingIniPath()));

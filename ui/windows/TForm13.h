@@ -3,7 +3,7 @@
 // menu items and buttons of the main window. The third failure of a run ends
 // the program.
 
-#include "ui/windows/LoginCheck.h"
+#include "ui/LoginCheck.h"
 #include "ui/windows/LoginWindow.h"
 
 class TForm13 : public LoginWindow {
@@ -20,7 +20,7 @@ public slots:
     void Edit2KeyPress();   // Enter
 
 private:
-    LoginCheck loginCheck_;
+    ui::LoginCheck loginCheck_;
 };
 
 extern TForm13* Form13;

@@ -3,7 +3,7 @@
 // bLogin is set. The main window ends the program when it closes without a
 // successful login.
 
-#include "ui/windows/LoginCheck.h"
+#include "ui/LoginCheck.h"
 #include "ui/windows/LoginWindow.h"
 
 class TForm16 : public LoginWindow {
@@ -16,7 +16,7 @@ public slots:
     void BitBtn2Click();
 
 private:
-    LoginCheck loginCheck_;
+    ui::LoginCheck loginCheck_;
 };
 
 extern TForm16* Form16;

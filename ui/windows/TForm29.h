@@ -3,7 +3,7 @@
 // factory-entry command.
 
 #include "platform/windows/Form.h"
-#include "ui/windows/LoginCheck.h"
+#include "ui/LoginCheck.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,7 +26,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    LoginCheck loginCheck_;
+    ui::LoginCheck loginCheck_;
 };
 
 extern TForm29* Form29;

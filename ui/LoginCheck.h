@@ -9,10 +9,14 @@
 
 #include "ui/AccessCredentials.h"
 
+namespace ui {
+
 class LoginCheck {
 public:
-    bool Accepts(ui::Account account, const QString& name, const QString& secret);
+    bool Accepts(Account account, const QString& name, const QString& secret);
 
 private:
     std::array<bool, 4> told_{};   // per account: the malformed value was reported
 };
+
+}  // namespace ui
