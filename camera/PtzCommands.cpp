@@ -1,7 +1,7 @@
 #include "camera/PtzCommands.h"
 
+#include "matrix/protocols/F4SumFrame.h"
 #include "matrix/protocols/FrameBytes.h"
-#include "matrix/protocols/MainvanFrames.h"
 #include "matrix/protocols/TextFields.h"
 
 namespace camera {

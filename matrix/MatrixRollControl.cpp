@@ -1,7 +1,7 @@
 #include "matrix/MatrixRollControl.h"
 
 #include "matrix/ProtocolCatalogue.h"
-#include "matrix/protocols/MainvanFrames.h"
+#include "matrix/protocols/F4SumFrame.h"
 #include "matrix/protocols/TextFields.h"
 
 namespace matrix {

@@ -1,6 +1,6 @@
 #pragma once
-// The protocol catalogue: one row for every entry of the four protocol lists
-// (AV 120, VGA 104, DVI 58, YPbPr 4), code = the entry's index (MatrixCompany).
+// The protocol catalogue: one row for every entry of the four protocol lists,
+// code = the entry's index (MatrixCompany).
 // A row says which frame family speaks the protocol and the rules the switch
 // dispatch applies around it: the link, the controller-model-9 entry choice,
 // what the input map records. The bytes themselves are the family's
@@ -15,7 +15,7 @@
 namespace matrix {
 
 // Frame families of the switch commands. NoSwitch: "NotUsed" and the entries
-// without a switch command (VGA 75 "Pallun").
+// without a switch command.
 enum class Family {
     NoSwitch,
     C5BatchFrame,

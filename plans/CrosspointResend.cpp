@@ -9,12 +9,12 @@
 #include "matrix/SwitchContext.h"
 #include "matrix/protocols/AsciiAddrColonCommand.h"
 #include "matrix/protocols/AsciiTieCommand.h"
+#include "matrix/protocols/BinarySumFrame.h"
 #include "matrix/protocols/CrosspointTableCommand.h"
-#include "matrix/protocols/FfAaFrames.h"
-#include "matrix/protocols/FourByFourCommands.h"
-#include "matrix/protocols/KeypadCommands.h"
-#include "matrix/protocols/LenBatchFrames.h"
-#include "matrix/protocols/TriolionFrames.h"
+#include "matrix/protocols/FfAaFrame.h"
+#include "matrix/protocols/FourByFourCommand.h"
+#include "matrix/protocols/KeypadSequenceCommand.h"
+#include "matrix/protocols/LenBatchFrame.h"
 
 namespace plans {
 

@@ -6,11 +6,10 @@
 // kind: "!" video and audio, "%" video, "$" audio. Numbers in decimal without
 // leading zeros, 0..999; a command with a larger number is not sent.
 //
-// Members: AV 28 "EXTRON", AV 58 "EXTB", VGA 22 "EXTRON", VGA 83 "XTA002",
-// VGA 90 "LCD001", DVI 16 "EXTRON". The VGA members tie the whole wall with
-// one command, input "*N" kind ("7*N!"), when the selection covers every
-// screen (a one-screen wall included): sent without a wait, and every screen
-// of the wall records the input, wired or not.
+// The VGA members tie the whole wall with one command, input "*N" kind
+// ("7*N!"), when the selection covers every screen (a one-screen wall
+// included): sent without a wait, and every screen of the wall records the
+// input, wired or not.
 
 #include <QByteArray>
 #include <optional>

@@ -33,7 +33,6 @@ std::optional<QByteArray> CrosspointCode(int output, int input);
 // "a", the code, 00; empty outside the table.
 QByteArray CrosspointTableFrame(int output, int input);
 
-// Registers DVI 3.
 void RegisterCrosspointTableCommand(ProtocolRegistry& registry);
 
 }  // namespace matrix

@@ -1,66 +1,64 @@
 #include "matrix/protocols/Families.h"
 
 #include "matrix/protocols/AsciiAddrColonCommand.h"
+#include "matrix/protocols/AsciiAddrLetterCommand.h"
+#include "matrix/protocols/AsciiBracketCommand.h"
+#include "matrix/protocols/AsciiCommaCommand.h"
 #include "matrix/protocols/AsciiFixedLetterCommand.h"
+#include "matrix/protocols/AsciiHexCommand.h"
 #include "matrix/protocols/AsciiLetterCommand.h"
+#include "matrix/protocols/AsciiOtherCommand.h"
+#include "matrix/protocols/AsciiPvCommand.h"
 #include "matrix/protocols/AsciiTieCommand.h"
-#include "matrix/protocols/AddressLetterCommands.h"
-#include "matrix/protocols/BracketTextCommands.h"
-#include "matrix/protocols/CommaTextCommands.h"
-#include "matrix/protocols/HexTextCommands.h"
-#include "matrix/protocols/PerOutputTextCommands.h"
-#include "matrix/protocols/PvTextCommands.h"
-#include "matrix/protocols/Bb04Frames.h"
-#include "matrix/protocols/BinaryXorFrames.h"
+#include "matrix/protocols/Bb04Frame.h"
+#include "matrix/protocols/BinaryPlainFrame.h"
+#include "matrix/protocols/BinarySumFrame.h"
+#include "matrix/protocols/BinaryXorFrame.h"
+#include "matrix/protocols/C5BatchFrame.h"
 #include "matrix/protocols/CrosspointTableCommand.h"
-#include "matrix/protocols/E0FfFrames.h"
-#include "matrix/protocols/F2XorFrames.h"
-#include "matrix/protocols/F8SumFrames.h"
-#include "matrix/protocols/FfAaFrames.h"
-#include "matrix/protocols/Ff07Frames.h"
-#include "matrix/protocols/Fixed96BaFrames.h"
-#include "matrix/protocols/FourByFourCommands.h"
-#include "matrix/protocols/LenBatchFrames.h"
-#include "matrix/protocols/ChecksumFrames.h"
-#include "matrix/protocols/KeypadCommands.h"
-#include "matrix/protocols/MainvanFrames.h"
-#include "matrix/protocols/PlainFrames.h"
-#include "matrix/protocols/SarvelFrames.h"
-#include "matrix/protocols/SplitCommands.h"
-#include "matrix/protocols/TriolionFrames.h"
+#include "matrix/protocols/E0FfFrame.h"
+#include "matrix/protocols/F2XorFrame.h"
+#include "matrix/protocols/F4SumFrame.h"
+#include "matrix/protocols/F8SumFrame.h"
+#include "matrix/protocols/Ff07Frame.h"
+#include "matrix/protocols/FfAaFrame.h"
+#include "matrix/protocols/Fixed96BaFrame.h"
+#include "matrix/protocols/FourByFourCommand.h"
+#include "matrix/protocols/KeypadSequenceCommand.h"
+#include "matrix/protocols/LenBatchFrame.h"
+#include "matrix/protocols/SplitSwitchCommand.h"
 
 namespace matrix {
 
-// One line per family file of this folder.
+// One line per family of the catalogue.
 void RegisterAllFamilies(ProtocolRegistry& registry) {
-    RegisterSarvelFrames(registry);
+    RegisterC5BatchFrame(registry);
     RegisterAsciiTieCommand(registry);
     RegisterAsciiAddrColonCommand(registry);
     RegisterAsciiLetterCommand(registry);
     RegisterAsciiFixedLetterCommand(registry);
-    RegisterPvTextCommands(registry);
-    RegisterCommaTextCommands(registry);
-    RegisterBracketTextCommands(registry);
-    RegisterAddressLetterCommands(registry);
-    RegisterHexTextCommands(registry);
-    RegisterPerOutputTextCommands(registry);
-    RegisterLenBatchFrames(registry);
-    RegisterFixed96BaFrames(registry);
-    RegisterFfAaFrames(registry);
-    RegisterBb04Frames(registry);
-    RegisterFf07Frames(registry);
-    RegisterE0FfFrames(registry);
-    RegisterF2XorFrames(registry);
-    RegisterF8SumFrames(registry);
-    RegisterBinaryXorFrames(registry);
+    RegisterAsciiPvCommand(registry);
+    RegisterAsciiCommaCommand(registry);
+    RegisterAsciiBracketCommand(registry);
+    RegisterAsciiAddrLetterCommand(registry);
+    RegisterAsciiHexCommand(registry);
+    RegisterAsciiOtherCommand(registry);
+    RegisterLenBatchFrame(registry);
+    RegisterFixed96BaFrame(registry);
+    RegisterFfAaFrame(registry);
+    RegisterBb04Frame(registry);
+    RegisterFf07Frame(registry);
+    RegisterE0FfFrame(registry);
+    RegisterF2XorFrame(registry);
+    RegisterF8SumFrame(registry);
+    RegisterBinaryXorFrame(registry);
     RegisterCrosspointTableCommand(registry);
-    RegisterFourByFourCommands(registry);
-    RegisterMainvanFrames(registry);
-    RegisterChecksumFrames(registry);
-    RegisterTriolionFrames(registry);
-    RegisterPlainFrames(registry);
-    RegisterKeypadCommands(registry);
-    RegisterSplitCommands(registry);
+    RegisterFourByFourCommand(registry);
+    RegisterF4SumFrame(registry);
+    RegisterBinarySumFrame(registry);
+    RegisterBinaryPlainFrame(registry);
+    RegisterKeypadSequenceCommand(registry);
+    RegisterSplitSwitchCommand(registry);
 }
 
 }  // namespace matrix
