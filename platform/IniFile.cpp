@@ -740,6 +740,25 @@ QHash<QString, std::shared_ptr<IniDocument>>& Documents() {
     return docs;
 }
 
+std::mutex& NoticeCaptionLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<QString()>& NoticeCaptionSource() {
+    static std::function<QString()> source;
+    return source;
+}
+
+QString NoticeCaption() {
+    std::function<QString()> source;
+    {
+        std::lock_guard<std::mutex> lock(NoticeCaptionLock());
+        source = NoticeCaptionSource();
+    }
+    return source ? source() : QStringLiteral("警告 / Warning");
+}
+
 QString NotSavedText(const QString& path, int err) {
     const QString reason = QString::fromLocal8Bit(std::strerror(err));
     return QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
@@ -776,7 +795,12 @@ IniFile::~IniFile() {
         text = NotSavedText(doc_->path, err);
     }
     // Outside the lock: the message box runs events, which may open settings.
-    messages().Notify(text, QStringLiteral("警告 / Warning"));
+    messages().Notify(text, NoticeCaption());
+}
+
+void IniFile::SetNoticeCaption(std::function<QString()> caption) {
+    std::lock_guard<std::mutex> lock(NoticeCaptionLock());
+    NoticeCaptionSource() = std::move(caption);
 }
 
 QString IniFile::FileName() const { return fileName_; }

@@ -30,6 +30,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -81,6 +82,11 @@ public:
         quint64 writes = 0;
     };
     static Counters CountersFor(const QString& path);
+
+    // The caption of the notice that a file cannot be written, asked for
+    // when the notice is given; the layer that knows the window language
+    // installs it. Without one (or with an empty function): "警告 / Warning".
+    static void SetNoticeCaption(std::function<QString()> caption);
 
 private:
     QString fileName_;

@@ -16,10 +16,12 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
+#include "core/NoticeCaption.h"
 #include "core/SourceTables.h"
 #include "core/StartupSettings.h"
 #include "platform/IniFile.h"
 #include "ui/LanguageFile.h"
+#include "ui/QtTranslation.h"
 #include "ui/WindowTexts.h"
 #include "ui/windows/WindowTextApplier.h"
 #include "wall/windows/WallGrid.h"
@@ -287,6 +289,7 @@ void TForm1::FormCreate() {
     core::AppState& s = App();
     if (!s.FormCreateDone) {
         s.FormCreateDone = true;
+        core::UseWindowLanguageForFileNotices();
         if (s.ExeDir.isEmpty()) s.ExeDir = QCoreApplication::applicationDirPath();
         s.SettingIniPath = s.ExeDir + "/Setting.ini";
         platform::IniFile::EnsureExists(s.SettingIniPath);
@@ -323,6 +326,8 @@ void TForm1::FormCreate() {
             for (auto& colour : s.DlpColorValues) colour.fill(0);
             core::LoadPopWindows(ini, s);
         }
+        // Qt's own texts (standard buttons of the link messages) in the stored language from the start.
+        ui::UseQtTranslation(s.Setting.Language);
         core::OpenLinksAtStartup(links, s.Setting.Language, this);
     }
     if (s.Setting.Began) core::ButtonIncDecAll(0x10, 1);
@@ -458,6 +463,7 @@ void TForm1::SetLangNEW(int language) {
         N64->setChecked(language == 2);
         core::YbCommDevice(1).SetLanguage(core::LinkLanguageFor(language));
     }
+    ui::UseQtTranslation(language);
     s.Setting.Caption = texts.Caption();
     setWindowTitle(s.Setting.Caption);
     ui::ApplyWindowTexts(texts);

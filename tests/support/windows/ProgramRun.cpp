@@ -9,6 +9,7 @@
 #include "platform/SerialPortMap.h"
 #include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
+#include "ui/QtTranslation.h"
 
 #include <array>
 #include <atomic>
@@ -86,6 +87,8 @@ ProgramRun::~ProgramRun() {
     platform::InstallSerialPortMap(nullptr);
     core::App() = core::AppState();
     TForm9::SetAutostartFolder(QString());
+    // Qt's own texts in English again, as a fresh process has them.
+    ui::UseQtTranslation(1);
 }
 
 void ProgramRun::Activate() { Form1->FormActivate(); }
