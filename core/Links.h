@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <array>
 
-#include "core/StartupSettings.h"
+#include "core/LinkSettings.h"
 #include "platform/SerialLink.h"
 
 class QObject;
@@ -27,16 +27,21 @@ bool SendOnLink(int n, const QByteArray& bytes);
 // incident ends when everything received has been taken.
 void NoticeReceiveDrops(int n);
 
-void ApplyComSettings(platform::SerialLink& link, const ComSettings& settings);
-ComSettings ComSettingsOf(const platform::SerialLink& link);
-
 // The serial component's message language for a window language: 0 gives
 // Simplified Chinese (2), 1 English (1), 2 Traditional Chinese (3).
 int LinkLanguageFor(int language);
 
+// Shows link n's settings dialog; when the operator confirms, the link's
+// nine keys are written to "Setting.ini" from its settings.
+bool AskLinkSettings(int n, QObject* owner);
+
+// Link n in time-gap package mode, opened when it is not open; a link that
+// fails shows its error text, then its settings dialog (AskLinkSettings). A
+// confirmed dialog does not open the link again.
+void OpenLinkOrAsk(int n, QObject* owner);
+
 // Opening at start: link 1 always, links 2..5 when their port is not 0, in
-// order; a link that fails shows its error text, then its settings dialog,
-// and confirmed settings are written back to "Setting.ini".
+// order, each by OpenLinkOrAsk.
 void OpenLinksAtStartup(const std::array<ComSettings, kLinkCount>& settings, int language, QObject* owner);
 
 // COM numbers lead where section [SerialPorts] of the settings file says.

@@ -2,16 +2,15 @@
 
 #include "core/AppState.h"
 #include "core/SourceTables.h"
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 
 namespace core {
 
 bool ReadMainSources(ReadChannel& channel, AppState& state, const ScreenRect& selection,
                      const std::function<void(int row, int col)>& cellChanged) {
     bool result = true;
-    platform::IniFile::EnsureExists(state.SettingIniPath);
-    platform::IniFile ini(state.SettingIniPath);
+    platform::SettingsFile ini(state.SettingIniPath);
     const int rows = state.Setting.Row;
     const int cols = state.Setting.Col;
     for (int row = 0; row < rows; ++row) {

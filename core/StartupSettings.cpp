@@ -76,36 +76,6 @@ QString OutputMapKey(int type, int entry) {
     return QString("Matrix_%1_OutputStr").arg(kTypeKey[type]) + QString::number(entry);
 }
 
-QString ComSection(int link) { return QString("YbCommDevice%1 Com Set").arg(link); }
-
-ComSettings ReadComSettings(const platform::IniFile& ini, int link) {
-    const QString sec = ComSection(link);
-    ComSettings c;
-    c.PortNo = ini.ReadInteger(sec, "PortNo", link == 1 ? 1 : 0);
-    c.Baud = ini.ReadInteger(sec, "Baud", 6);
-    c.Parity = ini.ReadInteger(sec, "Parity", 0);
-    c.ByteSize = ini.ReadInteger(sec, "ByteSize", 8);
-    c.StopBits = ini.ReadInteger(sec, "StopBits", 0);
-    c.FlowControl = ini.ReadInteger(sec, "FlowControl", 0);
-    c.AutoAnswer = ini.ReadInteger(sec, "AutoAnswer", 0);
-    c.InBufSize = ini.ReadInteger(sec, "InBufSize", 8192);
-    c.OutBufSize = ini.ReadInteger(sec, "OutBufSize", 8192);
-    return c;
-}
-
-void WriteComSettings(platform::IniFile& ini, int link, const ComSettings& c) {
-    const QString sec = ComSection(link);
-    ini.WriteInteger(sec, "PortNo", c.PortNo);
-    ini.WriteInteger(sec, "Baud", c.Baud);
-    ini.WriteInteger(sec, "Parity", c.Parity);
-    ini.WriteInteger(sec, "ByteSize", c.ByteSize);
-    ini.WriteInteger(sec, "StopBits", c.StopBits);
-    ini.WriteInteger(sec, "FlowControl", c.FlowControl);
-    ini.WriteInteger(sec, "AutoAnswer", c.AutoAnswer);
-    ini.WriteInteger(sec, "InBufSize", c.InBufSize);
-    ini.WriteInteger(sec, "OutBufSize", c.OutBufSize);
-}
-
 void LoadStartupSettings(const platform::IniFile& ini, AppState& s, std::array<ComSettings, 5>& links) {
     AppSetting& a = s.Setting;
     a.Language = ini.ReadInteger("SETTING", "Language", 0);
@@ -126,12 +96,7 @@ void LoadStartupSettings(const platform::IniFile& ini, AppState& s, std::array<C
 
     for (int n = 1; n <= 5; ++n) links[n - 1] = ReadComSettings(ini, n);
 
-    LinkFlags& f = s.Links;
-    f.MatrixUseComOnly = ini.ReadInteger("YbCommDevice", "MatrixUseComOnly", 0);
-    f.AVMatrixUseComOnly = ini.ReadInteger("YbCommDevice", "AVMatrixUseComOnly", 0);
-    f.VGAMatrixUseComOnly = ini.ReadInteger("YbCommDevice", "VGAMatrixUseComOnly", 0);
-    f.DVIMatrixUseComOnly = ini.ReadInteger("YbCommDevice", "DVIMatrixUseComOnly", 0);
-    f.YUVMatrixUseComOnly = ini.ReadInteger("YbCommDevice", "YUVMatrixUseComOnly", 0);
+    s.Links = ReadLinkFlags(ini);
 
     LoadMatrixConfig(ini, s);
 

@@ -6,29 +6,13 @@
 #include <array>
 
 #include "core/AppState.h"
+#include "core/LinkSettings.h"
 
 namespace platform {
 class IniFile;
 }
 
 namespace core {
-
-// The nine stored settings of one serial link (section "YbCommDevice<n> Com Set").
-struct ComSettings {
-    int PortNo = 0;
-    int Baud = 6;
-    int Parity = 0;
-    int ByteSize = 8;
-    int StopBits = 0;
-    int FlowControl = 0;
-    int AutoAnswer = 0;
-    int InBufSize = 8192;
-    int OutBufSize = 8192;
-};
-
-QString ComSection(int link);  // "YbCommDevice<link> Com Set", link 1..5
-ComSettings ReadComSettings(const platform::IniFile& ini, int link);
-void WriteComSettings(platform::IniFile& ini, int link, const ComSettings& settings);
 
 // Loads the whole start-up catalogue but the pop-window records.
 void LoadStartupSettings(const platform::IniFile& ini, AppState& state, std::array<ComSettings, 5>& links);

@@ -1,7 +1,7 @@
 #include "plans/PlanActions.h"
 
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 #include "plans/PlanBoardFrames.h"
 #include "plans/PlanKeys.h"
 #include "plans/PlanRecall.h"
@@ -20,9 +20,8 @@ bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::
     const int plan = state.CurrentPlan;
     if (!ValidPlan(plan) || state.PlanSaved[plan] == 0) return false;
     const RecallWall wall = ClampedWall(window.Wall());
-    platform::IniFile::EnsureExists(state.SettingIniPath);
     {
-        platform::IniFile ini(state.SettingIniPath);
+        platform::SettingsFile ini(state.SettingIniPath);
         LoadPlanKeys(ini, state, plan, wall.rows, wall.cols);
     }
     window.ShowSources();
@@ -60,9 +59,8 @@ void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, co
 void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer) {
     if (!ValidPlan(index)) return;
     const RecallWall wall = ClampedWall(window.Wall());
-    platform::IniFile::EnsureExists(state.SettingIniPath);
     {
-        platform::IniFile ini(state.SettingIniPath);
+        platform::SettingsFile ini(state.SettingIniPath);
         SavePlanKeys(ini, state, index, wall.rows, wall.cols);
     }
     window.ShowSources();

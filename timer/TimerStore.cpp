@@ -1,6 +1,7 @@
 #include "timer/TimerStore.h"
 
 #include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 
 namespace timer {
 
@@ -11,8 +12,7 @@ QString Key(const char* field) { return QStringLiteral("TimerSystem.") + QLatin1
 QString TimerSection(int index) { return QStringLiteral("NO.%1").arg(index); }
 
 void WriteTimerEntry(const QString& iniPath, int index, const core::TimerEntry& e) {
-    platform::IniFile::EnsureExists(iniPath);
-    platform::IniFile ini(iniPath);
+    platform::SettingsFile ini(iniPath);
     const QString sec = TimerSection(index);
     ini.WriteInteger(sec, Key("bEnable"), e.bEnable);
     ini.WriteInteger(sec, Key("wIndex"), e.wIndex);
@@ -33,19 +33,16 @@ void WriteTimerEntry(const QString& iniPath, int index, const core::TimerEntry& 
 }
 
 void WriteTimerDisabled(const QString& iniPath, int index) {
-    platform::IniFile::EnsureExists(iniPath);
-    platform::IniFile ini(iniPath);
+    platform::SettingsFile ini(iniPath);
     ini.WriteInteger(TimerSection(index), Key("bEnable"), 0);
 }
 
 void WriteTimerSystemEnabled(const QString& iniPath, bool on) {
-    platform::IniFile::EnsureExists(iniPath);
-    platform::IniFile ini(iniPath);
+    platform::SettingsFile ini(iniPath);
     ini.WriteBool(QStringLiteral("TimerSystem"), QStringLiteral("Enable"), on);
 }
 
-bool TimerStoredEnabled(const QString& iniPath, int index) {
-    platform::IniFile ini(iniPath);
+bool TimerStoredEnabled(const platform::IniFile& ini, int index) {
     return ini.ReadInteger(TimerSection(index), Key("bEnable"), 0) == 1;
 }
 

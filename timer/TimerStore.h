@@ -7,6 +7,10 @@
 
 #include "core/AppState.h"
 
+namespace platform {
+class IniFile;
+}
+
 namespace timer {
 
 // "NO.7".
@@ -19,6 +23,6 @@ void WriteTimerDisabled(const QString& iniPath, int index);
 // [TimerSystem] "Enable" as "1" or "0".
 void WriteTimerSystemEnabled(const QString& iniPath, bool on);
 // "TimerSystem.bEnable" of the event's section is 1.
-bool TimerStoredEnabled(const QString& iniPath, int index);
+bool TimerStoredEnabled(const platform::IniFile& ini, int index);
 
 }  // namespace timer

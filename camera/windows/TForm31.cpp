@@ -21,8 +21,8 @@
 #include "core/Links.h"
 #include "core/windows/PageRows.h"
 #include "matrix/TranscriptRunner.h"
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 
 TForm31* Form31 = nullptr;
 
@@ -228,10 +228,9 @@ void TForm31::FormCreate() {
     for (QAbstractButton* b : TargetGroup->buttons()) b->setChecked(false);
     TargetGroup->setExclusive(true);
     const core::AppState& s = App();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
     int target = 0;
     {
-        platform::IniFile ini(s.SettingIniPath);
+        platform::SettingsFile ini(s.SettingIniPath);
         target = ini.ReadInteger(kSection, kKey, kTargetAV);
     }
     if (QAbstractButton* b = TargetGroup->button(target)) b->setChecked(true);
@@ -239,8 +238,7 @@ void TForm31::FormCreate() {
 
 void TForm31::TargetClick(int target) {
     const core::AppState& s = App();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    platform::SettingsFile ini(s.SettingIniPath);
     ini.WriteInteger(kSection, kKey, target);
 }
 

@@ -20,6 +20,7 @@
 #include "core/SourceTables.h"
 #include "core/StartupSettings.h"
 #include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 #include "ui/LanguageFile.h"
 #include "ui/QtTranslation.h"
 #include "ui/WindowTexts.h"
@@ -292,11 +293,10 @@ void TForm1::FormCreate() {
         core::UseWindowLanguageForFileNotices();
         if (s.ExeDir.isEmpty()) s.ExeDir = QCoreApplication::applicationDirPath();
         s.SettingIniPath = s.ExeDir + "/Setting.ini";
-        platform::IniFile::EnsureExists(s.SettingIniPath);
         core::UseSettingsPortMap(s.SettingIniPath);
         std::array<core::ComSettings, core::kLinkCount> links;
         {
-            platform::IniFile ini(s.SettingIniPath);
+            platform::SettingsFile ini(s.SettingIniPath);
             core::LoadStartupSettings(ini, s, links);
             SetPifu();
             N26->setVisible(core::CameraMenusVisible(s));
@@ -368,8 +368,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormClose() {
     const core::AppState& s = App();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    platform::SettingsFile ini(s.SettingIniPath);
     ini.WriteInteger("WallPopList", "ListLeng", s.ListLeng);
     ini.WriteBool("MatrixRoll", "OnOff", s.MatrixRollOnOff);
 }
@@ -393,8 +392,7 @@ void TForm1::RewriteCells() {
 void TForm1::ChangeBoardSel(uint8_t model) {
     core::AppState& s = App();
     s.BoardSel = model;
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    platform::SettingsFile ini(s.SettingIniPath);
     ini.WriteInteger("System", "BoardSel", model);
 }
 
@@ -409,8 +407,7 @@ void TForm1::ModelItemClick(int position) {
 void TForm1::SetBoard() {
     core::AppState& s = App();
     {
-        platform::IniFile::EnsureExists(s.SettingIniPath);
-        platform::IniFile ini(s.SettingIniPath);
+        platform::SettingsFile ini(s.SettingIniPath);
         for (int i = 0; i < 12; ++i) ModelItems[i]->setChecked(kModelValues[i] == s.BoardSel);
         core::LoadScreenSources(ini, s);
         RewriteCells();

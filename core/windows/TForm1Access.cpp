@@ -6,7 +6,7 @@
 
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
-#include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 
 using core::App;
 
@@ -45,8 +45,7 @@ void TForm1::SetPifu() {}
 
 void TForm1::SavePifu() {
     const core::AppState& s = App();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    platform::SettingsFile ini(s.SettingIniPath);
     ini.WriteInteger("SETTING", "Pifu", s.Setting.Pifu);
 }
 

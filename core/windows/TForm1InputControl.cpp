@@ -6,7 +6,7 @@
 
 #include "matrix/InputNames.h"
 #include "matrix/windows/TForm14.h"
-#include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 #include "wall/windows/TForm4.h"
 
 using core::App;
@@ -32,8 +32,7 @@ matrix::SwitchRequest TForm1::MatrixSwitchRequest(int source, int input, int add
 void TForm1::SetMatrixControl() {
     if (!Form14) return;
     const core::AppState& s = App();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    platform::SettingsFile ini(s.SettingIniPath);
     const QString prefix = matrix::DefaultInputNamePrefix(s.Setting.Language, /*spaced=*/true);
     for (const core::MatrixSignalType type : {core::MatrixVGA, core::MatrixAV, core::MatrixDVI, core::MatrixYUV})
         Form14->FillInputList(type, matrix::InputNameList(ini, type, s.Matrix[type].InputMax, prefix));

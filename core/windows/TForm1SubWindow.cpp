@@ -14,7 +14,7 @@
 #include "core/SourceTables.h"
 #include "matrix/InputNames.h"
 #include "matrix/ProtocolCatalogue.h"
-#include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 #include "wall/PopWindows.h"
 #include "wall/windows/TForm25.h"
 
@@ -38,11 +38,6 @@ std::vector<int> SubSources(int boardSel) {
     return sources;
 }
 
-platform::IniFile* OpenSettings(std::optional<platform::IniFile>& ini) {
-    platform::IniFile::EnsureExists(App().SettingIniPath);
-    return &ini.emplace(App().SettingIniPath);
-}
-
 }  // namespace
 
 QComboBox* TForm1::MatrixInputList(core::MatrixSignalType type) const {
@@ -56,8 +51,7 @@ QComboBox* TForm1::MatrixInputList(core::MatrixSignalType type) const {
 
 void TForm1::SetPipMatrixInput() {
     core::AppState& s = App();
-    std::optional<platform::IniFile> settings;
-    platform::IniFile& ini = *OpenSettings(settings);
+    const platform::SettingsFile ini(s.SettingIniPath);
     const QString prefix = matrix::DefaultInputNamePrefix(s.Setting.Language);
     for (core::MatrixSignalType type : kListTypes) {
         QComboBox* list = MatrixInputList(type);
@@ -107,8 +101,8 @@ void TForm1::SetPipMatrix() {
 }
 
 void TForm1::WriteListChoice(QComboBox* list) {
-    std::optional<platform::IniFile> settings;
-    OpenSettings(settings)->WriteInteger(kUnit1, list->objectName(), list->currentIndex());
+    platform::SettingsFile ini(App().SettingIniPath);
+    ini.WriteInteger(kUnit1, list->objectName(), list->currentIndex());
 }
 
 void TForm1::suiComboBox1Change() {
@@ -118,8 +112,8 @@ void TForm1::suiComboBox1Change() {
 
 void TForm1::suiCheckBox1Click() {
     {
-        std::optional<platform::IniFile> settings;
-        OpenSettings(settings)->WriteInteger(kUnit1, QStringLiteral("suiCheckBox1"), suiCheckBox1->isChecked() ? 1 : 0);
+        platform::SettingsFile ini(App().SettingIniPath);
+        ini.WriteInteger(kUnit1, QStringLiteral("suiCheckBox1"), suiCheckBox1->isChecked() ? 1 : 0);
     }
     SetPipMatrix();
 }
@@ -140,8 +134,8 @@ bool TForm1::PopCmd(uint8_t start, uint8_t end, uint8_t command, uint8_t value) 
 
 void TForm1::WritePopConfig(uint8_t start, uint8_t end) {
     if (!Form25) return;
-    std::optional<platform::IniFile> settings;
-    wall::WritePopConfig(App(), *Form25, *OpenSettings(settings), start, end);
+    platform::SettingsFile ini(App().SettingIniPath);
+    wall::WritePopConfig(App(), *Form25, ini, start, end);
 }
 
 void TForm1::SetPopPos(uint8_t start, uint8_t end) {
@@ -155,16 +149,16 @@ void TForm1::DrawPopGrid(uint8_t start, uint8_t end) {
 void TForm1::suiButton2Click() {
     if (!Form25) return;
     const core::FrameAddress a = core::FrameAddress::FromSelection(Selection());
-    std::optional<platform::IniFile> settings;
-    wall::OpenSubWindow(App(), *Form25, *OpenSettings(settings), PipChoiceNow(), a.Start, a.End,
+    platform::SettingsFile ini(App().SettingIniPath);
+    wall::OpenSubWindow(App(), *Form25, ini, PipChoiceNow(), a.Start, a.End,
                         [this](int source, int input, int address) { return MatrixSwitchRequest(source, input, address); });
 }
 
 void TForm1::suiButton3Click() {
     core::ButtonIncDec(wall::CmdPIPClose, 0);
     const core::FrameAddress a = core::FrameAddress::FromSelection(Selection());
-    std::optional<platform::IniFile> settings;
-    wall::SendCloseCmd(App(), *OpenSettings(settings), a.Start, a.End);
+    platform::SettingsFile ini(App().SettingIniPath);
+    wall::SendCloseCmd(App(), ini, a.Start, a.End);
 }
 
 void TForm1::suiButton4Click() { core::ButtonIncDec(CmdPIPSwap, 1); }

@@ -7,35 +7,14 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "core/StartupSettings.h"
 #include "core/WallLinkStatus.h"
 #include "core/windows/TForm1.h"
-#include "platform/IniFile.h"
-#include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 
 TForm27* Form27 = nullptr;
 
 using core::App;
 using core::SerialSettingsRules;
-
-namespace {
-
-const char* const kFlagKeys[7] = {nullptr,
-                                  nullptr,
-                                  "MatrixUseComOnly",
-                                  "AVMatrixUseComOnly",
-                                  "VGAMatrixUseComOnly",
-                                  "DVIMatrixUseComOnly",
-                                  "YUVMatrixUseComOnly"};
-
-void WriteLinkSettings(int link) {
-    const QString path = App().SettingIniPath;
-    platform::IniFile::EnsureExists(path);
-    platform::IniFile ini(path);
-    core::WriteComSettings(ini, link, core::ComSettingsOf(core::YbCommDevice(link)));
-}
-
-}  // namespace
 
 TForm27::TForm27(QWidget* parent)
     : platform::Form("Form27", "串口设置", parent),
@@ -111,14 +90,7 @@ void TForm27::showEvent(QShowEvent* event) {
 }
 
 void TForm27::FormShow() {
-    core::LinkFlags stored;
-    {
-        const QString path = App().SettingIniPath;
-        platform::IniFile::EnsureExists(path);
-        platform::IniFile ini(path);
-        for (int r = 2; r <= 6; ++r)
-            stored.*SerialSettingsRules::FlagOfRow(r) = ini.ReadInteger("YbCommDevice", kFlagKeys[r], 0);
-    }
+    const core::LinkFlags stored = core::ReadLinkFlags(platform::SettingsFile(App().SettingIniPath));
     rules_.Show(stored);
     Mirror();
 }
@@ -134,10 +106,7 @@ void TForm27::suitempCheckBox3Click() { BoxClicked(4); }
 void TForm27::suitempCheckBox4Click() { BoxClicked(5); }
 void TForm27::CheckBox5Click() { BoxClicked(6); }
 
-void TForm27::RowDialog(int row) {
-    const int link = SerialSettingsRules::LinkOfRow(row);
-    if (core::YbCommDevice(link).SettingsDialog(this)) WriteLinkSettings(link);
-}
+void TForm27::RowDialog(int row) { core::AskLinkSettings(SerialSettingsRules::LinkOfRow(row), this); }
 
 void TForm27::suitempBitBtn1Click() { RowDialog(1); }
 void TForm27::suitempBitBtn2Click() { RowDialog(2); }
@@ -146,30 +115,15 @@ void TForm27::suitempBitBtn4Click() { RowDialog(4); }
 void TForm27::suitempBitBtn7Click() { RowDialog(5); }
 void TForm27::BitBtn8Click() { RowDialog(6); }
 
-void TForm27::OpenLink(int link) {
-    platform::SerialLink& l = core::YbCommDevice(link);
-    l.SetPackageType(platform::SerialLink::kTimeGapPackages);
-    l.SetUsePackage(true);
-    if (!l.Active()) {
-        QString error;
-        if (!l.SetActive(true, &error)) platform::messages().Show(error, QStringLiteral("Tessaline"));
-    }
-    if (!l.Active() && l.SettingsDialog(this)) WriteLinkSettings(link);
-}
-
 void TForm27::suitempBitBtn6Click() {
     {
-        const QString path = App().SettingIniPath;
-        platform::IniFile::EnsureExists(path);
-        platform::IniFile ini(path);
-        for (int link = 2; link <= 5; ++link)
-            ini.WriteInteger(core::ComSection(link), "PortNo", core::YbCommDevice(link).PortNo());
-        for (int r = 2; r <= 6; ++r)
-            ini.WriteInteger("YbCommDevice", kFlagKeys[r], App().Links.*SerialSettingsRules::FlagOfRow(r));
+        platform::SettingsFile ini(App().SettingIniPath);
+        for (int link = 2; link <= 5; ++link) core::WriteComPortNo(ini, link, core::YbCommDevice(link).PortNo());
+        core::WriteLinkFlags(ini, App().Links);
     }
-    OpenLink(1);
+    core::OpenLinkOrAsk(1, this);
     for (int link = 2; link <= 5; ++link)
-        if (core::YbCommDevice(link).PortNo() != 0) OpenLink(link);
+        if (core::YbCommDevice(link).PortNo() != 0) core::OpenLinkOrAsk(link, this);
     if (Form1) {
         const platform::SerialLink& wall = core::YbCommDevice(1);
         const auto texts = core::WallLinkStatusTexts(App().Setting.Language, wall.PortNo(), wall.Baud(), wall.Active());

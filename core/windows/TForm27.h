@@ -58,7 +58,6 @@ protected:
 private:
     void BoxClicked(int row);
     void RowDialog(int row);
-    void OpenLink(int link);
     void Mirror();
 
     core::SerialSettingsRules rules_;

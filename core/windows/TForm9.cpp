@@ -12,8 +12,8 @@
 #include "core/DelayEdit.h"
 #include "core/windows/TForm1.h"
 #include "platform/Autostart.h"
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 
 TForm9* Form9 = nullptr;
 
@@ -28,16 +28,12 @@ QString& AutostartFolderSetting() {
 
 // One key of [SETTING], each in its own settings operation.
 void WriteSetting(const QString& key, int value) {
-    const QString path = App().SettingIniPath;
-    platform::IniFile::EnsureExists(path);
-    platform::IniFile ini(path);
+    platform::SettingsFile ini(App().SettingIniPath);
     ini.WriteInteger("SETTING", key, value);
 }
 
 void WriteSettingBool(const QString& key, bool value) {
-    const QString path = App().SettingIniPath;
-    platform::IniFile::EnsureExists(path);
-    platform::IniFile ini(path);
+    platform::SettingsFile ini(App().SettingIniPath);
     ini.WriteBool("SETTING", key, value);
 }
 
@@ -171,8 +167,7 @@ void TForm9::BitBtn1Click() {
     s.CmdForm = suiComboBox1->currentIndex();
     s.SwitchOrder = suiComboBox2->currentIndex();
     {
-        platform::IniFile::EnsureExists(App().SettingIniPath);
-        platform::IniFile ini(App().SettingIniPath);
+        platform::SettingsFile ini(App().SettingIniPath);
         ini.WriteInteger("SETTING", "CmdDelayTime10Ms", s.CmdDelayTime10Ms);
         ini.WriteInteger("SETTING", "PowerDelayTime10Ms", s.PowerDelayTime10Ms);
         ini.WriteInteger("SETTING", "CmdForm", s.CmdForm);

@@ -16,7 +16,7 @@
 #include "matrix/windows/TForm19.h"
 #include "matrix/windows/TForm22.h"
 #include "matrix/windows/TForm34.h"
-#include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 
 TForm10* Form10 = nullptr;
 
@@ -250,10 +250,9 @@ void TForm10::suitempButton2Click() {
         Form1->N26->setVisible(camera);
         Form1->N63->setVisible(camera);
     }
-    platform::IniFile::EnsureExists(s.SettingIniPath);
     {
         // One operation: the configuration and every output key in one write.
-        platform::IniFile ini(s.SettingIniPath);
+        platform::SettingsFile ini(s.SettingIniPath);
         matrix::WriteMatrixConfig(ini, s.Matrix);
         matrix::WriteOutputMaps(ini, s.MatrixOutputMap, s.Setting.Row, s.Setting.Col, Model9());
     }

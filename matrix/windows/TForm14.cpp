@@ -22,6 +22,7 @@
 #include "matrix/SourceSwitch.h"
 #include "matrix/TranscriptRunner.h"
 #include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 #include "wall/windows/TForm25.h"
 #include "wall/windows/WallGrid.h"
 
@@ -36,9 +37,7 @@ constexpr int kLineHeight = 22;
 
 // Writes one key of "Setting.ini", creating the file first when missing.
 void WriteKey(const QString& section, const QString& key, int value) {
-    const QString& path = App().SettingIniPath;
-    platform::IniFile::EnsureExists(path);
-    platform::IniFile ini(path);
+    platform::SettingsFile ini(App().SettingIniPath);
     ini.WriteInteger(section, key, value);
 }
 
@@ -149,8 +148,7 @@ void TForm14::Prepare(bool rebuildLists) {
         s.InputListsBuilt = 1;
         if (Form1) Form1->SetMatrixControl();
     }
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    platform::SettingsFile ini(s.SettingIniPath);
     SelectStoredInputs(ini);
     {
         const QSignalBlocker block(ComboBox18);
@@ -294,8 +292,7 @@ void TForm14::ConfirmNormal() {
     const matrix::SourceSwitch sw = ChosenSwitch(*this);
     const int source = sw.request.source;
     {
-        platform::IniFile::EnsureExists(s.SettingIniPath);
-        platform::IniFile ini(s.SettingIniPath);
+        platform::SettingsFile ini(s.SettingIniPath);
         matrix::StoreScreenSources(s, ini, source, sw.request.selection, [&s, source](int row, int col) {
             if (Form1) Form1->StringGrid1->SetCellText(col, row, core::WallCellText(s.BoardSel, row, col, source));
         });

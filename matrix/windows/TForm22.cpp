@@ -9,6 +9,7 @@
 #include "core/windows/PageRows.h"
 #include "matrix/InputNames.h"
 #include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 
 TForm22* Form22 = nullptr;
 
@@ -60,9 +61,7 @@ void TForm22::suitempBitBtn1Click() {
     if (index < 0) return;
     const QString name = Edit1->text();
     ComboBox1->setItemText(index, name);
-    const QString path = App().SettingIniPath;
-    platform::IniFile::EnsureExists(path);
-    platform::IniFile ini(path);
+    platform::SettingsFile ini(App().SettingIniPath);
     ini.WriteString("Matrix", matrix::InputNameKey(editedType_, index), name);
 }
 

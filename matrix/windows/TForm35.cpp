@@ -21,8 +21,8 @@
 #include "matrix/MatrixRollStore.h"
 #include "matrix/RangeEdit.h"
 #include "matrix/TranscriptRunner.h"
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 
 TForm35* Form35 = nullptr;
 
@@ -153,10 +153,8 @@ void TForm35::Edit3Change() { RangeEditChange(Edit3, kCrosspointMax); }
 void TForm35::Edit4Change() { RangeEditChange(Edit4, kCrosspointMax); }
 
 void TForm35::ReadConfig() {
-    const QString path = core::App().SettingIniPath;
-    platform::IniFile::EnsureExists(path);
     {
-        const platform::IniFile ini(path);
+        const platform::SettingsFile ini(core::App().SettingIniPath);
         matrix::ReadRollConfig(ini, Config);
     }
     Edit1->setText(QString::number(Config.GroupCount));
@@ -174,9 +172,7 @@ void TForm35::ReadConfig() {
 void TForm35::WriteConfig() {
     // The interval stored is the one shown.
     if (const auto seconds = FieldNumber(Edit2, matrix::kRollMaxSeconds)) Config.spTime = *seconds;
-    const QString path = core::App().SettingIniPath;
-    platform::IniFile::EnsureExists(path);
-    platform::IniFile ini(path);
+    platform::SettingsFile ini(core::App().SettingIniPath);
     matrix::WriteRollConfig(ini, Config);
 }
 

@@ -9,8 +9,8 @@
 
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 #include "plans/PlanKeys.h"
 #include "plans/PlanNames.h"
 
@@ -63,9 +63,8 @@ void TForm8::BitBtn1Click() {
     if (!plans::ValidPlan(i) || i >= list->count()) return;
     list->item(i)->setText(name);
     list->setCurrentRow(i);
-    platform::IniFile::EnsureExists(s.SettingIniPath);
     {
-        platform::IniFile ini(s.SettingIniPath);
+        platform::SettingsFile ini(s.SettingIniPath);
         ini.WriteString("Wall", plans::NameKey(i), name);
     }
     close();

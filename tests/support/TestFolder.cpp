@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "platform/IniFile.h"
 #include "platform/IniSerialPortMap.h"
+#include "platform/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,7 @@ QString TestFolder::SettingIniText() const {
 }
 
 void TestFolder::SetKey(const QString& section, const QString& key, const QString& value) const {
-    platform::IniFile::EnsureExists(SettingIniPath());
-    platform::IniFile ini(SettingIniPath());
+    platform::SettingsFile ini(SettingIniPath());
     ini.WriteString(section, key, value);
 }
 

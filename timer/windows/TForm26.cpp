@@ -7,8 +7,8 @@
 
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 #include "timer/TimerEntryText.h"
 #include "timer/TimerFiring.h"
 #include "timer/TimerStore.h"
@@ -136,9 +136,9 @@ void TForm26::FormCreate() {
     ShowPickers(3);
 
     const core::AppState& s = core::App();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
+    const platform::SettingsFile ini(s.SettingIniPath);
     for (int n = 0; n < core::kTimerCount; ++n)
-        if (timer::TimerStoredEnabled(s.SettingIniPath, n)) AppendLine(n);
+        if (timer::TimerStoredEnabled(ini, n)) AppendLine(n);
 }
 
 void TForm26::FormShow() {}

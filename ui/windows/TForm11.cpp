@@ -7,8 +7,8 @@
 #include "core/AppState.h"
 #include "core/windows/PageRows.h"
 #include "core/windows/TForm1.h"
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 
 TForm11* Form11 = nullptr;
 
@@ -38,9 +38,8 @@ void TForm11::suitempBitBtn1Click() {
     core::AppState& s = App();
     s.Setting.Caption = Edit1->text();
     if (Form1) Form1->setWindowTitle(s.Setting.Caption);
-    platform::IniFile::EnsureExists(s.SettingIniPath);
     {
-        platform::IniFile ini(s.SettingIniPath);
+        platform::SettingsFile ini(s.SettingIniPath);
         ini.WriteString("SETTING", "Caption", s.Setting.Caption);
     }
     close();

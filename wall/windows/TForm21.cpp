@@ -10,8 +10,8 @@
 #include "core/AppState.h"
 #include "core/windows/NumericEdit.h"
 #include "core/windows/TForm1.h"
-#include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 #include "wall/FreeSplice.h"
 #include "wall/windows/PageRowActions.h"
 
@@ -90,8 +90,7 @@ std::array<QLineEdit*, 6> TForm21::Edits() const { return {Edit1, Edit2, Edit3, 
 void TForm21::FormCreate() {
     const core::AppState& s = core::App();
     if (s.SettingIniPath.isEmpty()) return;
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    const platform::IniFile ini(s.SettingIniPath);
+    const platform::SettingsFile ini(s.SettingIniPath);
     const wall::AnomalyTexts texts = wall::LoadAnomalyTexts(ini);
     const std::array<QLineEdit*, 6> edits = Edits();
     for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(texts[i]);
@@ -112,8 +111,7 @@ void TForm21::BitBtn1Click() {
         wall::Send(op);
         platform::sleeper().Sleep(kApplyWaitMs);
     }
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    platform::SettingsFile ini(s.SettingIniPath);
     wall::StoreAnomalyTexts(ini, texts);
 }
 

@@ -20,6 +20,7 @@
 #include "core/windows/TForm1.h"
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 #include "wall/PipOpening.h"
 #include "wall/windows/PageRowActions.h"
 #include "wall/windows/SubWindowRows.h"
@@ -174,8 +175,7 @@ void TForm25::PIP1Click() {
     core::ButtonIncDec(CmdRoamReset, 1);
     const core::RoamRect r{0, 0, wall::kMinRoamSize, wall::kMinRoamSize};
     SetWindowRect(r);
-    platform::IniFile::EnsureExists(App().SettingIniPath);
-    platform::IniFile ini(App().SettingIniPath);
+    platform::SettingsFile ini(App().SettingIniPath);
     wall::WriteRoamGeometry(ini, r);
 }
 
@@ -235,8 +235,7 @@ void TForm25::Panel3MouseUp(Qt::MouseButton button) {
         rec.IntPIPHSize = r.width;
         rec.IntPIPVSize = r.height;
         {
-            platform::IniFile::EnsureExists(s.SettingIniPath);
-            platform::IniFile ini(s.SettingIniPath);
+            platform::SettingsFile ini(s.SettingIniPath);
             wall::WritePopConfig(s, *this, ini, s.CurPopStart, s.CurPopEnd);
         }
         if (button == Qt::LeftButton) {

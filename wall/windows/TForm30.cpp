@@ -4,7 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/windows/TForm1.h"
-#include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 #include "platform/windows/ColorGrid.h"
 #include "wall/WallColors.h"
 #include "wall/windows/WallGrid.h"
@@ -38,8 +38,7 @@ void TForm30::suitempCheckBox1Click() {
     core::AppState& s = core::App();
     const bool on = CheckBox1->isChecked();
     CColorGrid1->setEnabled(on);
-    platform::IniFile::EnsureExists(s.SettingIniPath);
-    platform::IniFile ini(s.SettingIniPath);
+    platform::SettingsFile ini(s.SettingIniPath);
     wall::SetCustomColors(ini, s, on);
     RepaintWallGrid();
 }
@@ -50,9 +49,8 @@ void TForm30::CColorGrid1Change() { PaintSelection(); }
 void TForm30::PaintSelection() {
     if (!Form1) return;
     core::AppState& s = core::App();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
     {
-        platform::IniFile ini(s.SettingIniPath);
+        platform::SettingsFile ini(s.SettingIniPath);
         wall::PaintSelection(ini, s, Form1->Selection(), Form1->StringGrid1->columnCount(),
                              Form1->StringGrid1->rowCount(), CColorGrid1->ForegroundColor());
     }

@@ -7,7 +7,7 @@
 #include "core/AppState.h"
 #include "core/StartupSettings.h"
 #include "core/windows/TForm1.h"
-#include "platform/IniFile.h"
+#include "platform/SettingsFile.h"
 
 TForm4* Form4 = nullptr;
 
@@ -45,9 +45,8 @@ void TForm4::suitempBitBtn1Click() {
     s.Setting.Row = ComboBox1->currentIndex() + 1;
     s.Setting.Col = ComboBox2->currentIndex() + 1;
     if (Form1) Form1->LayoutWallGrid();
-    platform::IniFile::EnsureExists(s.SettingIniPath);
     {
-        platform::IniFile ini(s.SettingIniPath);
+        platform::SettingsFile ini(s.SettingIniPath);
         ini.WriteInteger("SETTING", "Row", s.Setting.Row);
         ini.WriteInteger("SETTING", "Col", s.Setting.Col);
         core::LoadWallColors(ini, s);
