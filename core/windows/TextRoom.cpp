@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -14,8 +15,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -214,6 +217,86 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Grids whose columns take the widths of their texts keep those texts here.
+constexpr char kColumnValues[] = "textRoomColumnValues";
+constexpr char kHeaderRows[] = "textRoomHeaderRows";
+
+bool FitsColumnsToTexts(const QTableView* grid) { return grid->property(kColumnValues).isValid(); }
+
+// A cell showing the text on one line: the text, the style's margins and the grid line.
+int CellNeeds(const QTableView* grid, const QString& text) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(grid);
+    opt.widget = grid;
+    opt.font = grid->font();
+    opt.fontMetrics = grid->fontMetrics();
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = text;
+    const int line = grid->showGrid() ? 1 : 0;
+    return grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), grid).width() + line;
+}
+
+// The width each column needs; 0 for a hidden one.
+QList<int> ColumnNeeds(const QTableView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    if (!model) return {};
+    const QVariantList values = grid->property(kColumnValues).toList();
+    const int headerRows = std::min(grid->property(kHeaderRows).toInt(), model->rowCount());
+    const QHeaderView* header = grid->horizontalHeader();
+    QList<int> needs;
+    for (int col = 0; col < model->columnCount(); ++col) {
+        int need = 0;
+        if (!grid->isColumnHidden(col)) {
+            QStringList texts = col < values.size() ? values[col].toStringList() : QStringList();
+            for (int row = 0; row < headerRows; ++row) texts << model->index(row, col).data().toString();
+            if (!header->isHidden()) need = header->sectionSizeHint(col);
+            for (const QString& text : texts) need = std::max(need, CellNeeds(grid, text));
+        }
+        needs << need;
+    }
+    return needs;
+}
+
+// Room beside the columns: the frame, the row header and the vertical
+// scroll bar (kept also while the rows fit).
+int GridChrome(const QTableView* grid) {
+    int w = 2 * grid->frameWidth();
+    if (!grid->verticalHeader()->isHidden())
+        w += std::max(grid->verticalHeader()->minimumWidth(), grid->verticalHeader()->sizeHint().width());
+    if (grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) w += grid->verticalScrollBar()->sizeHint().width();
+    return w;
+}
+
+int GridNeeds(const QTableView* grid) {
+    int sum = GridChrome(grid);
+    for (const int need : ColumnNeeds(grid)) sum += need;
+    return sum;
+}
+
+// Every shown column as wide as it needs, and an equal share of the room the grid has beyond.
+void SetColumnWidths(QTableView* grid) {
+    const QList<int> needs = ColumnNeeds(grid);
+    int total = 0, shown = 0;
+    for (int col = 0; col < needs.size(); ++col)
+        if (!grid->isColumnHidden(col)) {
+            total += needs[col];
+            ++shown;
+        }
+    if (shown == 0) return;
+    const int share = std::max(0, grid->width() - GridChrome(grid) - total) / shown;
+    for (int col = 0; col < needs.size(); ++col)
+        if (!grid->isColumnHidden(col)) grid->setColumnWidth(col, needs[col] + share);
+}
+
+void FitGridColumnsIn(const QWidget* container) {
+    for (QObject* o : container->children())
+        if (auto* grid = qobject_cast<QTableView*>(o); grid && FitsColumnsToTexts(grid)) SetColumnWidths(grid);
+}
+
+}  // namespace
+
 int TextWidthNeeded(const QWidget* w) {
     if (auto* b = qobject_cast<const QPushButton*>(w)) return PushButtonNeeds(b);
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
@@ -222,10 +305,16 @@ int TextWidthNeeded(const QWidget* w) {
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().isEmpty() ? 0 : g->minimumSizeHint().width();
     if (auto* c = qobject_cast<const QComboBox*>(w)) return ComboNeeds(c);
     if (auto* list = qobject_cast<const QListWidget*>(w)) return ListNeeds(list);
+    if (auto* grid = qobject_cast<const QTableView*>(w); grid && FitsColumnsToTexts(grid)) return GridNeeds(grid);
     return 0;
 }
 
-int GiveTextsRoom(QWidget* container) { return container ? RoomMaker(container).Run() : 0; }
+int GiveTextsRoom(QWidget* container) {
+    if (!container) return 0;
+    const int grew = RoomMaker(container).Run();
+    FitGridColumnsIn(container);
+    return grew;
+}
 
 void FitWindowToTexts(QWidget* window) {
     if (!window) return;
@@ -235,4 +324,13 @@ void FitWindowToTexts(QWidget* window) {
     if (width <= window->width()) return;
     if (window->minimumWidth() == window->maximumWidth()) window->setFixedWidth(width);
     window->resize(width, window->height());
+}
+
+void FitColumnsToTexts(QTableView* grid, int headerRows, const QList<QStringList>& values) {
+    if (!grid) return;
+    QVariantList kept;
+    for (const QStringList& column : values) kept << column;
+    grid->setProperty(kColumnValues, kept);
+    grid->setProperty(kHeaderRows, headerRows);
+    SetColumnWidths(grid);
 }

@@ -3,6 +3,10 @@
 // not show whole get wider, and what stands to their right moves along, so
 // rows and columns stay as they were. Runs after a language is applied.
 
+#include <QList>
+#include <QStringList>
+
+class QTableView;
 class QWidget;
 
 // The width the control needs to show its text whole, as its style draws it;
@@ -28,3 +32,10 @@ int GiveTextsRoom(QWidget* container);
 // The same for a whole window, which grows by what its contents need and
 // is at least as wide as its caption needs in the title bar.
 void FitWindowToTexts(QWidget* window);
+
+// A grid whose columns take the widths of their texts: each column as wide as
+// the cells of its first headerRows rows, its header when shown, and the
+// widest texts it may come to show (values, one list per column). The grid
+// keeps these texts; every text-room pass sets the widths again, widens the
+// grid to show all its columns and shares what room is left among them.
+void FitColumnsToTexts(QTableView* grid, int headerRows, const QList<QStringList>& values);

@@ -16,6 +16,7 @@
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "core/windows/PageRows.h"
+#include "core/windows/TextRoom.h"
 #include "matrix/MatrixRollControl.h"
 #include "matrix/MatrixRollSchedule.h"
 #include "matrix/MatrixRollStore.h"
@@ -100,6 +101,9 @@ void TForm35::BuildWidgets() {
             if (row == 0) cell->setFlags(Qt::ItemIsEnabled);
             suiStringGrid1->setItem(row, col, cell);
         }
+    // The columns show the entries' numbers, -1 (maker or kind never chosen)
+    // to 255, under the header row.
+    FitColumnsToTexts(suiStringGrid1, 1, QList<QStringList>(kGridColumns, QStringList{"-1", "255"}));
     Label7 = MakeLabel(GroupBox4, "Label7", "输入", QRect(518, 22, 80, 20));
     Edit3 = MakeEdit(GroupBox4, "Edit3", QRect(518, 44, 80, 22), "10");
     Label8 = MakeLabel(GroupBox4, "Label8", "输出", QRect(518, 74, 80, 20));

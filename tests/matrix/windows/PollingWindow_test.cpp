@@ -1,14 +1,17 @@
 // The matrix polling window driven through the whole program: the wall on
 // COM1, the AV matrix link on COM2 and the VGA matrix link on COM3.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +31,8 @@
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/NoticesOnScreen.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "tests/support/windows/TextFit.h"
+#include "tests/ui/LanguageFixture.h"
 
 namespace {
 
@@ -542,6 +547,41 @@ TEST_F(PollingWindow, PollingOnAtExitWithoutAMarkedGroupStaysOff) {
     ExpectPollingOff();
     Exit();
     EXPECT_EQ(Key("MatrixRoll", "OnOff"), "0");
+}
+
+TEST_F(PollingWindow, EveryColumnOfTheListLiesInsideTheGridInEveryLanguage) {
+    ASSERT_TRUE(testsupport::PlaceShippedLanguageFile(folder.Path()));
+    // The widest numbers an entry shows.
+    StoreGroup(0, 1, {"1,-1,-1,255,255,255", "1,2,2,0,1,1"});
+    Start();
+    Form35->show();
+    QTableWidget* grid = Form35->suiStringGrid1;
+    for (QAction* language : {Form1->N18, Form1->N64, Form1->N17}) {
+        language->trigger();
+        QApplication::processEvents();
+        const QString name = language->objectName();
+        EXPECT_EQ(Row(0), "NO. Name Type Addr IN OUT") << name.toStdString();
+        EXPECT_EQ(Row(1), "0 -1 -1 255 255 255") << name.toStdString();
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << name.toStdString();
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << name.toStdString();
+        for (int col = 0; col < grid->columnCount(); ++col) {
+            const QHeaderView* columns = grid->horizontalHeader();
+            EXPECT_LE(columns->sectionPosition(col) + columns->sectionSize(col), grid->viewport()->width())
+                << name.toStdString() << " column " << col;
+            for (int row : {0, 1})
+                EXPECT_GT(grid->columnWidth(col), grid->fontMetrics().horizontalAdvance(grid->item(row, col)->text()))
+                    << name.toStdString() << " row " << row << " column " << col;
+        }
+        // What stands beside the grid stays clear of it, all inside the window.
+        for (QWidget* beside : std::initializer_list<QWidget*>{Form35->Label7, Form35->Edit3, Form35->Label8,
+                                                               Form35->Edit4, Form35->suiButton3, Form35->suiButton4})
+            EXPECT_GE(beside->x(), grid->geometry().right() + 1)
+                << name.toStdString() << " " << beside->objectName().toStdString();
+        QStringList problems;
+        for (const testsupport::TextFitProblem& p : testsupport::TextFitProblems(Form35))
+            problems << p.control + " \"" + p.text + "\": " + p.what;
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << "\n" << problems.join("\n").toStdString();
+    }
 }
 
 }  // namespace

@@ -6,17 +6,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionTab>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace testsupport {
 
@@ -102,6 +108,50 @@ QRect LabelTextRect(const QLabel* l) {
     return QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, room);
 }
 
+// The columns of a table or tree: its horizontal header's sections.
+QHeaderView* ColumnHeader(const QAbstractItemView* view) {
+    if (auto* table = qobject_cast<const QTableView*>(view)) return table->horizontalHeader();
+    if (auto* tree = qobject_cast<const QTreeView*>(view)) return tree->header();
+    return nullptr;
+}
+
+// A header section showing its text, as the style draws it.
+int HeaderSectionNeeds(const QHeaderView* header, int section, const QString& text) {
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.section = section;
+    opt.orientation = header->orientation();
+    opt.textAlignment = header->defaultAlignment();
+    opt.text = text;
+    const QVariant font = header->model()->headerData(section, header->orientation(), Qt::FontRole);
+    if (font.canConvert<QFont>()) opt.fontMetrics = QFontMetrics(font.value<QFont>());
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+        opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                : QStyleOptionHeader::SortUp;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
+}
+
+// A cell showing its contents on one line, as its delegate sizes it.
+int CellNeeds(const QAbstractItemView* view, const QModelIndex& index) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.widget = view;
+    opt.font = view->font();
+    opt.fontMetrics = view->fontMetrics();
+    opt.decorationSize = view->iconSize().isValid()
+                             ? view->iconSize()
+                             : QSize(1, 1) * view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    opt.textElideMode = view->textElideMode();
+    return view->itemDelegateForIndex(index)->sizeHint(opt, index).width();
+}
+
+// Whether a cell shows anything: text, a tick box or a picture.
+bool CellShowsSomething(const QModelIndex& index) {
+    return !index.data(Qt::DisplayRole).toString().isEmpty() || index.data(Qt::CheckStateRole).isValid() ||
+           index.data(Qt::DecorationRole).isValid();
+}
+
 class Checker {
 public:
     explicit Checker(QWidget* window) : window_(window), name_(window->objectName()) {}
@@ -171,6 +221,8 @@ private:
             if (c->count() > 0 && c->width() < needed) Add(w, widest, "widest item " + Needs(needed, c->width()));
         } else if (auto* list = qobject_cast<QListWidget*>(w)) {
             CheckList(list);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            CheckColumns(view);
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             CheckTabs(bar);
         }
@@ -219,6 +271,66 @@ private:
             }
         }
         Add(list, widest, "widest item " + Needs(needed, has));
+    }
+
+    // Every column of a table or tree lies inside its view, which needs no
+    // horizontal scroll bar, and its header and cells show whole.
+    void CheckColumns(QAbstractItemView* view) {
+        QHeaderView* header = ColumnHeader(view);
+        const QAbstractItemModel* model = view->model();
+        if (!header || !model) return;
+        const int room = view->viewport()->width();
+        for (int col = 0; col < header->count(); ++col) {
+            if (header->isSectionHidden(col)) continue;
+            // A hidden header's numbers name nothing the operator sees.
+            const QString title =
+                header->isHidden() ? QString() : model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int left = header->sectionPosition(col);
+            const int right = left + header->sectionSize(col);
+            if (left < 0 || right > room) {
+                Add(view, title,
+                    QString("column %1 lies outside the view (%2..%3 in %4)").arg(col).arg(left).arg(right).arg(room));
+                continue;
+            }
+            if (!title.isEmpty()) {
+                const int needed = HeaderSectionNeeds(header, col, title);
+                if (header->sectionSize(col) < needed)
+                    Add(view, title,
+                        QString("header of column %1 ").arg(col) + Needs(needed, header->sectionSize(col)));
+            }
+            CheckCells(view, col, QModelIndex(), 0);
+        }
+        if (view->horizontalScrollBar()->maximum() > 0)
+            Add(view, QString(),
+                QString("needs a horizontal scroll bar (%1 px more)").arg(view->horizontalScrollBar()->maximum()));
+    }
+
+    // The cells of one column under parent, and under those a tree shows expanded.
+    void CheckCells(QAbstractItemView* view, int col, const QModelIndex& parent, int depth) {
+        const QAbstractItemModel* model = view->model();
+        auto* table = qobject_cast<QTableView*>(view);
+        auto* tree = qobject_cast<QTreeView*>(view);
+        const QHeaderView* header = ColumnHeader(view);
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            if ((table && table->isRowHidden(row)) || (tree && tree->isRowHidden(row, parent))) continue;
+            const QModelIndex index = model->index(row, col, parent);
+            if (tree && tree->isExpanded(model->index(row, 0, parent)))
+                CheckCells(view, col, model->index(row, 0, parent), depth + 1);
+            if (!CellShowsSomething(index)) continue;
+            int has = header->sectionSize(col);
+            if (table) {
+                if (table->rowSpan(row, col) != 1 || table->columnSpan(row, col) != 1) continue;   // spans: skipped
+                if (table->showGrid()) has -= 1;
+            }
+            if (tree && col == header->logicalIndex(0))
+                has -= tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+            const int needed = CellNeeds(view, index);
+            if (has < needed) {
+                Add(view, index.data(Qt::DisplayRole).toString(),
+                    QString("cell %1,%2 ").arg(row).arg(col) + Needs(needed, has));
+                return;
+            }
+        }
     }
 
     void CheckTabs(QTabBar* bar) {

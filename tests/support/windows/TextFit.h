@@ -1,8 +1,9 @@
 #pragma once
 // Whether every text of a window shows whole: captions of buttons, check
 // boxes, radio buttons, labels and group boxes, the items of lists, tabs and
-// the window's caption; and whether every visible control lies inside its
-// parent (and so inside its window).
+// the window's caption; whether every visible control lies inside its
+// parent (and so inside its window); and whether every column of a table or
+// tree lies inside its view, with its header and cells whole.
 
 #include <QList>
 #include <QString>

@@ -11,13 +11,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -185,6 +189,59 @@ TEST(TextFit, TheCheckerFindsEveryKindOfProblem) {
         } else {
             EXPECT_EQ(found, (QStringList{"Box", "Button", "Check", "Label", "List", "Outside", "Plans", "Sample", "Tabs tabs"}));
         }
+    }
+}
+
+// The checker on grids: a column beyond its view, a header or a cell that its
+// column clips; and the same grids with room.
+TEST(TextFit, TheCheckerFindsColumnsOutsideTheirViewAndClippedHeadersAndCells) {
+    for (const bool room : {false, true}) {
+        QDialog window;
+        window.setObjectName("Grids");
+        window.resize(720, 660);
+        auto* columns = new QTableWidget(3, 3, &window);
+        columns->setObjectName("Columns");
+        columns->horizontalHeader()->hide();
+        for (int col = 0; col < 3; ++col) columns->setColumnWidth(col, 100);
+        columns->setGeometry(4, 4, room ? 360 : 200, 150);
+        auto* headers = new QTableWidget(2, 2, &window);
+        headers->setObjectName("Headers");
+        headers->setHorizontalHeaderLabels({"No.", "Polling interval"});
+        for (int col = 0; col < 2; ++col) headers->setColumnWidth(col, room ? 150 : 40);
+        headers->setGeometry(4, 160, 360, 150);
+        auto* cells = new QTableWidget(2, 1, &window);
+        cells->setObjectName("Cells");
+        cells->horizontalHeader()->hide();
+        cells->setItem(1, 0, new QTableWidgetItem("AUDIO+VIDEO"));
+        cells->setColumnWidth(0, room ? 150 : 30);
+        cells->setGeometry(4, 316, 360, 150);
+        auto* tree = new QTreeWidget(&window);
+        tree->setObjectName("Tree");
+        tree->setHeaderLabels({"Maker", "Type"});
+        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{"CREATEK5", "AUDIO+VIDEO"}));
+        tree->setColumnWidth(0, room ? 150 : 30);
+        tree->setGeometry(4, 472, 360, 150);
+        window.show();
+        QApplication::processEvents();
+
+        QStringList found;
+        for (const TextFitProblem& p : testsupport::TextFitProblems(&window)) found << p.control + ": " + p.what;
+        if (room) {
+            EXPECT_EQ(found, QStringList{}) << found.join("\n").toStdString();
+            continue;
+        }
+        const auto has = [&](const QString& control, const QString& what) {
+            return std::any_of(found.begin(), found.end(), [&](const QString& f) {
+                return f.startsWith(control + ": ") && f.contains(what);
+            });
+        };
+        EXPECT_TRUE(has("Columns", "column 1 lies outside the view")) << found.join("\n").toStdString();
+        EXPECT_TRUE(has("Columns", "needs a horizontal scroll bar"));
+        EXPECT_TRUE(has("Headers", "header of column 1"));
+        EXPECT_FALSE(has("Headers", "header of column 0"));
+        EXPECT_TRUE(has("Cells", "cell 1,0"));
+        EXPECT_TRUE(has("Tree", "header of column 0"));
+        EXPECT_TRUE(has("Tree", "cell 0,0"));
     }
 }
 
