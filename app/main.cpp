@@ -1,9 +1,8 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 
+#include "core/FatalError.h"
 #include "core/windows/Forms.h"
 #include "core/windows/TForm1.h"
 #include "platform/windows/WidgetSeams.h"
@@ -14,16 +13,14 @@ int main(int argc, char* argv[]) {
     if (argc >= 2 && std::strcmp(argv[1], "--login-hash") == 0) return ui::RunLoginHash(stdin, stdout, stderr);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaline");
-    try {
+    // An exception that escapes the loop is told to the operator and on
+    // standard error, and ends the program with a failure status.
+    const int status = core::RunGuarded([] {
         platform::InstallWidgetSeams();
         CreateForms();
         Form1->show();
         QApplication::exec();
-    } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, "Tessaline", QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        QMessageBox::critical(nullptr, "Tessaline", QString());
-    }
+    });
     DestroyForms();
-    return 0;
+    return status;
 }

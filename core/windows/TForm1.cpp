@@ -381,6 +381,15 @@ QString TForm1::StatusText(int panel) const {
     return panel >= 0 && panel < 6 ? StatusPanels[panel]->text() : QString();
 }
 
+void TForm1::SetWallLinkStatus(bool open, const QString& text) {
+    SetStatusText(2, text);
+    wallLinkShown_.Shown(open);
+}
+
+QString TForm1::WallLinkStateText(const ui::LanguageFile& texts, bool open) {
+    return texts.Text(open ? ui::kStatusPortOpen : ui::kStatusPortFailed);
+}
+
 void TForm1::RewriteCells() {
     const core::AppState& s = App();
     for (int r = 0; r < s.Setting.Row; ++r)
@@ -477,7 +486,8 @@ void TForm1::SetLangNEW(int language) {
     SetStatusText(0, texts.Text(ui::kStatusPort) + QString::number(link.PortNo()));
     const int baud = link.Baud();
     SetStatusText(1, texts.Text(ui::kStatusBaud) + (baud >= 0 && baud < 15 ? kBaudTexts[baud] : ""));
-    SetStatusText(2, link.Active() ? texts.Text(ui::kStatusPortOpen) : texts.Text(ui::kStatusPortFailed));
+    const bool open = link.Active();
+    SetWallLinkStatus(open, WallLinkStateText(texts, open));
     if (s.Setting.bReadEn) SetStatusText(3, texts.Text(ui::kStatusReading));
     LayoutMainWindow();
 }

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/BoardCommands.h"
+#include "core/WallLinkStatus.h"
 #include "core/windows/PageRows.h"
 #include "matrix/SwitchContext.h"
 #include "plans/RemoteRecallFrame.h"
@@ -26,6 +27,10 @@ class QGroupBox;
 class PicturePages;
 class LightEnginePage;
 class SubWindowRows;
+
+namespace ui {
+class LanguageFile;
+}
 
 class TForm1 : public QMainWindow, public core::SelectionSource {
     Q_OBJECT
@@ -47,6 +52,12 @@ public:
     void LayoutMainWindow();
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;
+    // Status panel 2: a text telling the wall link's state, open or not.
+    void SetWallLinkStatus(bool open, const QString& text);
+    // The tick's step: when the wall link was lost, closed or opened since
+    // panel 2 was written, the panel tells its state again in the window
+    // language.
+    void WallLinkStateTick();
 
     // ---- Menus (main menu, grid popup, plan list popup)
     QMenu* N1 = nullptr;       // 系统
@@ -441,6 +452,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keys 10052 and 10051 of the language: the wall link open or not.
+    static QString WallLinkStateText(const ui::LanguageFile& texts, bool open);
+    core::WallLinkStateShown wallLinkShown_;
     // The wall link's packages as the remote recall scan has seen them.
     plans::RemoteRecallStream remoteRecall_;
     // Parts of SetBoard kept with the controls they adapt.

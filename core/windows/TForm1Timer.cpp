@@ -1,5 +1,6 @@
 // The main window's 100 ms tick: the clock, the serial monitor with the
-// remote recall scan, and the timed events, always in this order.
+// remote recall scan, the timed events and the wall link's state, always in
+// this order.
 #include <QDateTime>
 
 #include "core/AppState.h"
@@ -10,6 +11,7 @@
 #include "core/windows/TForm24.h"
 #include "platform/Seams.h"
 #include "platform/SerialLink.h"
+#include "ui/LanguageFile.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ void TForm1::Timer1Timer() {
 
     // 3. The timed events, evaluated against the moment read in step 1.
     if (core::App().TimerSystemEnabled) TimerSystemTick(now);
+
+    // 4. Status panel 2 follows the wall link: lost, closed, opened again.
+    WallLinkStateTick();
+}
+
+void TForm1::WallLinkStateTick() {
+    const bool open = core::YbCommDevice(1).Active();
+    if (!wallLinkShown_.Stale(open)) return;
+    const core::AppState& s = core::App();
+    SetWallLinkStatus(open, WallLinkStateText(ui::LanguageFile(s.ExeDir, s.Setting.Language), open));
 }
 
 void TForm1::SerialMonitorTick() {

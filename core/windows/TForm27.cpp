@@ -126,8 +126,11 @@ void TForm27::suitempBitBtn6Click() {
         if (core::YbCommDevice(link).PortNo() != 0) core::OpenLinkOrAsk(link, this);
     if (Form1) {
         const platform::SerialLink& wall = core::YbCommDevice(1);
-        const auto texts = core::WallLinkStatusTexts(App().Setting.Language, wall.PortNo(), wall.Baud(), wall.Active());
-        for (int panel = 0; panel < 3; ++panel) Form1->SetStatusText(panel, texts[panel]);
+        const bool open = wall.Active();
+        const auto texts = core::WallLinkStatusTexts(App().Setting.Language, wall.PortNo(), wall.Baud(), open);
+        Form1->SetStatusText(0, texts[0]);
+        Form1->SetStatusText(1, texts[1]);
+        Form1->SetWallLinkStatus(open, texts[2]);
     }
     close();
 }

@@ -1,0 +1,26 @@
+#pragma once
+// An exception that escapes the program's main loop ends the program: the
+// operator and standard error are told what happened, in the window language
+// (0 Simplified Chinese, 1 English, 2 Traditional Chinese; other values
+// English), and the exit status says failure.
+
+#include <QString>
+#include <cstdio>
+#include <functional>
+
+namespace core {
+
+// The exit status of a program that an escaped exception ended.
+constexpr int kFatalExitStatus = 1;
+
+// The text for an exception whose message is what; an empty what (or an
+// object that is no std::exception) gives the unexpected-error text.
+QString FatalErrorText(int language, const QString& what = QString());
+
+// Runs body (the main loop) and returns 0. An exception that escapes it is
+// written to err, then shown in a message box (MessageSink), both with the
+// text above in the language App() holds at that moment; the result is then
+// kFatalExitStatus.
+int RunGuarded(const std::function<void()>& body, std::FILE* err = stderr);
+
+}  // namespace core

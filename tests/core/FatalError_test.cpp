@@ -1,0 +1,77 @@
+// An exception that escapes the main loop ends the program with a failure
+// status, after the operator and standard error were told what happened.
+#include "core/FatalError.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+#include "core/AppState.h"
+#include "platform/RecordingSeams.h"
+#include "tests/support/QtPrint.h"
+
+namespace {
+
+static_assert(core::kFatalExitStatus != 0, "a fatal end is no success");
+
+// What a run wrote to its error stream.
+QString ErrText(std::FILE* f) {
+    std::rewind(f);
+    QByteArray bytes;
+    char buf[512];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, qsizetype(n));
+    return QString::fromUtf8(bytes);
+}
+
+TEST(FatalError, AnEscapedExceptionIsToldInTheWindowLanguageAndFails) {
+    const std::function<void()> failing = [] { throw std::runtime_error("COM1 device table unreadable"); };
+    const std::function<void()> unknown = [] { throw 42; };
+    const std::function<void()> silent = [] { throw std::runtime_error(""); };
+    struct Case {
+        int language;
+        std::function<void()> body;
+        const char* text;
+    } cases[] = {
+        {0, failing, "程序因错误而结束：COM1 device table unreadable"},
+        {1, failing, "The program ended because of an error: COM1 device table unreadable"},
+        {2, failing, "程式因錯誤而結束：COM1 device table unreadable"},
+        {0, unknown, "程序因意外错误而结束。"},
+        {1, unknown, "An unexpected error ended the program."},
+        {2, unknown, "程式因意外錯誤而結束。"},
+        {5, failing, "The program ended because of an error: COM1 device table unreadable"},
+        {1, silent, "An unexpected error ended the program."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::ScopedSeams seams;
+        core::App() = core::AppState();
+        core::App().Setting.Language = c.language;
+        std::FILE* err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        EXPECT_EQ(core::RunGuarded(c.body, err), core::kFatalExitStatus);
+        ASSERT_EQ(seams.messages.shown.size(), 1u);
+        EXPECT_EQ(seams.messages.shown[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(seams.messages.shown[0].caption, "Tessaline");
+        EXPECT_EQ(seams.messages.shown[0].icon, platform::MsgIcon::Error);
+        EXPECT_EQ(ErrText(err), QString::fromUtf8(c.text) + "\n");
+        std::fclose(err);
+    }
+    core::App() = core::AppState();
+}
+
+TEST(FatalError, ALoopThatEndsNormallySucceedsSilently) {
+    platform::ScopedSeams seams;
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    bool ran = false;
+    EXPECT_EQ(core::RunGuarded([&] { ran = true; }, err), 0);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(seams.messages.shown.empty());
+    EXPECT_TRUE(seams.messages.notices.empty());
+    EXPECT_EQ(ErrText(err), "");
+    std::fclose(err);
+}
+
+}  // namespace
