@@ -315,7 +315,8 @@ void TForm1::FormCreate() {
             suiCheckBox2->setChecked(true);
             suiCheckBox2->setEnabled(false);
 
-            resize(856, 611);
+            chosenSize_ = QSize(856, 611);
+            resize(chosenSize_);
             for (int i = 0; i < 10; ++i)
                 if (i != 8) PageControl1->setTabVisible(i, false);
             const int startPage = s.Setting.bManYou ? 7 : 2;   // roaming, else picture-in-picture

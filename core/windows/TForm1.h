@@ -449,6 +449,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -469,6 +470,12 @@ private:
     void FormCanResize(int height, int width);
     // Sizes every page to show its controls whole; the page control's least size.
     QSize FitPagesToContent();
+    // The window takes the size it was given, grown where its contents need more.
+    void FitWindowSize();
+    // The size given at start or by the operator; not what the window grew to by itself.
+    QSize chosenSize_;
+    bool fittingSize_ = false;
+    bool sizeFitQueued_ = false;
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, void (TForm1::*slot)());
 };
 

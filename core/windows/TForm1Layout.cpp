@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -90,9 +91,29 @@ void TForm1::FormCanResize(int h, int w) {
     for (QWidget* b : SideButtons())
         if (b) sideBottom = std::max(sideBottom, b->geometry().bottom() + 1);
     centralWidget()->setMinimumSize(pages.width() + kPageWidthLess, sideBottom + kMargin + pageHeight + kStatusGap);
-    // Where the contents no longer fit (more tabs shown, longer texts), the window grows.
+    // Where the contents no longer fit (more tabs shown, longer texts), the
+    // window grows; where they fit again, it comes back to its chosen size.
     if (layout()) layout()->activate();
-    const QSize need = minimumSizeHint();
-    if (width() < need.width() || height() < need.height())
-        QMetaObject::invokeMethod(this, [this] { resize(size().expandedTo(minimumSizeHint())); }, Qt::QueuedConnection);
+    if (!sizeFitQueued_) {
+        sizeFitQueued_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::FitWindowSize, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::FitWindowSize() {
+    sizeFitQueued_ = false;
+    const QSize target = chosenSize_.expandedTo(minimumSizeHint());
+    if (size() == target) return;
+    fittingSize_ = true;
+    resize(target);
+    fittingSize_ = false;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // Neither the window's own fitting nor its growing to its least size is
+    // a choice; any other resize (the operator's) is.
+    const QSize old = event->oldSize();
+    if (fittingSize_ || !old.isValid() || event->size() == old.expandedTo(minimumSize())) return;
+    chosenSize_ = event->size();
 }

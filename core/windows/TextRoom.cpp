@@ -22,7 +22,19 @@
 
 #include <algorithm>
 
+// A control's horizontal place as its window made it, before any text got
+// room: every fitting starts again from it.
+struct TextRoomDesign {
+    int x = 0;
+    int width = 0;
+    int minimumWidth = 0;
+    int maximumWidth = QWIDGETSIZE_MAX;
+};
+Q_DECLARE_METATYPE(TextRoomDesign)
+
 namespace {
+
+constexpr char kDesignProperty[] = "textRoomDesign";
 
 // Room a control keeps from its container's right edge when it grows into it.
 constexpr int kEdgeRoom = 6;
@@ -53,13 +65,16 @@ int ComboNeeds(const QComboBox* c) {
         if (!c->itemIcon(i).isNull()) iw += c->iconSize().width() + 4;
         w = std::max(w, iw);
     }
+    // The style draws an item one pixel in from each side of the field
+    // beside the arrow; the frame and the arrow take the rest.
     QStyleOptionComboBox opt;
     opt.initFrom(c);
     opt.editable = c->isEditable();
     opt.frame = c->hasFrame();
     opt.iconSize = c->iconSize();
     opt.subControls = QStyle::SC_All;
-    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(w, c->fontMetrics().height()), c).width();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    return w + 2 + c->width() - field.width();
 }
 
 int LabelNeeds(const QLabel* l) {
@@ -112,9 +127,36 @@ QWidget* RightNeighbour(const QList<QWidget*>& siblings, const QWidget* w, int x
     return nearest;
 }
 
+// The first time, remembers the control's place; later puts it back there,
+// so that texts of another language get room as if they were the first.
+// In a laid-out container the layout places the control: only its least
+// and greatest widths come back.
+void UseDesign(QWidget* w, bool laidOut) {
+    const QVariant stored = w->property(kDesignProperty);
+    if (!stored.isValid()) {
+        w->setProperty(kDesignProperty,
+                       QVariant::fromValue(TextRoomDesign{w->x(), w->width(), w->minimumWidth(), w->maximumWidth()}));
+        return;
+    }
+    const auto design = stored.value<TextRoomDesign>();
+    if (w->minimumWidth() != design.minimumWidth) w->setMinimumWidth(design.minimumWidth);
+    if (w->maximumWidth() != design.maximumWidth) w->setMaximumWidth(design.maximumWidth);
+    if (!laidOut && (w->x() != design.x || w->width() != design.width))
+        w->setGeometry(design.x, w->y(), design.width, w->height());
+}
+
+QList<QWidget*> ChildControlsAsDesigned(QWidget* container) {
+    for (QObject* o : container->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) UseDesign(w, container->layout() != nullptr);
+    return ChildControls(container);
+}
+
+int FitContainer(QWidget* container);
+void FitGridColumnsIn(const QWidget* container);
+
 class RoomMaker {
 public:
-    explicit RoomMaker(QWidget* container) : container_(container), children_(ChildControls(container)) {}
+    explicit RoomMaker(QWidget* container) : container_(container), children_(ChildControlsAsDesigned(container)) {}
 
     int Run() {
         if (container_->layout()) return RunInLayout();
@@ -129,12 +171,24 @@ private:
     // A laid-out container: its controls get minimum widths, the layout places them.
     int RunInLayout() {
         for (QWidget* w : children_) {
-            if (IsContainer(w)) GiveTextsRoom(w);
+            if (auto* list = qobject_cast<QComboBox*>(w)) {
+                FitListInLayout(list);
+                continue;
+            }
+            if (IsContainer(w)) FitContainer(w);
             const int needed = TextWidthNeeded(w);
-            if (needed > w->minimumWidth() && needed > w->width()) w->setMinimumWidth(needed);
+            if (needed > w->minimumWidth()) w->setMinimumWidth(needed);
         }
         container_->layout()->activate();
         return std::max(0, container_->layout()->minimumSize().width() - container_->width());
+    }
+
+    // A list's size hints keep the items it held when first asked: it gets
+    // the width of its present items, as the style sizes them.
+    static void FitListInLayout(QComboBox* list) {
+        if (list->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setFixedWidth(std::max({list->minimumWidth(), TextWidthNeeded(list), list->sizeHint().width()}));
     }
 
     void Fit(QWidget* w) {
@@ -144,9 +198,9 @@ private:
         }
         int extra = 0;
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i) extra = std::max(extra, GiveTextsRoom(tabs->widget(i)));
+            for (int i = 0; i < tabs->count(); ++i) extra = std::max(extra, FitContainer(tabs->widget(i)));
         } else if (IsContainer(w)) {
-            extra = GiveTextsRoom(w);
+            extra = FitContainer(w);
         }
         extra = std::max(extra, TextWidthNeeded(w) - w->width());
         // A hidden control (a text holder, or one shown in another state)
@@ -214,6 +268,12 @@ private:
     QWidget* container_;
     QList<QWidget*> children_;
 };
+
+int FitContainer(QWidget* container) {
+    const int grew = RoomMaker(container).Run();
+    FitGridColumnsIn(container);
+    return grew;
+}
 
 }  // namespace
 
@@ -309,20 +369,27 @@ int TextWidthNeeded(const QWidget* w) {
     return 0;
 }
 
-int GiveTextsRoom(QWidget* container) {
-    if (!container) return 0;
-    const int grew = RoomMaker(container).Run();
-    FitGridColumnsIn(container);
-    return grew;
-}
+int GiveTextsRoom(QWidget* container) { return container ? FitContainer(container) : 0; }
 
 void FitWindowToTexts(QWidget* window) {
     if (!window) return;
-    int width = window->width() + GiveTextsRoom(window);
+    if (!window->property(kDesignProperty).isValid()) {
+        const TextRoomDesign first{0, window->width(), window->minimumWidth(), window->maximumWidth()};
+        window->setProperty(kDesignProperty, QVariant::fromValue(first));
+    }
+    const auto design = window->property(kDesignProperty).value<TextRoomDesign>();
+    const bool fixedWidth = design.minimumWidth == design.maximumWidth;
+    if (fixedWidth)
+        window->setFixedWidth(design.width);
+    else
+        window->resize(design.width, window->height());
+
+    const int grown = GiveTextsRoom(window);
+    // A laid-out window is as wide as its layout needs, at least as designed.
+    int width = window->layout() ? std::max(design.width, window->minimumSizeHint().width()) : design.width + grown;
     if (!window->windowTitle().isEmpty())
         width = std::max(width, QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + kTitleBarRoom);
-    if (width <= window->width()) return;
-    if (window->minimumWidth() == window->maximumWidth()) window->setFixedWidth(width);
+    if (fixedWidth) window->setFixedWidth(width);
     window->resize(width, window->height());
 }
 

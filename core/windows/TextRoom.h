@@ -1,7 +1,9 @@
 #pragma once
 // Room for texts: controls whose text (caption, title, widest list item) does
 // not show whole get wider, and what stands to their right moves along, so
-// rows and columns stay as they were. Runs after a language is applied.
+// rows and columns stay as they were. Runs after a language is applied, each
+// time from the places the window gave its controls before the first run:
+// a window gets the same layout whichever language it showed before.
 
 #include <QList>
 #include <QStringList>
@@ -26,11 +28,12 @@ public:
 };
 
 // Widens the controls inside the container (its own size stays) and returns
-// by how much its contents grew to the right.
+// by how much its contents grew to the right. Controls come back to their
+// first places (left edge, width, least and greatest width) before they widen.
 int GiveTextsRoom(QWidget* container);
 
-// The same for a whole window, which grows by what its contents need and
-// is at least as wide as its caption needs in the title bar.
+// The same for a whole window, which is as wide as first made plus what its
+// contents need, and at least as wide as its caption needs in the title bar.
 void FitWindowToTexts(QWidget* window);
 
 // A grid whose columns take the widths of their texts: each column as wide as

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/windows/PageRows.h"
 #include "core/windows/TextRoom.h"
 
@@ -41,6 +43,42 @@ TEST(TextRoom, ALongerLabelMovesItsFieldsColumnAndWhatFollows) {
     FitWindowToTexts(&window);
     EXPECT_EQ(apply->geometry(), before);
     EXPECT_EQ(window.width(), width);
+}
+
+// Fitted for a long text and then for a short one, a window is as when
+// fitted for the short one alone: its controls and its width come back.
+TEST(TextRoom, AShorterTextGivesBackTheRoom) {
+    struct Sample {
+        QDialog window;
+        QLabel* name;
+        QLineEdit* edit;
+        QPushButton* apply;
+        QComboBox* list;
+        Sample() {
+            window.resize(200, 100);
+            name = MakeLabel(&window, "Name", "Name", QRect(8, 8, 40, 20));
+            edit = MakeEdit(&window, "NameEdit", QRect(50, 8, 100, 20));
+            apply = MakeButton(&window, "Apply", "OK", QRect(154, 8, 40, 24));
+            list = new QComboBox(&window);
+            list->addItems({"On", "Off"});
+            list->setGeometry(8, 40, 60, 22);
+        }
+        std::vector<QRect> Places() const {
+            return {window.geometry(), name->geometry(), edit->geometry(), apply->geometry(), list->geometry()};
+        }
+    };
+    Sample once;
+    FitWindowToTexts(&once.window);
+
+    Sample twice;
+    twice.name->setText("A much longer operator name");
+    twice.list->setItemText(1, "Switched off for the night");
+    FitWindowToTexts(&twice.window);
+    EXPECT_GT(twice.window.width(), 200);
+    twice.name->setText("Name");
+    twice.list->setItemText(1, "Off");
+    FitWindowToTexts(&twice.window);
+    EXPECT_EQ(twice.Places(), once.Places());
 }
 
 TEST(TextRoom, AButtonWidensAndTheKeysBesideItMove) {

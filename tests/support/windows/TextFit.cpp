@@ -80,6 +80,8 @@ int IndicatorButtonNeeds(const QAbstractButton* b, bool radio) {
         .width();
 }
 
+// A list: every item, not only the chosen one, inside the field beside the
+// arrow, where the style draws it one pixel in from each side.
 int ComboNeeds(const QComboBox* c, QString* widest) {
     int w = -1;
     for (int i = 0; i < c->count(); ++i) {
@@ -96,7 +98,8 @@ int ComboNeeds(const QComboBox* c, QString* widest) {
     opt.frame = c->hasFrame();
     opt.iconSize = c->iconSize();
     opt.subControls = QStyle::SC_All;
-    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(w, c->fontMetrics().height()), c).width();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    return w + 2 + c->width() - field.width();
 }
 
 // Where a label draws its text, in the label's coordinates.
