@@ -1,77 +1,21 @@
 #include "core/ConfigFile.h"
 
-#include <array>
-
+#include "core/BoardParameters.h"
 #include "core/DecimalDigits.h"
 
 namespace core {
 
-namespace {
-
-struct NamedCode {
-    const char* name;
-    uint8_t code;
-};
-
-// Table order is search order.
-constexpr std::array<NamedCode, kConfigNameCount> kCmdCodes = {{
-    {"CmdVidoBrightness", 0x41},
-    {"CmdVidoContrast", 0x40},
-    {"CmdVidoSharpness", 0x44},
-    {"CmdVidoSaturation", 0x42},
-    {"CmdVido3DNR", 0x45},
-    {"CmdVidoHue", 0x43},
-    {"CmdHPosition", 0x80},
-    {"CmdVPosition", 0x81},
-    {"CmdRGBClock", 0x52},
-    {"CmdRGBPhase", 0x53},
-    {"CmdSysHscale", 0x9B},
-    {"CmdSysVscale", 0x9C},
-    {"CmdSysRedisplay", 0x9A},
-    {"CmdPIPHPos", 0x65},
-    {"CmdPIPVPos", 0x66},
-    {"CmdPIPHSize", 0x67},
-    {"CmdPIPVSize", 0x68},
-    {"CmdBackLight", 0xB3},
-    {"CmdFanRun", 0xB4},
-    {"CmdNosignalMode", 0xBC},
-    {"CmdImageOrientaionFLip", 0x70},
-    {"CmdDlpColorWx", 0xE2},
-    {"CmdDlpColorRx", 0xD0},
-    {"CmdDlpColorGx", 0xD3},
-    {"CmdDlpColorBx", 0xD6},
-    {"CmdDlpColorCx", 0xD9},
-    {"CmdDlpColorMx", 0xDC},
-    {"CmdDlpColorYx", 0xDF},
-    {"CmdDlpColorWy", 0xE3},
-    {"CmdDlpColorRy", 0xD1},
-    {"CmdDlpColorGy", 0xD4},
-    {"CmdDlpColorBy", 0xD7},
-    {"CmdDlpColorCy", 0xDA},
-    {"CmdDlpColorMy", 0xDD},
-    {"CmdDlpColorYy", 0xE0},
-    {"CmdDlpColorWg", 0xE4},
-    {"CmdDlpColorRg", 0xD2},
-    {"CmdDlpColorGg", 0xD5},
-    {"CmdDlpColorBg", 0xD8},
-    {"CmdDlpColorCg", 0xDB},
-    {"CmdDlpColorMg", 0xDE},
-    {"CmdDlpColorYg", 0xE1},
-    {"CmdPIPSource", 0x61},
-}};
-
-}  // namespace
-
 uint8_t GetCmdCode(const QString& name) {
-    for (const NamedCode& c : kCmdCodes)
-        if (name == QLatin1String(c.name)) return c.code;
+    for (const BoardParameter& p : BoardParameters())
+        if (p.FileName && name == QLatin1String(p.FileName)) return p.Code;
     return 0;
 }
 
 const QStringList& ConfigNames() {
     static const QStringList names = [] {
         QStringList list;
-        for (const NamedCode& c : kCmdCodes) list << QString::fromLatin1(c.name);
+        for (const BoardParameter& p : BoardParameters())
+            if (p.FileName) list << QString::fromLatin1(p.FileName);
         return list;
     }();
     return names;

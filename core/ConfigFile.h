@@ -13,8 +13,8 @@ namespace core {
 
 constexpr int kConfigNameCount = 43;
 
-// The board command code of a parameter name (exact, case-sensitive; the
-// names keep their historic spellings); 0 for a name not in the table.
+// The board command code of a parameter name (exact, case-sensitive, the
+// names of BoardParameters); 0 for a name not in the table.
 uint8_t GetCmdCode(const QString& name);
 // The 43 names in table order.
 const QStringList& ConfigNames();

@@ -15,6 +15,7 @@
 #include "matrix/protocols/FourByFourCommand.h"
 #include "matrix/protocols/KeypadSequenceCommand.h"
 #include "matrix/protocols/LenBatchFrame.h"
+#include "plans/RecallTimeline.h"
 
 namespace plans {
 
@@ -117,7 +118,6 @@ int SourceOf(int type) {
     }
 }
 
-constexpr int kPassPauseMs = 1000;
 constexpr int kRepeats = 3;
 constexpr int kFirstCells = 16;
 constexpr int kScreenEntries = 4;
@@ -252,7 +252,7 @@ private:
     void TwoPasses() {
         ctx_.source = core::SrcVGA;
         Cells(false, [](int, int, int) { return true; });
-        out_.Sleep(kPassPauseMs);
+        out_.Sleep(kResendPassPauseMs);
         ctx_.source = core::SrcRGB;
         Cells(false, [](int, int, int) { return true; });
     }

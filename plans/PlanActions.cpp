@@ -6,15 +6,10 @@
 #include "plans/PlanKeys.h"
 #include "plans/PlanRecall.h"
 #include "plans/PlanSave.h"
+#include "plans/RecallTimeline.h"
 #include "plans/RemoteRecallFrame.h"
 
 namespace plans {
-
-namespace {
-
-constexpr int kRemoteRecallPauseMs = 200;
-
-}  // namespace
 
 bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
     const int plan = state.CurrentPlan;
@@ -40,7 +35,7 @@ void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, co
         return;
     }
     matrix::Transcript pause;
-    pause.Sleep(state.Setting.MatrixToScreenTime * 10);
+    pause.Sleep(MatrixToScreenPauseMs(state.Setting.MatrixToScreenTime));
     matrix::Transcript board;
     board.Send(1, BoardPlanFrame(state.Setting.CmdForm, kCmdPlanRecall, index));
 
@@ -73,7 +68,7 @@ void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream&
     for (const uint8_t plan : stream.Plans(package, info)) {
         state.CurrentPlan = plan;
         MatrixRecallyPlan(state, window, writer);
-        platform::sleeper().Sleep(kRemoteRecallPauseMs);
+        platform::sleeper().Sleep(kRecallPauseMs);
     }
 }
 

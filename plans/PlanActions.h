@@ -32,9 +32,9 @@ bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::
 // The plan list's double-click on entry `index`: CurrentPlan := index; an
 // unsaved plan gets the message "没有保存此预案" / "Do not save this plan!";
 // a saved one is recalled in the order of SwitchOrder: 0 the matrices,
-// MatrixToScreenTime x 10 ms, the board recall frame; 1 the board frame, the
-// pause, the matrices; any other value the board frame only. No entry
-// (index outside 0 .. 15) does nothing.
+// MatrixToScreenPauseMs, the board recall frame; 1 the board frame, the
+// pause, the matrices; any other value the board frame only
+// (RecallTimeline.h). No entry (index outside 0 .. 15) does nothing.
 void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer);
 
 // The plan save of entry `index` (0 .. 15): the keys, the grid, the preset
@@ -43,7 +43,7 @@ void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix
 
 // The remote recall: while the serial monitor is on, every RemoteRecallFrame
 // of a package received on the wall link makes its plan byte CurrentPlan,
-// recalls it (MatrixRecallyPlan) and waits 200 ms. No board frame is sent.
+// recalls it (MatrixRecallyPlan) and waits kRecallPauseMs. No board frame is sent.
 // A frame cut by the link's package size is completed by the package that
 // continues it (stream, info as ReadPackage gave it).
 void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream& stream, const QByteArray& package,

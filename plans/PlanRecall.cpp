@@ -2,12 +2,9 @@
 
 #include "plans/CrosspointResend.h"
 #include "plans/PresetCommands.h"
+#include "plans/RecallTimeline.h"
 
 namespace plans {
-
-namespace {
-constexpr int kStepPauseMs = 1000;
-}  // namespace
 
 RecallKind RecallKindOf(int type, int code) {
     if (HasPresetRecall(type, code)) return RecallKind::Preset;
@@ -28,7 +25,7 @@ matrix::Transcript PlanRecallStep(const core::AppState& state, int type, const R
     case RecallKind::Resend: steps.Append(ResendCrosspoints(state, type, ClampedWall(wall))); break;
     case RecallKind::Nothing: break;
     }
-    if (type != core::MatrixYUV) steps.Sleep(kStepPauseMs);
+    if (type != core::MatrixYUV) steps.Sleep(kMatrixStepPauseMs);
     return steps;
 }
 

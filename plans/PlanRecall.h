@@ -2,9 +2,9 @@
 // The matrix part of a plan recall: the steps VGA, AV, DVI and YPbPr, each
 // bringing its matrix to the loaded plan by a preset-recall command, by
 // re-sending the plan's crosspoints, or not at all, as its protocol decides.
-// Every step but YPbPr ends with 1000 ms when its protocol is not 0, whatever
-// it sent. The recall never sends the matrix prefix frame and records nothing
-// in MatrixInputMap.
+// Every step but YPbPr ends with kMatrixStepPauseMs when its protocol is not
+// 0, whatever it sent (the whole timeline: RecallTimeline.h). The recall never
+// sends the matrix prefix frame and records nothing in MatrixInputMap.
 
 #include "core/AppState.h"
 #include "matrix/Transcript.h"

@@ -3,12 +3,9 @@
 #include "plans/PlanBoardFrames.h"
 #include "plans/PlanKeys.h"
 #include "plans/PresetCommands.h"
+#include "plans/RecallTimeline.h"
 
 namespace plans {
-
-namespace {
-constexpr int kSavePauseMs = 500;
-}  // namespace
 
 matrix::Transcript PlanSaveCommands(const core::AppState& state, int plan) {
     matrix::Transcript steps;

@@ -1,9 +1,9 @@
 #pragma once
 // The commands of a plan save: when the matrices are in use, each matrix
 // whose protocol keeps presets is told to store plan n (VGA, AV, DVI, each
-// followed by 500 ms when its protocol is not 0, then YPbPr); 500 ms for a
-// YPbPr protocol whatever Matrix_Use says; then the boards' save frame on
-// the wall link.
+// followed by kSavePauseMs when its protocol is not 0, then YPbPr);
+// kSavePauseMs for a YPbPr protocol whatever Matrix_Use says; then the
+// boards' save frame on the wall link (RecallTimeline.h).
 
 #include "core/AppState.h"
 #include "matrix/Transcript.h"

@@ -5,15 +5,13 @@
 
 #include "core/BoardFrame.h"
 #include "matrix/ProtocolCatalogue.h"
+#include "plans/RecallTimeline.h"
 #include "timer/TimerScheduler.h"
 #include "timer/TimerStore.h"
 
 namespace timer {
 
 namespace {
-
-constexpr int kRecallPauseMs = 200;
-constexpr int kPrefixPauseMs = 1000;
 
 bool OneOf(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
 
@@ -65,15 +63,15 @@ TimerFiring PlanTimerFiring(const core::TimerEntry& e, int index, const core::Ap
         // Plans 1..16 only; any other number leaves the plans alone.
         if (e.ucCommandParameter >= 1 && e.ucCommandParameter <= core::kPlanCount)
             f.recallPlan = uint8_t(e.ucCommandParameter - 1);
-        f.steps.Sleep(kRecallPauseMs);
+        f.steps.Sleep(plans::kRecallPauseMs);
     }
     f.steps.Send(1, TimerBoardFrame(e, s.Setting.CmdForm));
     if (planRecall) {
         if (const auto link = PrefixFrameLink(s)) {
-            f.steps.Sleep(kPrefixPauseMs);
+            f.steps.Sleep(plans::kPrefixFramePauseMs);
             f.steps.Send(*link, matrix::MatrixPrefixFrame());
         }
-        f.steps.Sleep(kRecallPauseMs);
+        f.steps.Sleep(plans::kRecallPauseMs);
     }
     f.disable = e.RepeatTimeSel == 0;
     return f;

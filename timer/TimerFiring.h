@@ -1,11 +1,12 @@
 #pragma once
 // What firing one timed event does, planned first and run afterwards:
 //   a plan-recall event (0xCA) sets CurrentPlan and recalls the plan on the
-//   matrices, waits 200 ms;
+//   matrices, waits kRecallPauseMs (pauses: plans/RecallTimeline.h);
 //   the board frame to the event's screens on the wall link, in the layout
 //   of CmdForm (FB B1 S E C V 00 AE, FB B0 R1 C1 R2 C2 C V AE, FB B0 S E C V AE);
 //   a plan-recall event then, while the matrices are in use and one of them
-//   speaks a protocol that wants it, 1000 ms and MatrixPrefixFrame, and 200 ms;
+//   speaks a protocol that wants it, kPrefixFramePauseMs and MatrixPrefixFrame,
+//   and kRecallPauseMs;
 //   a one-shot event is disabled, in memory and in "Setting.ini".
 
 #include <QDateTime>

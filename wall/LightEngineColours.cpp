@@ -2,19 +2,23 @@
 
 #include <array>
 
+#include "core/BoardParameters.h"
+
 namespace wall {
 
 namespace {
 
+using namespace core::param;
+
 // By option: white, red, green, blue, cyan, magenta, yellow.
 constexpr std::array<std::array<uint8_t, 3>, kDlpColourCount> kCodes = {{
-    {0xE2, 0xE3, 0xE4},
-    {0xD0, 0xD1, 0xD2},
-    {0xD3, 0xD4, 0xD5},
-    {0xD6, 0xD7, 0xD8},
-    {0xD9, 0xDA, 0xDB},
-    {0xDC, 0xDD, 0xDE},
-    {0xDF, 0xE0, 0xE1},
+    {CmdDlpColorWx.Code, CmdDlpColorWy.Code, CmdDlpColorWg.Code},
+    {CmdDlpColorRx.Code, CmdDlpColorRy.Code, CmdDlpColorRg.Code},
+    {CmdDlpColorGx.Code, CmdDlpColorGy.Code, CmdDlpColorGg.Code},
+    {CmdDlpColorBx.Code, CmdDlpColorBy.Code, CmdDlpColorBg.Code},
+    {CmdDlpColorCx.Code, CmdDlpColorCy.Code, CmdDlpColorCg.Code},
+    {CmdDlpColorMx.Code, CmdDlpColorMy.Code, CmdDlpColorMg.Code},
+    {CmdDlpColorYx.Code, CmdDlpColorYy.Code, CmdDlpColorYg.Code},
 }};
 constexpr std::array<int, kDlpColourCount> kSlots = {6, 0, 1, 2, 3, 4, 5};
 

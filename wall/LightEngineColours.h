@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/BoardParameters.h"
+
 namespace wall {
 
 constexpr int kDlpColourCount = 7;       // options, white first
@@ -17,6 +19,6 @@ uint8_t DlpColourCode(int option, int component);
 int DlpColourSlot(int option);
 
 // The projection direction list's command.
-constexpr uint8_t CmdImageOrientaionFLip = 0x70;
+constexpr uint8_t CmdImageOrientaionFLip = core::param::CmdImageOrientaionFLip.Code;
 
 }  // namespace wall

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/BoardParameters.h"
+
 namespace wall {
 
 struct BoardOp {
@@ -26,8 +28,8 @@ enum : uint8_t {
     CmdFreeze = 0xB2,
     CmdNosignalModeAlt = 0xB8,
     CmdImageRotate = 0xBB,
-    CmdNosignalMode = 0xBC,
-    CmdDlpColorBy = 0xD7,
+    CmdNosignalMode = core::param::CmdNosignalMode.Code,
+    CmdDlpColorBy = core::param::CmdDlpColorBy.Code,   // 图像翻转's write and read
 };
 
 // Model 3 writes where the other models step ("框架开关" and "风扇" list

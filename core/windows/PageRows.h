@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -34,6 +36,18 @@ struct PageRow {
     std::vector<QWidget*> ReadBackOnly;
     // Whether the panel's frame changes with the read-back layout.
     bool FrameChanges = false;
+};
+
+// Where a page read puts one parameter of a page (its tab index): into a bar
+// and its edit, or into a list; after runs once the read is done, whatever
+// its outcome. The rows register their targets as they are built.
+struct PageReadTarget {
+    int page = -1;
+    uint8_t code = 0;
+    QScrollBar* bar = nullptr;
+    QLineEdit* edit = nullptr;
+    QComboBox* list = nullptr;
+    std::function<void(bool ok)> after;
 };
 
 // Object names of a bar row's controls.

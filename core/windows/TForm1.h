@@ -156,6 +156,10 @@ public:
 
     // The rows that ReadEnable lays out.
     std::vector<PageRow> ReadBackRows;
+    // Where the page reads put their parameters, registered by the rows; the
+    // target of a code on a page, nullptr for none.
+    std::vector<PageReadTarget> PageReadTargets;
+    const PageReadTarget* PageReadTargetOf(int page, uint8_t code) const;
     PicturePages* PicturePagesPart = nullptr;
     LightEnginePage* LightEnginePart = nullptr;
     SubWindowRows* SubWindowPart = nullptr;

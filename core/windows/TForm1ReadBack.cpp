@@ -6,45 +6,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <functional>
-#include <vector>
 
 #include "core/AppState.h"
+#include "core/BoardParameters.h"
 #include "core/MainSourceRead.h"
 #include "core/ReadBack.h"
 #include "core/SourceTables.h"
 #include "core/windows/TForm1.h"
 #include "platform/Seams.h"
-#include "wall/LightEngineColours.h"
 #include "wall/windows/WallGrid.h"
 
 using core::App;
-
-namespace {
-
-using core::CmdPIPSource;
-using core::CmdPIPLayout;
-
-// One read of a page: into a bar and its edit, or into a list; name is the
-// parameter-file name of its line (none: no line); after runs once the read
-// is done, whatever its outcome.
-struct PageReadStep {
-    uint8_t command;
-    QScrollBar* TForm1::*bar;
-    QLineEdit* TForm1::*edit;
-    QComboBox* TForm1::*list;
-    const char* name;
-    std::function<void(bool ok)> after;
-};
-
-PageReadStep Bar(uint8_t command, QScrollBar* TForm1::*bar, QLineEdit* TForm1::*edit, const char* name) {
-    return {command, bar, edit, nullptr, name, {}};
-}
-PageReadStep List(uint8_t command, QComboBox* TForm1::*list, const char* name) {
-    return {command, nullptr, nullptr, list, name, {}};
-}
-
-}  // namespace
 
 bool TForm1::ButtonRead(uint8_t command, QScrollBar* bar, QLineEdit* edit) {
     core::AppState& s = App();
@@ -108,105 +80,26 @@ void TForm1::ShowPipLayoutRead() {
     if (layout.position >= 0 && layout.position < suiComboBox2->count()) SetListIndex(suiComboBox2, layout.position);
 }
 
-bool TForm1::PageRead(int page) {
-    std::vector<PageReadStep> steps;
-    switch (page) {
-        case 0:
-            steps = {Bar(0x41, &TForm1::suiScrollBar1, &TForm1::suiEdit1, "CmdVidoBrightness"),
-                     Bar(0x40, &TForm1::suiScrollBar2, &TForm1::suiEdit2, "CmdVidoContrast"),
-                     Bar(0x44, &TForm1::suiScrollBar4, &TForm1::suiEdit4, "CmdVidoSharpness"),
-                     Bar(0x42, &TForm1::suiScrollBar5, &TForm1::suiEdit5, "CmdVidoSaturation"),
-                     List(0x45, &TForm1::suiComboBox10, "CmdVido3DNR"),
-                     Bar(0x43, &TForm1::suiScrollBar6, &TForm1::suiEdit6, "CmdVidoHue")};
-            break;
-        case 1:
-            steps = {Bar(0x80, &TForm1::suiScrollBar8, &TForm1::suiEdit20, "CmdHPosition"),
-                     Bar(0x81, &TForm1::suiScrollBar9, &TForm1::suiEdit21, "CmdVPosition"),
-                     Bar(0x52, &TForm1::suiScrollBar14, &TForm1::suiEdit24, "CmdRGBClock"),
-                     Bar(0x53, &TForm1::suiScrollBar19, &TForm1::suiEdit23, "CmdRGBPhase"),
-                     Bar(0x9B, &TForm1::suiScrollBar20, &TForm1::suiEdit22, "CmdSysHscale"),
-                     Bar(0x9C, &TForm1::suiScrollBar21, &TForm1::suiEdit25, "CmdSysVscale"),
-                     List(0x9A, &TForm1::suiComboBox8, "CmdSysRedisplay")};
-            break;
-        case 2:
-            steps = {Bar(0x65, &TForm1::suiScrollBar22, &TForm1::suiEdit10, "CmdPIPHPos"),
-                     Bar(0x66, &TForm1::suiScrollBar24, &TForm1::suiEdit16, "CmdPIPVPos"),
-                     Bar(0x67, &TForm1::suiScrollBar27, &TForm1::suiEdit27, "CmdPIPHSize"),
-                     Bar(0x68, &TForm1::suiScrollBar7, &TForm1::suiEdit7, "CmdPIPVSize")};
-            break;
-        case 3:
-            steps = {Bar(0xB3, &TForm1::suiScrollBar3, &TForm1::suiEdit3, "CmdBackLight"),
-                     List(0xB4, &TForm1::suiComboBox9, "CmdFanRun"),
-                     List(0xBC, &TForm1::ComboBox2, "CmdNosignalMode")};
-            break;
-        case 5: {
-            steps = {List(wall::CmdImageOrientaionFLip, &TForm1::suiComboBox11, "CmdImageOrientaionFLip")};
-            QScrollBar* TForm1::*const bars[3] = {&TForm1::suiScrollBar28, &TForm1::suiScrollBar29,
-                                                  &TForm1::suiScrollBar30};
-            QLineEdit* TForm1::*const edits[3] = {&TForm1::suiEdit28, &TForm1::suiEdit29, &TForm1::suiEdit30};
-            static const char* const names[3][7] = {
-                {"CmdDlpColorWx", "CmdDlpColorRx", "CmdDlpColorGx", "CmdDlpColorBx", "CmdDlpColorCx", "CmdDlpColorMx",
-                 "CmdDlpColorYx"},
-                {"CmdDlpColorWy", "CmdDlpColorRy", "CmdDlpColorGy", "CmdDlpColorBy", "CmdDlpColorCy", "CmdDlpColorMy",
-                 "CmdDlpColorYy"},
-                {"CmdDlpColorWg", "CmdDlpColorRg", "CmdDlpColorGg", "CmdDlpColorBg", "CmdDlpColorCg", "CmdDlpColorMg",
-                 "CmdDlpColorYg"}};
-            for (int component = 0; component < 3; ++component) {
-                for (int colour = 0; colour < wall::kDlpColourCount; ++colour) {
-                    PageReadStep step = Bar(wall::DlpColourCode(colour, component), bars[component], edits[component],
-                                            names[component][colour]);
-                    // Remembered whether the read succeeded or not.
-                    QScrollBar* bar = this->*bars[component];
-                    const int slot = wall::DlpColourSlot(colour);
-                    step.after = [bar, slot, component](bool) { App().DlpColorValues[slot][component] = bar->value(); };
-                    steps.push_back(step);
-                }
-            }
-            break;
-        }
-        case 7: {
-            steps = {Bar(0x65, &TForm1::suiScrollBar15, &TForm1::suiEdit11, "CmdPIPHPos"),
-                     Bar(0x66, &TForm1::suiScrollBar16, &TForm1::suiEdit12, "CmdPIPVPos"),
-                     Bar(0x67, &TForm1::suiScrollBar18, &TForm1::suiEdit14, "CmdPIPHSize"),
-                     Bar(0x68, &TForm1::suiScrollBar17, &TForm1::suiEdit13, "CmdPIPVSize")};
-            PageReadStep source = List(CmdPIPSource, &TForm1::suiComboBoxTemp, "CmdPIPSource");
-            source.after = [this](bool ok) {
-                if (ok) ShowSubSourceRead(App().LastReadValue);
-            };
-            steps.push_back(source);
-            // The position-and-size byte has no parameter-file line: applying a
-            // file must never write it to another command.
-            PageReadStep layout = List(CmdPIPLayout, &TForm1::suiComboBoxTemp, nullptr);
-            layout.after = [this](bool ok) {
-                if (ok) ShowPipLayoutRead();
-            };
-            steps.push_back(layout);
-            break;
-        }
-        case 8:
-            steps = {Bar(0x41, &TForm1::suiScrollBar10, &TForm1::suiEdit8, "CmdVidoBrightness"),
-                     Bar(0x40, &TForm1::suiScrollBar11, &TForm1::suiEdit9, "CmdVidoContrast"),
-                     Bar(0x44, &TForm1::suiScrollBar23, &TForm1::suiEdit15, "CmdVidoSharpness"),
-                     Bar(0x42, &TForm1::suiScrollBar25, &TForm1::suiEdit17, "CmdVidoSaturation"),
-                     Bar(0x80, &TForm1::suiScrollBar12, &TForm1::suiEdit18, "CmdHPosition"),
-                     Bar(0x81, &TForm1::suiScrollBar13, &TForm1::suiEdit19, "CmdVPosition"),
-                     Bar(0x52, &TForm1::suiScrollBar26, &TForm1::suiEdit26, "CmdRGBClock")};
-            break;
-        default:
-            // Pages without reads.
-            return true;
-    }
+const PageReadTarget* TForm1::PageReadTargetOf(int page, uint8_t code) const {
+    for (const PageReadTarget& t : PageReadTargets)
+        if (t.page == page && t.code == code) return &t;
+    return nullptr;
+}
 
+bool TForm1::PageRead(int page) {
     bool all = true;
-    for (const PageReadStep& step : steps) {
-        const bool ok = step.list ? ButtonRead1(step.command, this->*step.list)
-                                  : ButtonRead(step.command, this->*step.bar, this->*step.edit);
-        if (step.after) step.after(ok);
+    for (const core::BoardParameter& p : core::BoardParameters()) {
+        if (!p.ReadOn(page)) continue;
+        const PageReadTarget* target = PageReadTargetOf(page, p.Code);
+        // Every row registers its target; a missing one counts as a failed read.
+        const bool ok = target && (target->list ? ButtonRead1(p.Code, target->list)
+                                                : ButtonRead(p.Code, target->bar, target->edit));
+        if (target && target->after) target->after(ok);
         all = all && ok;
         if (App().StopRead) return false;
-        if (ok && step.name) ConfigFileList->addItem(QString("%1:%2").arg(step.name).arg(App().LastReadValue));
+        if (ok && p.FileName) ConfigFileList->addItem(QString("%1:%2").arg(p.FileName).arg(App().LastReadValue));
     }
-    if (page == 2 && all && (App().BoardSel == 11 || App().BoardSel == 12))
+    if (page == core::kPipPage && all && (App().BoardSel == 11 || App().BoardSel == 12))
         for (QPushButton* w : {suiButton72, suiButton102, suiButton76, suiButton98}) w->setEnabled(true);
     return all;
 }

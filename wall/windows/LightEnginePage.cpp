@@ -11,6 +11,7 @@
 
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
+#include "core/BoardParameters.h"
 #include "core/windows/TForm1.h"
 #include "wall/LightEngineColours.h"
 #include "wall/windows/PageRowTables.h"
@@ -76,21 +77,23 @@ LightEnginePage::LightEnginePage(TForm1& form) : QObject(&form), form_(form) {
         if (on) ColourChosen(id);
     });
 
+    // Each row's command follows the chosen colour; its range is that of
+    // every colour's parameter (white's stands for them).
     const BarRowDef rows[3] = {
         {{"Panel38", "Label66", "suiButton107", "suiButton108", "suiEdit28", "suiScrollBar28", "suiButton110",
           "suiButton109"},
-         "色坐标X", 0, 0, 100, 1, 0, &TForm1::suiScrollBar28, &TForm1::suiEdit28},
+         "色坐标X", core::param::CmdDlpColorWx, 1, 0, &TForm1::suiScrollBar28, &TForm1::suiEdit28},
         {{"Panel39", "Label67", "suiButton111", "suiButton112", "suiEdit29", "suiScrollBar29", "suiButton114",
           "suiButton113"},
-         "色坐标Y", 0, 0, 100, 1, 1, &TForm1::suiScrollBar29, &TForm1::suiEdit29},
+         "色坐标Y", core::param::CmdDlpColorWy, 1, 1, &TForm1::suiScrollBar29, &TForm1::suiEdit29},
         {{"Panel40", "Label68", "suiButton115", "suiButton116", "suiEdit30", "suiScrollBar30", "suiButton118",
           "suiButton117"},
-         "增益Gain", 0, 0, 100, 1, 2, &TForm1::suiScrollBar30, &TForm1::suiEdit30},
+         "增益Gain", core::param::CmdDlpColorWg, 1, 2, &TForm1::suiScrollBar30, &TForm1::suiEdit30},
     };
     for (int component = 0; component < 3; ++component) {
         const BarRowDef& def = rows[component];
-        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.minimum, def.maximum,
-                                 PageSlot(def.column, def.row));
+        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.parameter.Minimum,
+                                 def.parameter.Maximum, PageSlot(def.column, def.row));
         form.*def.bar = row.Bar;
         form.*def.edit = row.Edit;
         form.ReadBackRows.push_back(row);
@@ -124,6 +127,11 @@ void LightEnginePage::ConnectColourRow(int component) {
         form_.ButtonRead(wall::DlpColourCode(colour, component), bar, edit);
         remember(colour);
     });
+    // The page read reads every colour into the row and remembers each,
+    // whether the read succeeded or not.
+    for (int colour = 0; colour < wall::kDlpColourCount; ++colour)
+        form_.PageReadTargets.push_back({core::kLightEnginePage, wall::DlpColourCode(colour, component), bar, edit,
+                                         nullptr, [remember, colour](bool) { remember(colour); }});
 }
 
 void LightEnginePage::ColourChosen(int option) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/BoardParameters.h"
 #include "core/windows/PageRows.h"
 #include "wall/windows/PageRowActions.h"
 
@@ -19,9 +20,7 @@ class TForm1;
 struct BarRowDef {
     BarRowNames names;
     const char* caption;
-    uint8_t command;
-    int minimum;
-    int maximum;
+    core::BoardParameter parameter;   // its command and the bar's range
     int column;
     int row;
     QScrollBar* TForm1::*bar = nullptr;
@@ -48,6 +47,10 @@ struct ListRowDef {
 enum class ReadBackLayout { Switched, Fixed };
 
 // Builds the row on the page, connects the row rules for its command, hands
-// the named controls to the main window and registers the row for ReadEnable.
+// the named controls to the main window, registers the row for ReadEnable
+// and its controls as the page read's target of its command on that page.
 PageRow AddBarRow(TForm1& form, QWidget* page, const BarRowDef& def, ReadBackLayout layout);
 PageRow AddListRow(TForm1& form, QWidget* page, const ListRowDef& def, ReadBackLayout layout);
+
+// The tab index of a page of the main window (its panel or its tab); -1 for none.
+int PageIndexOf(const TForm1& form, const QWidget* page);

@@ -8,11 +8,13 @@
 #include <QPushButton>
 
 #include "core/AppState.h"
+#include "core/BoardParameters.h"
 #include "core/windows/TForm1.h"
 #include "wall/PictureCommands.h"
 #include "wall/windows/PageRowTables.h"
 #include "wall/windows/TestPatternIcons.h"
 
+namespace param = core::param;
 using wall::BoardOp;
 using wall::StepOp;
 using wall::WriteOp;
@@ -81,20 +83,20 @@ void PicturePages::BuildImagePage() {
     QWidget* page = form_.Panels[0];
     const BarRowDef bars[] = {
         {{"Panel1", "Label25", "BitBtn1", "BitBtn2", "suiEdit1", "suiScrollBar1", "suiButton15", "suiButton14"},
-         "亮  度", 0x41, 0, 100, 0, 0, &TForm1::suiScrollBar1, &TForm1::suiEdit1},
+         "亮  度", param::CmdVidoBrightness, 0, 0, &TForm1::suiScrollBar1, &TForm1::suiEdit1},
         {{"Panel2", "Label26", "BitBtn4", "BitBtn11", "suiEdit2", "suiScrollBar2", "suiButton16", "suiButton17"},
-         "对比度", 0x40, 0, 100, 0, 1, &TForm1::suiScrollBar2, &TForm1::suiEdit2},
+         "对比度", param::CmdVidoContrast, 0, 1, &TForm1::suiScrollBar2, &TForm1::suiEdit2},
         {{"Panel4", "Label28", "BitBtn21", "BitBtn22", "suiEdit4", "suiScrollBar4", "suiButton20", "suiButton21"},
-         "清晰度", 0x44, 0, 100, 0, 2, &TForm1::suiScrollBar4, &TForm1::suiEdit4},
+         "清晰度", param::CmdVidoSharpness, 0, 2, &TForm1::suiScrollBar4, &TForm1::suiEdit4},
         {{"Panel3", "Label29", "BitBtn19", "BitBtn20", "suiEdit5", "suiScrollBar5", "suiButton22", "suiButton23"},
-         "饱和度", 0x42, 0, 100, 1, 0, &TForm1::suiScrollBar5, &TForm1::suiEdit5},
+         "饱和度", param::CmdVidoSaturation, 1, 0, &TForm1::suiScrollBar5, &TForm1::suiEdit5},
         {{"Panel6", "Label30", "BitBtn25", "BitBtn26", "suiEdit6", "suiScrollBar6", "suiButton24", "suiButton25"},
-         "色  调", 0x43, 0, 100, 1, 1, &TForm1::suiScrollBar6, &TForm1::suiEdit6},
+         "色  调", param::CmdVidoHue, 1, 1, &TForm1::suiScrollBar6, &TForm1::suiEdit6},
     };
     for (const BarRowDef& def : bars) AddBarRow(form_, page, def, ReadBackLayout::Switched);
 
     ListRowDef noise{{"Panel5", "Label31", "suiComboBox10", "suiButton26", "suiButton27"},
-                     "降  噪", {"关", "低", "中", "高"}, 0x45, 1, 2, WriteIndex(0x45), &TForm1::suiComboBox10};
+                     "降  噪", {"关", "低", "中", "高"}, param::CmdVido3DNR.Code, 1, 2, WriteIndex(param::CmdVido3DNR.Code), &TForm1::suiComboBox10};
     noise.frameChanges = true;
     AddListRow(form_, page, noise, ReadBackLayout::Switched);
 
@@ -135,17 +137,17 @@ void PicturePages::BuildWindowPage() {
     QWidget* page = form_.Panels[1];
     const BarRowDef bars[] = {
         {{"Panel10", "Label32", "BitBtn33", "BitBtn34", "suiEdit20", "suiScrollBar8", "suiButton28", "suiButton29"},
-         "水平位置", 0x80, 0, 100, 0, 0, &TForm1::suiScrollBar8, &TForm1::suiEdit20},
+         "水平位置", param::CmdHPosition, 0, 0, &TForm1::suiScrollBar8, &TForm1::suiEdit20},
         {{"Panel11", "Label33", "BitBtn35", "BitBtn36", "suiEdit21", "suiScrollBar9", "suiButton30", "suiButton31"},
-         "垂直位置", 0x81, 0, 100, 0, 1, &TForm1::suiScrollBar9, &TForm1::suiEdit21},
+         "垂直位置", param::CmdVPosition, 0, 1, &TForm1::suiScrollBar9, &TForm1::suiEdit21},
         {{"Panel7", "Label48", "BitBtn27", "BitBtn28", "suiEdit24", "suiScrollBar14", "suiButton52", "suiButton61"},
-         "时  钟", 0x52, 0, 100, 0, 2, &TForm1::suiScrollBar14, &TForm1::suiEdit24},
+         "时  钟", param::CmdRGBClock, 0, 2, &TForm1::suiScrollBar14, &TForm1::suiEdit24},
         {{"Panel8", "Label49", "BitBtn29", "BitBtn30", "suiEdit23", "suiScrollBar19", "suiButton62", "suiButton63"},
-         "相  位", 0x53, 0, 63, 1, 0, &TForm1::suiScrollBar19, &TForm1::suiEdit23},
+         "相  位", param::CmdRGBPhase, 1, 0, &TForm1::suiScrollBar19, &TForm1::suiEdit23},
         {{"Panel13", "Label50", "BitBtn43", "BitBtn44", "suiEdit22", "suiScrollBar20", "suiButton64", "suiButton65"},
-         "水平框架", 0x9B, 0, 100, 1, 1, &TForm1::suiScrollBar20, &TForm1::suiEdit22, &TForm1::Panel13},
+         "水平框架", param::CmdSysHscale, 1, 1, &TForm1::suiScrollBar20, &TForm1::suiEdit22, &TForm1::Panel13},
         {{"Panel14", "Label51", "BitBtn45", "BitBtn46", "suiEdit25", "suiScrollBar21", "suiButton66", "suiButton67"},
-         "垂直框架", 0x9C, 0, 100, 1, 2, &TForm1::suiScrollBar21, &TForm1::suiEdit25, &TForm1::Panel14},
+         "垂直框架", param::CmdSysVscale, 1, 2, &TForm1::suiScrollBar21, &TForm1::suiEdit25, &TForm1::Panel14},
     };
     for (const BarRowDef& def : bars) AddBarRow(form_, page, def, ReadBackLayout::Switched);
 
@@ -153,10 +155,10 @@ void PicturePages::BuildWindowPage() {
                {{"Panel12", "Label47", "suiComboBox8", "suiButton51", "suiButton96"},
                 "框架开关",
                 {"关", "开"},
-                0x9A,
+                param::CmdSysRedisplay.Code,
                 2,
                 0,
-                StepIndexOrWriteOnModel3(0x9A),
+                StepIndexOrWriteOnModel3(param::CmdSysRedisplay.Code),
                 &TForm1::suiComboBox8,
                 &TForm1::Panel12},
                ReadBackLayout::Switched);
@@ -170,16 +172,16 @@ void PicturePages::BuildSystemPage() {
     QWidget* page = form_.Panels[3];
     AddBarRow(form_, page,
               {{"Panel9", "Label27", "BitBtn31", "BitBtn32", "suiEdit3", "suiScrollBar3", "suiButton18", "suiButton19"},
-               "背光亮度", 0xB3, 0, 254, 0, 0, &TForm1::suiScrollBar3, &TForm1::suiEdit3},
+               "背光亮度", param::CmdBackLight, 0, 0, &TForm1::suiScrollBar3, &TForm1::suiEdit3},
               ReadBackLayout::Switched);
     AddListRow(form_, page,
                {{"Panel21", "Label52", "suiComboBox9", "suiButton69", "suiButton95"},
                 "风  扇",
                 {"关", "开", "自动"},
-                0xB4,
+                param::CmdFanRun.Code,
                 0,
                 1,
-                StepIndexOrWriteOnModel3(0xB4),
+                StepIndexOrWriteOnModel3(param::CmdFanRun.Code),
                 &TForm1::suiComboBox9},
                ReadBackLayout::Switched);
     AddListRow(form_, page,
@@ -270,19 +272,19 @@ void PicturePages::BuildAdjustPage() {
     QWidget* page = form_.Panels[8];
     const BarRowDef bars[] = {
         {{"Panel19", "Label34", "suiButton12", "suiButton13", "suiEdit8", "suiScrollBar10", "suiButton33", "suiButton32"},
-         "亮  度", 0x41, 0, 100, 0, 0, &TForm1::suiScrollBar10, &TForm1::suiEdit8},
+         "亮  度", param::CmdVidoBrightness, 0, 0, &TForm1::suiScrollBar10, &TForm1::suiEdit8},
         {{"Panel20", "Label35", "suiButton34", "suiButton35", "suiEdit9", "suiScrollBar11", "suiButton36", "suiButton37"},
-         "对比度", 0x40, 0, 100, 0, 1, &TForm1::suiScrollBar11, &TForm1::suiEdit9},
+         "对比度", param::CmdVidoContrast, 0, 1, &TForm1::suiScrollBar11, &TForm1::suiEdit9},
         {{"Panel22", "Label54", "suiButton38", "suiButton39", "suiEdit15", "suiScrollBar23", "suiButton49", "suiButton73"},
-         "清晰度", 0x44, 0, 100, 0, 2, &TForm1::suiScrollBar23, &TForm1::suiEdit15},
+         "清晰度", param::CmdVidoSharpness, 0, 2, &TForm1::suiScrollBar23, &TForm1::suiEdit15},
         {{"Panel23", "Label56", "suiButton74", "suiButton77", "suiEdit17", "suiScrollBar25", "suiButton78", "suiButton79"},
-         "饱和度", 0x42, 0, 100, 1, 0, &TForm1::suiScrollBar25, &TForm1::suiEdit17},
+         "饱和度", param::CmdVidoSaturation, 1, 0, &TForm1::suiScrollBar25, &TForm1::suiEdit17},
         {{"Panel24", "Label36", "suiButton40", "suiButton41", "suiEdit18", "suiScrollBar12", "suiButton42", "suiButton43"},
-         "水平位置", 0x80, 0, 100, 1, 1, &TForm1::suiScrollBar12, &TForm1::suiEdit18},
+         "水平位置", param::CmdHPosition, 1, 1, &TForm1::suiScrollBar12, &TForm1::suiEdit18},
         {{"Panel25", "Label37", "suiButton44", "suiButton45", "suiEdit19", "suiScrollBar13", "suiButton46", "suiButton47"},
-         "垂直位置", 0x81, 0, 100, 1, 2, &TForm1::suiScrollBar13, &TForm1::suiEdit19},
+         "垂直位置", param::CmdVPosition, 1, 2, &TForm1::suiScrollBar13, &TForm1::suiEdit19},
         {{"Panel31", "Label57", "suiButton80", "suiButton81", "suiEdit26", "suiScrollBar26", "suiButton82", "suiButton83"},
-         "时  钟", 0x52, 0, 100, 2, 0, &TForm1::suiScrollBar26, &TForm1::suiEdit26},
+         "时  钟", param::CmdRGBClock, 2, 0, &TForm1::suiScrollBar26, &TForm1::suiEdit26},
     };
     for (const BarRowDef& def : bars) AddBarRow(form_, page, def, ReadBackLayout::Switched);
     ActionButton(page, "suiButton50", "位置自动调整", SlotRect(2, 1, 0, 0, 98, 24), OneStepOrWriteOnModel3(0x5A));
@@ -294,7 +296,7 @@ void PicturePages::BuildOtherPage() {
     AddBarRow(form_, page,
               {{"Panel65", "Label83", "BtnDefogMinus", "BtnDefogPlus", "EditDefogLevel", "BarDefogLevel", "suiButton155",
                 "suiButton156"},
-               "去雾度", 0xE5, 0, 255, 0, 0, nullptr, nullptr, &TForm1::Panel65},
+               "去雾度", param::CmdDefogLevel, 0, 0, nullptr, nullptr, &TForm1::Panel65},
               ReadBackLayout::Fixed);
     // These lists send only by their write buttons.
     const ListRowDef lists[] = {

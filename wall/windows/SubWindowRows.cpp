@@ -16,10 +16,11 @@
 
 namespace {
 
-constexpr uint8_t CmdPIPHPos = 0x65;
-constexpr uint8_t CmdPIPVPos = 0x66;
-constexpr uint8_t CmdPIPHSize = 0x67;
-constexpr uint8_t CmdPIPVSize = 0x68;
+namespace param = core::param;
+constexpr uint8_t CmdPIPHPos = param::CmdPIPHPos.Code;
+constexpr uint8_t CmdPIPVPos = param::CmdPIPVPos.Code;
+constexpr uint8_t CmdPIPHSize = param::CmdPIPHSize.Code;
+constexpr uint8_t CmdPIPVSize = param::CmdPIPVSize.Code;
 using core::CmdPIPSource;
 using core::CmdPIPLayout;
 
@@ -28,13 +29,13 @@ using core::CmdPIPLayout;
 const std::array<BarRowDef, 4>& RoamBarRowDefs() {
     static const std::array<BarRowDef, 4> rows = {{
         {{"Panel26", "Label39", "suiButton1", "suiButton5", "suiEdit11", "suiScrollBar15", "suiButton53", "suiButton54"},
-         "水平位置", CmdPIPHPos, 0, 100, 1, 0, &TForm1::suiScrollBar15, &TForm1::suiEdit11},
+         "水平位置", param::CmdPIPHPos, 1, 0, &TForm1::suiScrollBar15, &TForm1::suiEdit11},
         {{"Panel27", "Label41", "suiButton6", "suiButton7", "suiEdit12", "suiScrollBar16", "suiButton55", "suiButton56"},
-         "垂直位置", CmdPIPVPos, 0, 100, 1, 1, &TForm1::suiScrollBar16, &TForm1::suiEdit12},
+         "垂直位置", param::CmdPIPVPos, 1, 1, &TForm1::suiScrollBar16, &TForm1::suiEdit12},
         {{"Panel29", "Label40", "suiButton10", "suiButton11", "suiEdit14", "suiScrollBar18", "suiButton59", "suiButton60"},
-         "水平尺寸", CmdPIPHSize, 0, 100, 2, 0, &TForm1::suiScrollBar18, &TForm1::suiEdit14},
+         "水平尺寸", param::CmdPIPHSize, 2, 0, &TForm1::suiScrollBar18, &TForm1::suiEdit14},
         {{"Panel28", "Label42", "suiButton8", "suiButton9", "suiEdit13", "suiScrollBar17", "suiButton57", "suiButton58"},
-         "垂直尺寸", CmdPIPVSize, 0, 100, 2, 1, &TForm1::suiScrollBar17, &TForm1::suiEdit13},
+         "垂直尺寸", param::CmdPIPVSize, 2, 1, &TForm1::suiScrollBar17, &TForm1::suiEdit13},
     }};
     return rows;
 }
@@ -49,10 +50,11 @@ void SubWindowRows::BuildPipPage() {
     QWidget* page = form_.Panels[2];
     // The page stays greyed: only page reads fill it.
     page->setEnabled(false);
+    // The position bars of this page start at 1.
     struct PipRow {
         BarRowNames names;
         const char* caption;
-        uint8_t command;
+        const core::BoardParameter& parameter;
         int minimum;
         QPoint at;
         QScrollBar* TForm1::*bar;
@@ -62,27 +64,29 @@ void SubWindowRows::BuildPipPage() {
     };
     const PipRow rows[] = {
         {{"Panel15", "Label53", "BitBtn47", "BitBtn48", "suiEdit10", "suiScrollBar22", "suiButton71", "suiButton72"},
-         "水平位置", CmdPIPHPos, 1, {4, 32}, &TForm1::suiScrollBar22, &TForm1::suiEdit10, &TForm1::suiButton72,
+         "水平位置", param::CmdPIPHPos, 1, {4, 32}, &TForm1::suiScrollBar22, &TForm1::suiEdit10, &TForm1::suiButton72,
          &TForm1::Panel15},
         {{"Panel16", "Label55", "BitBtn49", "BitBtn50", "suiEdit16", "suiScrollBar24", "suiButton75", "suiButton76"},
-         "垂直位置", CmdPIPVPos, 1, {210, 32}, &TForm1::suiScrollBar24, &TForm1::suiEdit16, &TForm1::suiButton76,
+         "垂直位置", param::CmdPIPVPos, 1, {210, 32}, &TForm1::suiScrollBar24, &TForm1::suiEdit16, &TForm1::suiButton76,
          &TForm1::Panel16},
         {{"Panel34", "Label63", "suiButton99", "suiButton100", "suiEdit27", "suiScrollBar27", "suiButton101",
           "suiButton102"},
-         "水平尺寸", CmdPIPHSize, 0, {4, 60}, &TForm1::suiScrollBar27, &TForm1::suiEdit27, &TForm1::suiButton102,
+         "水平尺寸", param::CmdPIPHSize, 0, {4, 60}, &TForm1::suiScrollBar27, &TForm1::suiEdit27, &TForm1::suiButton102,
          &TForm1::Panel34},
         {{"Panel33", "Label62", "suiButton89", "suiButton90", "suiEdit7", "suiScrollBar7", "suiButton93", "suiButton98"},
-         "垂直尺寸", CmdPIPVSize, 0, {210, 60}, &TForm1::suiScrollBar7, &TForm1::suiEdit7, &TForm1::suiButton98,
+         "垂直尺寸", param::CmdPIPVSize, 0, {210, 60}, &TForm1::suiScrollBar7, &TForm1::suiEdit7, &TForm1::suiButton98,
          &TForm1::Panel33},
     };
     for (const PipRow& def : rows) {
-        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.minimum, 100, def.at);
+        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.minimum,
+                                 def.parameter.Maximum, def.at);
         form_.*def.bar = row.Bar;
         form_.*def.edit = row.Edit;
         form_.*def.write = row.Write;
         form_.*def.panel = row.Panel;
         form_.ReadBackRows.push_back(row);
-        const uint8_t command = def.command;
+        const uint8_t command = def.parameter.Code;
+        form_.PageReadTargets.push_back({core::kPipPage, command, row.Bar, row.Edit, nullptr, {}});
         connect(row.Minus, &QPushButton::clicked, this, [this, command] { PipStep(command, 0); });
         connect(row.Plus, &QPushButton::clicked, this, [this, command] { PipStep(command, 1); });
         connect(row.Write, &QPushButton::clicked, this, [this, command] { PipWrite(command); });
@@ -140,22 +144,32 @@ void SubWindowRows::BuildRoamPage() {
     listsRow.Panel = form_.Panel35;
     listsRow.ReadBackOnly = {layoutRead, sourceRead};
     form_.ReadBackRows.push_back(listsRow);
+    // The page read shows both bytes as these read buttons do.
+    form_.PageReadTargets.push_back({core::kRoamPage, CmdPIPSource, nullptr, nullptr, form_.suiComboBoxTemp,
+                                     [this](bool ok) {
+                                         if (ok) form_.ShowSubSourceRead(core::App().LastReadValue);
+                                     }});
+    form_.PageReadTargets.push_back({core::kRoamPage, CmdPIPLayout, nullptr, nullptr, form_.suiComboBoxTemp,
+                                     [this](bool ok) {
+                                         if (ok) form_.ShowPipLayoutRead();
+                                     }});
 
     form_.suiCheckBox1->setGeometry(8, 136, 90, 22);
     form_.suiCheckBox2->setGeometry(104, 136, 90, 22);
     BuildPanel(page);
 
     for (const BarRowDef& def : RoamBarRowDefs()) {
-        if (def.command != CmdPIPVPos) {
+        if (def.parameter.Code != CmdPIPVPos) {
             AddBarRow(form_, page, def, ReadBackLayout::Switched);
             continue;
         }
         // 垂直位置's steps are those of the 画中画 page.
-        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.minimum, def.maximum,
-                                 PageSlot(def.column, def.row));
+        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.parameter.Minimum,
+                                 def.parameter.Maximum, PageSlot(def.column, def.row));
         form_.*def.bar = row.Bar;
         form_.*def.edit = row.Edit;
         form_.ReadBackRows.push_back(row);
+        form_.PageReadTargets.push_back({core::kRoamPage, CmdPIPVPos, row.Bar, row.Edit, nullptr, {}});
         connect(row.Minus, &QPushButton::clicked, this, [this] { PipStep(CmdPIPVPos, 0); });
         connect(row.Plus, &QPushButton::clicked, this, [this] { PipStep(CmdPIPVPos, 1); });
         QScrollBar* bar = row.Bar;

@@ -73,8 +73,9 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     for (size_t i = 0; i < Rows.size(); ++i) {
         const BarRowDef& def = RoamBarRowDefs()[i];
         const QPoint slot = PageSlot(def.column - 1, def.row) + QPoint(4, 16);
-        Rows[i] = MakeBarRow(GroupBox1, def.names, QString::fromUtf8(def.caption), def.minimum, def.maximum, slot);
-        if (Form1) ConnectBarRow(*Form1, Rows[i], def.command);
+        Rows[i] = MakeBarRow(GroupBox1, def.names, QString::fromUtf8(def.caption), def.parameter.Minimum,
+                             def.parameter.Maximum, slot);
+        if (Form1) ConnectBarRow(*Form1, Rows[i], def.parameter.Code);
     }
 
     Panel1 = MakeLabel(this, "Panel1", "选中窗口", QRect(8, 8, 80, 20));
@@ -183,7 +184,7 @@ void TForm25::MenuItem1Click() {
     if (!Form1) return;
     bool all = true;
     for (size_t i = 0; i < Rows.size(); ++i)
-        all = Form1->ButtonRead(RoamBarRowDefs()[i].command, Rows[i].Bar, Rows[i].Edit) && all;
+        all = Form1->ButtonRead(RoamBarRowDefs()[i].parameter.Code, Rows[i].Bar, Rows[i].Edit) && all;
     Form1->SetReadStatus(all);
 }
 

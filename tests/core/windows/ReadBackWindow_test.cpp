@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
+#include "core/BoardParameters.h"
 #include "core/windows/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
@@ -171,6 +172,25 @@ TEST_F(ReadBackWindow, PageReadGathersParameterLinesOfTheSuccessfulReads) {
     // Pages without reads succeed at once.
     for (int page : {4, 6, 9}) EXPECT_TRUE(Form1->PageRead(page)) << page;
     EXPECT_EQ(board.Requests().size(), 6u);
+}
+
+TEST_F(ReadBackWindow, EveryParameterOfAPageReadHasItsControlOnThatPage) {
+    int reads = 0;
+    for (int page = 0; page < int(Form1->TabSheets.size()); ++page)
+        for (const core::BoardParameter& p : core::BoardParameters()) {
+            if (!p.ReadOn(page)) continue;
+            ++reads;
+            const PageReadTarget* target = Form1->PageReadTargetOf(page, p.Code);
+            ASSERT_NE(target, nullptr) << "page " << page << " code " << int(p.Code);
+            QWidget* control = target->list;
+            if (p.Kind == core::ParameterKind::Bar) {
+                EXPECT_TRUE(target->bar && target->edit && !target->list) << int(p.Code);
+                control = target->bar;
+            }
+            ASSERT_NE(control, nullptr) << int(p.Code);
+            EXPECT_TRUE(Form1->TabSheets[page]->isAncestorOf(control)) << "page " << page << " code " << int(p.Code);
+        }
+    EXPECT_EQ(reads, 6 + 7 + 4 + 3 + 22 + 6 + 7);
 }
 
 TEST_F(ReadBackWindow, RoamingPageReadAsksForThePositionAndSizeByteAndStoresNoLineForIt) {
