@@ -21,8 +21,8 @@
 #include "platform/RecordingSeams.h"
 #include "platform/SerialLineSettings.h"
 #include "platform/SerialPortMap.h"
-#include "tests/plans/WholeWallRecall.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/plans/WholeWallRecall.h"
 
 namespace {
 

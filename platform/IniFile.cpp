@@ -680,11 +680,10 @@ struct IniDocument {
         dirty = true;
     }
 
-    // Lines as read go back byte for byte, line breaks included; new and
-    // changed lines in the file's encoding. A last line without a break gets
-    // one when a line follows it. A file read line by line that would come
-    // out valid UTF-8 as a whole would be read as UTF-8 next time: it is
-    // written all in UTF-8, each line as its text.
+    // Lines as read go back byte for byte, line breaks included (but see
+    // below); new and changed lines in the file's encoding. A file read line
+    // by line that would come out valid UTF-8 as a whole would be read as
+    // UTF-8 next time: it is written all in UTF-8, each line as its text.
     QByteArray Serialize() const {
         QByteArray out = Serialize(encoding, false);
         const bool byLine = encoding == FileEncoding::Gb18030 || encoding == FileEncoding::MixedUtf8;
@@ -697,20 +696,35 @@ struct IniDocument {
         out.reserve(bytes.size() + 4096);
         out.append(mark);
         LineEncoder encoder(as);
-        bool needBreak = false;
+        const auto asText = [&](const Line& line) { return line.Changed() || allAsText; };
+        // The break after a line is written once the line after it is known.
+        // A line without one (the last as read) gets the file's when a line
+        // follows. A lone CR before a blank line that ends in LF is written
+        // as CR LF: the two would read back as one break, and the blank line
+        // would be gone.
+        const Line* previous = nullptr;
+        auto breakBefore = [&](const Line* next) {
+            if (!previous) return;
+            LineBreak b = previous->Break();
+            if (next && b == LineBreak::None) b = lineBreak;
+            if (next && b == LineBreak::CR && next->Break() == LineBreak::LF &&
+                (asText(*next) ? next->Text().empty() : next->RawSize() == 0))
+                b = LineBreak::CRLF;
+            encoder.AppendBreak(out, b);
+        };
         auto put = [&](const Line& line) {
-            if (needBreak) encoder.AppendBreak(out, lineBreak);
-            if (line.Changed() || allAsText)
+            breakBefore(&line);
+            if (asText(line))
                 encoder.AppendText(out, line.Text());
             else
                 out.append(bytes.constData() + line.RawAt(), line.RawSize());
-            encoder.AppendBreak(out, line.Break());
-            needBreak = line.Break() == LineBreak::None;
+            previous = &line;
         };
         for (const Section& s : sections) {
             if (s.hasHeader) put(s.header);
             for (const Line& l : s.lines) put(l);
         }
+        breakBefore(nullptr);
         out.append(tail);
         return out;
     }
@@ -794,7 +808,8 @@ IniFile::~IniFile() {
         doc_->reported = true;
         text = NotSavedText(doc_->path, err);
     }
-    // Outside the lock: the message box runs events, which may open settings.
+    // Outside the lock: the notice never waits, but the sink is not this
+    // file's code and may use settings itself.
     messages().Notify(text, NoticeCaption());
 }
 

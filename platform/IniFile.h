@@ -20,9 +20,11 @@
 // file with a UTF-16 byte order mark is UTF-16 and stays UTF-16 with its
 // mark. A line an operation did not change is written back byte for byte as
 // it was read; new and changed lines are written in the file's encoding
-// (UTF-8 for a new file) so that they read back as written. A file that
-// cannot be written is reported to the operator once per run; reads go on
-// from memory.
+// (UTF-8 for a new file) so that they read back as written. No two line
+// breaks ever join into one: a lone CR that comes to stand just before a
+// blank line ending in LF (a line added before that blank line, or the one
+// between them deleted) is written as CR LF. A file that cannot be written
+// is reported to the operator once per run; reads go on from memory.
 //
 // The document holds the file's bytes in one buffer; its lines are views
 // into it, and names are found through a hash that folds ASCII case as it

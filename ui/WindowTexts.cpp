@@ -1,16 +1,15 @@
 #include "ui/WindowTexts.h"
 
-#include <vector>
-
 namespace ui {
 
 std::span<const WindowTextTable> WindowTextTables() {
-    static const std::vector<WindowTextTable> all = [] {
-        std::vector<WindowTextTable> v{kMainWindowTable};
-        v.insert(v.end(), kWindowTables2To24.begin(), kWindowTables2To24.end());
-        v.insert(v.end(), kWindowTables25To39.begin(), kWindowTables25To39.end());
-        return v;
-    }();
+    static const WindowTextTable all[] = {
+        kMainWindowTable, kForm2Table,  kForm3Table,  kForm4Table,  kForm5Table,  kForm6Table,  kForm7Table,
+        kForm8Table,      kForm9Table,  kForm10Table, kForm11Table, kForm12Table, kForm13Table, kForm14Table,
+        kForm16Table,     kForm18Table, kForm19Table, kForm20Table, kForm21Table, kForm22Table, kForm23Table,
+        kForm24Table,     kForm25Table, kForm26Table, kForm27Table, kForm28Table, kForm29Table, kForm30Table,
+        kForm31Table,     kForm33Table, kForm35Table, kForm38Table, kForm39Table,
+    };
     return all;
 }
 

@@ -41,10 +41,13 @@ const WindowTextTable* WindowTextTableOf(int window);
 // The first row of that key in the window's table, nullptr when none.
 const TextRow* FindTextRow(int window, std::string_view key);
 
-// The tables by file: the main window, windows 2 to 24, windows 25 to 39.
+// Each window's table: the main window's, then windows 2 to 24 and 25 to 39.
 extern const WindowTextTable kMainWindowTable;
-extern const std::span<const WindowTextTable> kWindowTables2To24;
-extern const std::span<const WindowTextTable> kWindowTables25To39;
+extern const WindowTextTable kForm2Table, kForm3Table, kForm4Table, kForm5Table, kForm6Table, kForm7Table,
+    kForm8Table, kForm9Table, kForm10Table, kForm11Table, kForm12Table, kForm13Table, kForm14Table, kForm16Table,
+    kForm18Table, kForm19Table, kForm20Table, kForm21Table, kForm22Table, kForm23Table, kForm24Table;
+extern const WindowTextTable kForm25Table, kForm26Table, kForm27Table, kForm28Table, kForm29Table, kForm30Table,
+    kForm31Table, kForm33Table, kForm35Table, kForm38Table, kForm39Table;
 
 extern const KeyText kPlanListWord;    // the main window's plan list: this word and the plan number
 extern const KeyText kStatusPort;      // status panel 0, before the port number

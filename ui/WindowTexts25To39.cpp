@@ -182,23 +182,19 @@ constexpr TextRow kForm39Texts[] = {
     {"390001", "btnAuto", TextKind::Caption, 0, "自动生成对应ID"},
 };
 
-constexpr WindowTextTable kTables[] = {
-    {25, kForm25Texts},
-    {26, kForm26Texts},
-    {27, kForm27Texts},
-    {28, kForm28Texts},
-    {29, kForm29Texts},
-    {30, kForm30Texts},
-    {31, kForm31Texts},
-    {33, kForm33Texts},
-    {35, kForm35Texts},
-    {38, kForm38Texts},
-    {39, kForm39Texts},
-};
-
 }  // namespace
 
-const std::span<const WindowTextTable> kWindowTables25To39 = kTables;
+const WindowTextTable kForm25Table{25, kForm25Texts};
+const WindowTextTable kForm26Table{26, kForm26Texts};
+const WindowTextTable kForm27Table{27, kForm27Texts};
+const WindowTextTable kForm28Table{28, kForm28Texts};
+const WindowTextTable kForm29Table{29, kForm29Texts};
+const WindowTextTable kForm30Table{30, kForm30Texts};
+const WindowTextTable kForm31Table{31, kForm31Texts};
+const WindowTextTable kForm33Table{33, kForm33Texts};
+const WindowTextTable kForm35Table{35, kForm35Texts};
+const WindowTextTable kForm38Table{38, kForm38Texts};
+const WindowTextTable kForm39Table{39, kForm39Texts};
 
 const KeyText kTimerPlanWord{"260027.1", "模式"};
 const KeyText kAutoIdHelp{"390002",

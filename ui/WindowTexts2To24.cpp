@@ -301,33 +301,29 @@ constexpr TextRow kForm24Texts[] = {
     {"240006", "N4", TextKind::Caption, 0, "字符"},
 };
 
-constexpr WindowTextTable kTables[] = {
-    {2, kForm2Texts},
-    {3, kForm3Texts},
-    {4, kForm4Texts},
-    {5, kForm5Texts},
-    {6, kForm6Texts},
-    {7, kForm7Texts},
-    {8, kForm8Texts},
-    {9, kForm9Texts},
-    {10, kForm10Texts},
-    {11, kForm11Texts},
-    {12, kForm12Texts},
-    {13, kForm13Texts},
-    {14, kForm14Texts},
-    {16, kForm16Texts},
-    {18, kForm18Texts},
-    {19, kForm19Texts},
-    {20, kForm20Texts},
-    {21, kForm21Texts},
-    {22, kForm22Texts},
-    {23, kForm23Texts},
-    {24, kForm24Texts},
-};
-
 }  // namespace
 
-const std::span<const WindowTextTable> kWindowTables2To24 = kTables;
+const WindowTextTable kForm2Table{2, kForm2Texts};
+const WindowTextTable kForm3Table{3, kForm3Texts};
+const WindowTextTable kForm4Table{4, kForm4Texts};
+const WindowTextTable kForm5Table{5, kForm5Texts};
+const WindowTextTable kForm6Table{6, kForm6Texts};
+const WindowTextTable kForm7Table{7, kForm7Texts};
+const WindowTextTable kForm8Table{8, kForm8Texts};
+const WindowTextTable kForm9Table{9, kForm9Texts};
+const WindowTextTable kForm10Table{10, kForm10Texts};
+const WindowTextTable kForm11Table{11, kForm11Texts};
+const WindowTextTable kForm12Table{12, kForm12Texts};
+const WindowTextTable kForm13Table{13, kForm13Texts};
+const WindowTextTable kForm14Table{14, kForm14Texts};
+const WindowTextTable kForm16Table{16, kForm16Texts};
+const WindowTextTable kForm18Table{18, kForm18Texts};
+const WindowTextTable kForm19Table{19, kForm19Texts};
+const WindowTextTable kForm20Table{20, kForm20Texts};
+const WindowTextTable kForm21Table{21, kForm21Texts};
+const WindowTextTable kForm22Table{22, kForm22Texts};
+const WindowTextTable kForm23Table{23, kForm23Texts};
+const WindowTextTable kForm24Table{24, kForm24Texts};
 
 const KeyText kOutputWord{"190006", "矩阵输出"};
 

@@ -1,6 +1,7 @@
 #pragma once
-// The program's windows, created once in their fixed order, the main window
-// first, and destroyed together at exit.
+// The program's windows, created once in the order of the window table
+// (core/windows/WindowTable.h), the main window first, and destroyed together
+// at exit.
 
 // Creates the main window (whose creation loads the settings and opens the
 // links) and then every other window.

@@ -15,6 +15,7 @@
 #include "matrix/TranscriptRunner.h"
 #include "platform/RecordingSeams.h"
 #include "plans/PlanActions.h"
+#include "tests/support/plans/RecallWalls.h"
 
 namespace planstest {
 
@@ -63,15 +64,6 @@ public:
     plans::RecallWall wall;
     int shown = 0;
 };
-
-inline plans::RecallWall WallOf(int rows, int cols) {
-    plans::RecallWall wall;
-    wall.rows = rows;
-    wall.cols = cols;
-    wall.selection.Right = cols - 1;
-    wall.selection.Bottom = rows - 1;
-    return wall;
-}
 
 // Transcript lines, each ending in "\n".
 inline std::string Lines(std::initializer_list<const char*> lines) {

@@ -8,7 +8,6 @@
 #include <future>
 #include <thread>
 
-#include "WholeWallRecall.h"
 #include "core/LinkTexts.h"
 #include "core/Links.h"
 #include "matrix/TranscriptRunner.h"
@@ -19,6 +18,7 @@
 #include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/plans/WholeWallRecall.h"
 
 namespace {
 

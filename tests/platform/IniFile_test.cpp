@@ -208,6 +208,10 @@ TEST(IniFile, Cases) {
          Then(Write("a]\r\n[b", "k", "1"), Read("a]\r\n[b", "k")), "1", "[a[b]\r\nk=1\r\n"},
         {"a key cannot turn into a section or comment", "[A]\r\n",
          Then(Write("A", "[x", "1"), Write("A", " ; c", "2")), "", "[A]\r\nx=1\r\nc=2\r\n"},
+        {"a new key before a blank LF line, in a file whose first break is CR", "[A]\r[B]\n\n[C]\nx=1\n",
+         Write("B", "k", "1"), "", "[A]\r[B]\nk=1\r\n\n[C]\nx=1\n"},
+        {"a key deleted between a lone CR and a blank LF line", "[A]\rk=1\n\n[B]\n",
+         [](IniFile& f) { f.DeleteKey("A", "k"); return QString(); }, "", "[A]\r\n\n[B]\n"},
 
         // Value length.
         {"value cut at 2047 bytes", kLongFile.c_str(), Bytes(Read("A", "k")), "2047"},
@@ -487,6 +491,103 @@ TEST(IniFile, FileChangedOnDiskIsReadAgain) {
     ASSERT_TRUE(QFile::remove(path));
     { EXPECT_EQ(IniFile(path).ReadInteger("A", "x", 0), 0); }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A file's lines as a reader splits them: text and break, the break shown
+// by name ("a=1 CR", "b=2 CR LF", "t=1" for none).
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const size_t end = bytes.find_first_of("\r\n", at);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(at));
+            break;
+        }
+        const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+        lines.push_back(bytes.substr(at, end - at) + (crlf ? " CR LF" : bytes[end] == '\r' ? " CR" : " LF"));
+        at = end + (crlf ? 2 : 1);
+    }
+    return lines;
+}
+
+size_t IndexOf(const std::vector<std::string>& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].starts_with(text + " ") || lines[i] == text) return i;
+    return lines.size();
+}
+
+TEST(IniFile, LineBreaksNeverJoinAroundBlankLines) {
+    // Sections with keys before and after blank lines; every blank line's
+    // break and every line before a blank line mixes CR, LF and CR LF (no
+    // lone CR right before a blank LF line: that is one CR LF break).
+    const std::string breaks[] = {"\r", "\n", "\r\n"};
+    auto before = [](const std::string& blank) { return std::string(blank == "\n" ? "\r\n" : "\r"); };
+    std::vector<std::string> files;
+    for (const std::string& first : breaks)
+        for (const std::string& x : breaks)
+            for (const std::string& y : breaks)
+                files.push_back("[F]" + first + "[S]" + before(x) + x + "a=1" + before(y) + y + "b=2" + before(x) + x +
+                                "[E]" + before(y) + y + "[T]" + before(x) + x + "t=1" + y);
+
+    enum class Kind { Added, Changed, Deleted };
+    struct Operation {
+        std::string name;
+        Kind kind;
+        std::string line;   // the line added, changed or deleted
+        std::string changedTo;
+        std::function<void(IniFile&)> run;
+    };
+    const std::vector<Operation> operations = {
+        {"key added before a blank line", Kind::Added, "n=9", "", [](IniFile& f) { f.WriteString("S", "n", "9"); }},
+        {"key added to a section of blank lines", Kind::Added, "n=9", "",
+         [](IniFile& f) { f.WriteString("E", "n", "9"); }},
+        {"key added after a blank line", Kind::Added, "n=9", "", [](IniFile& f) { f.WriteString("T", "n", "9"); }},
+        {"key before a blank line changed", Kind::Changed, "a=1", "a=7",
+         [](IniFile& f) { f.WriteString("S", "a", "7"); }},
+        {"key after a blank line changed", Kind::Changed, "b=2", "b=7",
+         [](IniFile& f) { f.WriteString("S", "b", "7"); }},
+        {"key between blank lines deleted", Kind::Deleted, "a=1", "", [](IniFile& f) { f.DeleteKey("S", "a"); }},
+        {"key between a blank line and the next deleted", Kind::Deleted, "b=2", "",
+         [](IniFile& f) { f.DeleteKey("S", "b"); }},
+    };
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int n = 0;
+    for (const std::string& file : files) {
+        const std::vector<std::string> lines = LinesOf(file);
+        ASSERT_EQ(lines.size(), 12u) << QByteArray::fromStdString(file).toHex(' ').toStdString();
+        for (const Operation& op : operations) {
+            SCOPED_TRACE(op.name + " in " + QByteArray::fromStdString(file).toHex(' ').toStdString());
+            const QString path = dir.filePath(QString("f%1.ini").arg(n++));
+            WriteBytes(path, file);
+            { IniFile ini(path); op.run(ini); }
+            std::vector<std::string> after = LinesOf(ReadBytes(path).value_or(""));
+            std::vector<std::string> expected = lines;
+            const size_t at = IndexOf(lines, op.line);
+            ASSERT_EQ(at < lines.size(), op.kind != Kind::Added);
+            switch (op.kind) {
+            case Kind::Added: {
+                // Every line as it was, and the new one.
+                const size_t added = IndexOf(after, op.line);
+                ASSERT_LT(added, after.size());
+                after.erase(after.begin() + static_cast<std::ptrdiff_t>(added));
+                break;
+            }
+            case Kind::Changed:
+                expected[at].replace(0, op.line.size(), op.changedTo);
+                break;
+            case Kind::Deleted:
+                // The line before keeps its text; a lone CR now before a
+                // blank LF line became CR LF.
+                if (expected[at - 1].ends_with(" CR") && expected[at + 1] == " LF") expected[at - 1] += " LF";
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            }
+            EXPECT_EQ(after, expected);
+        }
+    }
 }
 
 TEST(IniFile, ReadOnlyUseOfALanguageFile) {

@@ -14,44 +14,9 @@
 #include "ui/WindowTexts.h"
 #include "ui/windows/ComposedTextHooks.h"
 
-#include "camera/windows/TForm31.h"
 #include "core/windows/TForm1.h"
-#include "core/windows/TForm24.h"
-#include "core/windows/TForm27.h"
-#include "core/windows/TForm28.h"
-#include "core/windows/TForm39.h"
-#include "core/windows/TForm9.h"
 #include "core/windows/TextRoom.h"
-#include "matrix/windows/TForm10.h"
-#include "matrix/windows/TForm14.h"
-#include "matrix/windows/TForm17.h"
-#include "matrix/windows/TForm19.h"
-#include "matrix/windows/TForm22.h"
-#include "matrix/windows/TForm34.h"
-#include "matrix/windows/TForm35.h"
-#include "plans/windows/TForm8.h"
-#include "timer/windows/TForm26.h"
-#include "ui/windows/TForm11.h"
-#include "ui/windows/TForm12.h"
-#include "ui/windows/TForm13.h"
-#include "ui/windows/TForm16.h"
-#include "ui/windows/TForm29.h"
-#include "ui/windows/TForm5.h"
-#include "wall/windows/TForm18.h"
-#include "wall/windows/TForm2.h"
-#include "wall/windows/TForm20.h"
-#include "wall/windows/TForm21.h"
-#include "wall/windows/TForm23.h"
-#include "wall/windows/TForm25.h"
-#include "wall/windows/TForm3.h"
-#include "wall/windows/TForm30.h"
-#include "wall/windows/TForm33.h"
-#include "wall/windows/TForm36.h"
-#include "wall/windows/TForm37.h"
-#include "wall/windows/TForm38.h"
-#include "wall/windows/TForm4.h"
-#include "wall/windows/TForm6.h"
-#include "wall/windows/TForm7.h"
+#include "core/windows/WindowTable.h"
 
 namespace ui {
 
@@ -111,46 +76,8 @@ QAbstractButton* RadioGroupItem(const QObject* target, int item) {
 }
 
 QWidget* TextWindow(int window) {
-    switch (window) {
-        case 1: return Form1;
-        case 2: return Form2;
-        case 3: return Form3;
-        case 4: return Form4;
-        case 5: return Form5;
-        case 6: return Form6;
-        case 7: return Form7;
-        case 8: return Form8;
-        case 9: return Form9;
-        case 10: return Form10;
-        case 11: return Form11;
-        case 12: return Form12;
-        case 13: return Form13;
-        case 14: return Form14;
-        case 16: return Form16;
-        case 17: return Form17;
-        case 18: return Form18;
-        case 19: return Form19;
-        case 20: return Form20;
-        case 21: return Form21;
-        case 22: return Form22;
-        case 23: return Form23;
-        case 24: return Form24;
-        case 25: return Form25;
-        case 26: return Form26;
-        case 27: return Form27;
-        case 28: return Form28;
-        case 29: return Form29;
-        case 30: return Form30;
-        case 31: return Form31;
-        case 33: return Form33;
-        case 34: return Form34;
-        case 35: return Form35;
-        case 36: return Form36;
-        case 37: return Form37;
-        case 38: return Form38;
-        case 39: return Form39;
-        default: return nullptr;
-    }
+    const WindowRow* row = WindowRowOf(window);
+    return row ? row->window.instance() : nullptr;
 }
 
 QList<QObject*> TextRowTargets(QWidget* window, const TextRow& row) {
@@ -208,7 +135,9 @@ void ApplyTextTable(QWidget* window, const WindowTextTable& table, const Languag
 }
 
 void ApplyWindowTexts(const LanguageFile& texts) {
-    for (const WindowTextTable& table : WindowTextTables()) ApplyTextTable(TextWindow(table.window), table, texts);
+    // Each window's texts touch that window only: the order is the table's.
+    for (const WindowRow& row : WindowTable())
+        if (row.texts) ApplyTextTable(row.window.instance(), *row.texts, texts);
 }
 
 }  // namespace ui

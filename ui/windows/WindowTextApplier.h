@@ -31,7 +31,7 @@ bool TakesText(const QObject* target, const TextRow& row);
 bool SetRowText(QWidget* window, const TextRow& row, const QString& text);
 // One window's table, then the lists and texts that window composes.
 void ApplyTextTable(QWidget* window, const WindowTextTable& table, const LanguageFile& texts);
-// The main window, then every other window by number.
+// Every window that takes texts, in the order of the window table.
 void ApplyWindowTexts(const LanguageFile& texts);
 
 }  // namespace ui
