@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/FatalError.h"
-#include "core/windows/Forms.h"
-#include "core/windows/TForm1.h"
+#include "windows/Forms.h"
+#include "windows/main/TForm1.h"
 #include "platform/windows/WidgetSeams.h"
 #include "ui/LoginHashCommand.h"
 

@@ -16,7 +16,7 @@
 
 #include "core/MonitorBudget.h"
 #include "core/MonitorLine.h"
-#include "core/windows/TForm24.h"
+#include "windows/serial/TForm24.h"
 #include "platform/SerialLink.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "core/AppState.h"
-#include "core/windows/Forms.h"
-#include "core/windows/TForm1.h"
+#include "windows/Forms.h"
+#include "windows/main/TForm1.h"
 #include "tests/support/PtyPair.h"
 
 namespace {

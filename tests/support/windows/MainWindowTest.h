@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "core/windows/TForm1.h"
+#include "windows/main/TForm1.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"

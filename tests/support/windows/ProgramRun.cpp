@@ -2,9 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "core/windows/Forms.h"
-#include "core/windows/TForm1.h"
-#include "core/windows/TForm9.h"
+#include "windows/Forms.h"
+#include "windows/main/TForm1.h"
+#include "windows/settings/TForm9.h"
 #include "platform/SerialLink.h"
 #include "platform/SerialPortMap.h"
 #include "tests/support/ProgramLinks.h"

@@ -1,0 +1,55 @@
+#include <QMetaObject>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "windows/WindowTable.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/windows/ProgramRun.h"
+#include "ui/WindowTexts.h"
+
+namespace {
+
+TEST(WindowTable, EveryWindowOnceInCreationOrderWithItsClassSubjectAndTexts) {
+    // The main window first; the order in which the windows were always created.
+    const std::vector<int> order = {1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 18, 19, 20, 21, 22, 23, 24,
+                                    26, 27, 29, 30, 31, 8,  9,  16, 28, 25, 33, 34, 35, 17, 36, 37, 38, 39};
+    std::vector<int> numbers;
+    const std::set<std::string> subjects = {"main",   "settings", "wall",   "matrix", "plans",
+                                            "timer",  "camera",   "access", "texts"};
+    for (const WindowRow& row : WindowTable()) {
+        SCOPED_TRACE(row.number);
+        numbers.push_back(row.number);
+        EXPECT_EQ(std::string(row.window.type->className()), "TForm" + std::to_string(row.number));
+        EXPECT_EQ(subjects.count(row.subject), 1u) << row.subject;
+        EXPECT_EQ(std::string(row.subject) == "main", row.number == 1);
+        EXPECT_EQ(WindowRowOf(row.number), &row);
+        // The window's own text table, or none when the window takes no texts.
+        const ui::WindowTextTable* texts = ui::WindowTextTableOf(row.number);
+        ASSERT_EQ(row.texts != nullptr, texts != nullptr);
+        if (texts) {
+            EXPECT_EQ(row.texts->window, row.number);
+            EXPECT_EQ(row.texts->rows.data(), texts->rows.data());
+        }
+    }
+    EXPECT_EQ(numbers, order);
+    EXPECT_EQ(WindowRowOf(15), nullptr);
+    EXPECT_EQ(WindowRowOf(32), nullptr);
+}
+
+TEST(WindowTable, CreatesEveryInstanceAndClearsThemAtTheEnd) {
+    testsupport::TestFolder folder;
+    {
+        testsupport::ProgramRun run(folder);
+        for (const WindowRow& row : WindowTable()) {
+            QWidget* window = row.window.instance();
+            ASSERT_NE(window, nullptr) << row.number;
+            EXPECT_EQ(window->metaObject(), row.window.type) << row.number;
+        }
+    }
+    for (const WindowRow& row : WindowTable()) EXPECT_EQ(row.window.instance(), nullptr) << row.number;
+}
+
+}  // namespace

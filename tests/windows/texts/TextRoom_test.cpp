@@ -1,0 +1,138 @@
+// Controls widen for their texts; what stands beside them moves along with
+// their column, and a second pass changes nothing.
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "windows/rows/PageRows.h"
+#include "windows/texts/TextRoom.h"
+
+namespace {
+
+int TextRight(const QLabel* label) { return label->x() + label->fontMetrics().horizontalAdvance(label->text()); }
+
+TEST(TextRoom, ALongerLabelMovesItsFieldsColumnAndWhatFollows) {
+    QDialog window;
+    window.resize(300, 100);
+    QLabel* name = MakeLabel(&window, "Name", "Name", QRect(8, 8, 40, 20));
+    QLineEdit* nameEdit = MakeEdit(&window, "NameEdit", QRect(50, 8, 100, 20));
+    QPushButton* apply = MakeButton(&window, "Apply", "OK", QRect(160, 8, 60, 24));
+    MakeLabel(&window, "Other", "Id", QRect(8, 40, 40, 20));
+    QLineEdit* otherEdit = MakeEdit(&window, "OtherEdit", QRect(50, 40, 100, 20));
+    QLabel* note = MakeLabel(&window, "Note", "-", QRect(8, 70, 280, 20));
+
+    name->setText("A much longer operator name");
+    FitWindowToTexts(&window);
+
+    EXPECT_GE(name->width(), TextWidthNeeded(name));
+    EXPECT_GE(nameEdit->x(), TextRight(name) + kLabelGap);
+    EXPECT_EQ(otherEdit->x(), nameEdit->x());                    // the column stays one column
+    EXPECT_EQ(apply->x() - nameEdit->x(), 110);                  // what follows keeps its distance
+    EXPECT_EQ(note->x(), 8);                                     // other rows before the column stay
+    EXPECT_GE(window.width(), apply->x() + apply->width());
+    EXPECT_EQ(window.height(), 100);
+
+    const QRect before = apply->geometry();
+    const int width = window.width();
+    FitWindowToTexts(&window);
+    EXPECT_EQ(apply->geometry(), before);
+    EXPECT_EQ(window.width(), width);
+}
+
+// Fitted for a long text and then for a short one, a window is as when
+// fitted for the short one alone: its controls and its width come back.
+TEST(TextRoom, AShorterTextGivesBackTheRoom) {
+    struct Sample {
+        QDialog window;
+        QLabel* name;
+        QLineEdit* edit;
+        QPushButton* apply;
+        QComboBox* list;
+        Sample() {
+            window.resize(200, 100);
+            name = MakeLabel(&window, "Name", "Name", QRect(8, 8, 40, 20));
+            edit = MakeEdit(&window, "NameEdit", QRect(50, 8, 100, 20));
+            apply = MakeButton(&window, "Apply", "OK", QRect(154, 8, 40, 24));
+            list = new QComboBox(&window);
+            list->addItems({"On", "Off"});
+            list->setGeometry(8, 40, 60, 22);
+        }
+        std::vector<QRect> Places() const {
+            return {window.geometry(), name->geometry(), edit->geometry(), apply->geometry(), list->geometry()};
+        }
+    };
+    Sample once;
+    FitWindowToTexts(&once.window);
+
+    Sample twice;
+    twice.name->setText("A much longer operator name");
+    twice.list->setItemText(1, "Switched off for the night");
+    FitWindowToTexts(&twice.window);
+    EXPECT_GT(twice.window.width(), 200);
+    twice.name->setText("Name");
+    twice.list->setItemText(1, "Off");
+    FitWindowToTexts(&twice.window);
+    EXPECT_EQ(twice.Places(), once.Places());
+}
+
+TEST(TextRoom, AButtonWidensAndTheKeysBesideItMove) {
+    QDialog window;
+    window.resize(200, 60);
+    QPushButton* first = MakeButton(&window, "First", "Iris Close", QRect(4, 4, 49, 41));
+    QPushButton* second = MakeButton(&window, "Second", "2", QRect(57, 4, 49, 41));
+    FitWindowToTexts(&window);
+    EXPECT_EQ(first->width(), TextWidthNeeded(first));
+    EXPECT_GT(first->width(), 49);
+    EXPECT_EQ(second->x(), first->x() + first->width() + 4);
+    EXPECT_EQ(second->width(), 49);
+}
+
+TEST(TextRoom, AWindowIsAsWideAsItsCaptionNeeds) {
+    QDialog window;
+    window.setWindowTitle("A rather long window caption for a small window");
+    window.resize(150, 60);
+    FitWindowToTexts(&window);
+    EXPECT_EQ(window.width(), window.fontMetrics().horizontalAdvance(window.windowTitle()) + kTitleBarRoom);
+}
+
+TEST(TextRoom, ARowsLabelTakesRoomFromTheValueFieldAndTheRowKeepsItsSize) {
+    QWidget page;
+    const BarRowNames names{"Panel", "Label", "Minus", "Plus", "Edit", "Bar", "Read", "Write"};
+    const PageRow row = MakeBarRow(&page, names, "Tint", 0, 100, QPoint(0, 0));
+    EXPECT_EQ(row.Label->width(), 62);
+    EXPECT_EQ(row.Edit->geometry(), QRect(62, 3, 62, 20));
+
+    row.Label->setText("Brightness!");
+    GiveTextsRoom(&page);
+    const int shift = row.Label->width() - 62;
+    EXPECT_EQ(shift, std::max(0, TextWidthNeeded(row.Label) + kLabelGap - 62));
+    EXPECT_EQ(row.Edit->geometry(), QRect(62 + shift, 3, 62 - shift, 20));
+    EXPECT_EQ(row.Panel->size(), QSize(kRowWidth, kRowHeight));
+
+    ApplyReadBackLayout(row, false);
+    EXPECT_EQ(row.Label->geometry(), QRect(8, 19, 62 + shift, 16));
+    EXPECT_EQ(row.Minus->geometry(), QRect(72 + shift, 12, 25, 25));
+    EXPECT_EQ(row.Plus->geometry(), QRect(112 + shift, 12, 25, 25));
+    ApplyReadBackLayout(row, true);
+    EXPECT_EQ(row.Minus->geometry(), QRect(128, 25, 25, 22));
+    EXPECT_EQ(row.Edit->geometry(), QRect(62 + shift, 3, 62 - shift, 20));
+}
+
+TEST(TextRoom, AListRowsListWidensForItsWidestItem) {
+    QWidget page;
+    const ListRowNames names{"Panel", "Label", "List", "Read", "Write"};
+    const PageRow row = MakeListRow(&page, names, "Flip", {"Normal", "90"}, QPoint(0, 0));
+    ApplyReadBackLayout(row, false);
+    EXPECT_EQ(row.List->x(), 72);
+    EXPECT_EQ(row.List->width(), std::max(57, TextWidthNeeded(row.List)));
+    ApplyReadBackLayout(row, true);
+    EXPECT_EQ(row.List->geometry(), QRect(0, 26, std::max(91, TextWidthNeeded(row.List)), 22));
+}
+
+}  // namespace

@@ -1,8 +1,0 @@
-#include "ui/windows/AccessWindowParts.h"
-
-#include <QLineEdit>
-
-void MaskAsPassword(QLineEdit* edit) {
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setStyleSheet("lineedit-password-character: 42");   // '*'
-}

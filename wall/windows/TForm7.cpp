@@ -1,5 +1,0 @@
-#include "wall/windows/TForm7.h"
-
-TForm7* Form7 = nullptr;
-
-TForm7::TForm7(QWidget* parent) : ConfirmCommand("Form7", "系统保存", "系统参数保存", 0xC3, 1, parent) {}

@@ -1,0 +1,110 @@
+#include "windows/WindowTable.h"
+
+#include "ui/WindowTexts.h"
+
+#include "windows/camera/TForm31.h"
+#include "windows/main/TForm1.h"
+#include "windows/serial/TForm24.h"
+#include "windows/serial/TForm27.h"
+#include "windows/boards/TForm28.h"
+#include "windows/boards/TForm39.h"
+#include "windows/settings/TForm9.h"
+#include "windows/matrix/TForm10.h"
+#include "windows/matrix/TForm14.h"
+#include "windows/matrix/TForm17.h"
+#include "windows/matrix/TForm19.h"
+#include "windows/matrix/TForm22.h"
+#include "windows/matrix/TForm34.h"
+#include "windows/matrix/TForm35.h"
+#include "windows/plans/TForm8.h"
+#include "windows/timer/TForm26.h"
+#include "windows/settings/TForm11.h"
+#include "windows/about/TForm12.h"
+#include "windows/access/TForm13.h"
+#include "windows/access/TForm16.h"
+#include "windows/access/TForm29.h"
+#include "windows/about/TForm5.h"
+#include "windows/adjust/TForm18.h"
+#include "windows/boards/TForm2.h"
+#include "windows/adjust/TForm20.h"
+#include "windows/wall/TForm21.h"
+#include "windows/remote/TForm23.h"
+#include "windows/wall/TForm25.h"
+#include "windows/boards/TForm3.h"
+#include "windows/wall/TForm30.h"
+#include "windows/adjust/TForm33.h"
+#include "windows/wall/TForm36.h"
+#include "windows/adjust/TForm37.h"
+#include "windows/remote/TForm38.h"
+#include "windows/wall/TForm4.h"
+#include "windows/adjust/TForm6.h"
+#include "windows/boards/TForm7.h"
+
+namespace {
+
+template <class Class, Class*& instance>
+constexpr WindowSlot Window{
+    &Class::staticMetaObject,
+    [] { instance = new Class; },
+    [] {
+        delete instance;
+        instance = nullptr;
+    },
+    []() -> QWidget* { return instance; },
+};
+
+// The order is fixed. The main window comes first: its creation loads the
+// settings and opens the links while no other window exists, so it touches
+// only itself and the shared state. The windows after it take the state it
+// loaded as they are built: the serial monitor switches the monitor on, the
+// timer window shows whether the timer system runs, the polling window
+// starts polling again when it was on at the last exit.
+constexpr WindowRow kWindows[] = {
+    {1, "main", Window<TForm1, Form1>, &ui::kMainWindowTable},
+    {2, "wall", Window<TForm2, Form2>, &ui::kForm2Table},
+    {3, "wall", Window<TForm3, Form3>, &ui::kForm3Table},
+    {4, "wall", Window<TForm4, Form4>, &ui::kForm4Table},
+    {5, "texts", Window<TForm5, Form5>, &ui::kForm5Table},
+    {6, "wall", Window<TForm6, Form6>, &ui::kForm6Table},
+    {7, "wall", Window<TForm7, Form7>, &ui::kForm7Table},
+    {10, "matrix", Window<TForm10, Form10>, &ui::kForm10Table},
+    {11, "texts", Window<TForm11, Form11>, &ui::kForm11Table},
+    {12, "texts", Window<TForm12, Form12>, &ui::kForm12Table},
+    {13, "access", Window<TForm13, Form13>, &ui::kForm13Table},
+    {14, "matrix", Window<TForm14, Form14>, &ui::kForm14Table},
+    {18, "wall", Window<TForm18, Form18>, &ui::kForm18Table},
+    {19, "matrix", Window<TForm19, Form19>, &ui::kForm19Table},
+    {20, "wall", Window<TForm20, Form20>, &ui::kForm20Table},
+    {21, "wall", Window<TForm21, Form21>, &ui::kForm21Table},
+    {22, "matrix", Window<TForm22, Form22>, &ui::kForm22Table},
+    {23, "wall", Window<TForm23, Form23>, &ui::kForm23Table},
+    {24, "settings", Window<TForm24, Form24>, &ui::kForm24Table},
+    {26, "timer", Window<TForm26, Form26>, &ui::kForm26Table},
+    {27, "settings", Window<TForm27, Form27>, &ui::kForm27Table},
+    {29, "access", Window<TForm29, Form29>, &ui::kForm29Table},
+    {30, "wall", Window<TForm30, Form30>, &ui::kForm30Table},
+    {31, "camera", Window<TForm31, Form31>, &ui::kForm31Table},
+    {8, "plans", Window<TForm8, Form8>, &ui::kForm8Table},
+    {9, "settings", Window<TForm9, Form9>, &ui::kForm9Table},
+    {16, "access", Window<TForm16, Form16>, &ui::kForm16Table},
+    {28, "settings", Window<TForm28, Form28>, &ui::kForm28Table},
+    {25, "wall", Window<TForm25, Form25>, &ui::kForm25Table},
+    {33, "wall", Window<TForm33, Form33>, &ui::kForm33Table},
+    {34, "matrix", Window<TForm34, Form34>, nullptr},
+    {35, "matrix", Window<TForm35, Form35>, &ui::kForm35Table},
+    {17, "matrix", Window<TForm17, Form17>, nullptr},
+    {36, "wall", Window<TForm36, Form36>, nullptr},
+    {37, "wall", Window<TForm37, Form37>, nullptr},
+    {38, "wall", Window<TForm38, Form38>, &ui::kForm38Table},
+    {39, "settings", Window<TForm39, Form39>, &ui::kForm39Table},
+};
+
+}  // namespace
+
+std::span<const WindowRow> WindowTable() { return kWindows; }
+
+const WindowRow* WindowRowOf(int number) {
+    for (const WindowRow& row : kWindows)
+        if (row.number == number) return &row;
+    return nullptr;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// A window of adjustment rows built from a table: each row steps, writes and
+// reads one board command for the screens selected in the wall grid, an
+// optional list row switches a function, and the popup item "读取本页数据"
+// reads every row. Whenever the window is shown its rows take the read-back
+// layout of bReadEn.
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "windows/rows/PageRows.h"
+#include "platform/windows/Form.h"
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QScrollBar;
+
+struct AdjustmentRow {
+    BarRowNames names;
+    const char* caption;
+    uint8_t command;
+    int maximum;   // the bar runs 0..maximum
+};
+
+struct AdjustmentList {
+    ListRowNames names;
+    const char* caption;
+    QStringList items;
+    uint8_t command;
+};
+
+// A hidden edit and bar that the rows' "读" read through; the row then takes
+// the hidden bar's position and the hidden edit's text, whatever the outcome.
+struct AdjustmentHiddenPair {
+    const char* edit;
+    const char* bar;
+    int maximum;
+};
+
+struct AdjustmentLayout {
+    std::vector<AdjustmentRow> rows;
+    std::optional<AdjustmentList> list;
+    std::optional<AdjustmentHiddenPair> hidden;
+    bool writeQuarter = false;   // "写" sends the bar's position div 4
+    bool keyFilter = true;       // the rows' edits take EditKeyPress
+    // A group box around the rows (name, caption), or none.
+    const char* groupName = nullptr;
+    const char* groupCaption = nullptr;
+};
+
+class AdjustmentWindow : public platform::Form {
+    Q_OBJECT
+public:
+    AdjustmentWindow(const QString& name, const QString& caption, const AdjustmentLayout& layout,
+                     QWidget* parent = nullptr);
+
+    std::vector<PageRow> Rows;
+    std::optional<PageRow> ListRow;
+    QLineEdit* HiddenEdit = nullptr;
+    QScrollBar* HiddenBar = nullptr;
+    QGroupBox* RowGroup = nullptr;
+    QAction* N1 = nullptr;   // 读取本页数据
+
+public slots:
+    // Reads every row into its own bar and edit, then the list; the status
+    // bar shows success only when every read succeeded.
+    void N1Click();
+
+protected:
+    // Runs before a row's "写"; false sends nothing.
+    virtual bool WriteAllowed() { return true; }
+    void showEvent(QShowEvent* event) override;
+    // Size of the area the rows take.
+    QSize RowAreaSize() const;
+
+private:
+    void ConnectRow(const PageRow& row, uint8_t command);
+    void ReadRow(const PageRow& row, uint8_t command);
+
+    AdjustmentLayout layout_;
+};

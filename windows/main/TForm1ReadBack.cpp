@@ -1,0 +1,160 @@
+// The main window's read-back: single reads into a row, page reads with
+// their parameter-file lines, the screens' sources, and the read commands.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "core/AppState.h"
+#include "core/BoardParameters.h"
+#include "core/MainSourceRead.h"
+#include "core/ReadBack.h"
+#include "core/SourceTables.h"
+#include "windows/main/TForm1.h"
+#include "platform/Seams.h"
+#include "windows/main/WallGrid.h"
+
+using core::App;
+
+bool TForm1::ButtonRead(uint8_t command, QScrollBar* bar, QLineEdit* edit) {
+    core::AppState& s = App();
+    s.LastReadValue = -1;
+    SetStatusText(3, core::ReadStatusText(s.Setting.Language, std::nullopt));
+    core::WallLinkChannel channel;
+    const std::optional<core::ReadValue> reply = core::ReadParameter(
+        channel, s.Setting.CmdForm, Selection(), command, core::ReadTarget::Bar, s.Setting.CmdDelayTime10Ms);
+    if (reply) {
+        if (bar) {
+            // The limits first, so that the position read lies within them.
+            if (reply->minimum && reply->maximum)
+                bar->setRange(*reply->minimum, *reply->maximum);
+            else if (reply->maximum)
+                bar->setMaximum(*reply->maximum);
+            bar->setValue(reply->value);
+            if (edit) edit->setText(QString::number(bar->value()));
+            s.LastReadValue = bar->value();
+        } else {
+            s.LastReadValue = reply->value;
+        }
+    }
+    const bool ok = reply.has_value();
+    SetReadStatus(ok);
+    platform::sleeper().Sleep(s.Setting.CmdDelayTime10Ms);
+    s.LastReadOk = ok;
+    return ok;
+}
+
+bool TForm1::ButtonRead1(uint8_t command, QComboBox* list) {
+    core::AppState& s = App();
+    s.LastReadValue = -1;
+    SetStatusText(3, core::ReadStatusText(s.Setting.Language, std::nullopt));
+    core::WallLinkChannel channel;
+    const std::optional<core::ReadValue> reply = core::ReadParameter(
+        channel, s.Setting.CmdForm, Selection(), command, core::ReadTarget::List, s.Setting.CmdDelayTime10Ms);
+    if (reply) {
+        SetListIndex(list, reply->value);
+        s.LastReadValue = reply->value;
+    }
+    const bool ok = reply.has_value();
+    SetReadStatus(ok);
+    s.LastReadOk = ok;
+    return ok;
+}
+
+void TForm1::SetReadStatus(bool ok) { SetStatusText(3, core::ReadStatusText(App().Setting.Language, ok)); }
+
+void TForm1::ShowSubSourceRead(int boardCode) {
+    const int source = core::BoardCodeToSource(boardCode);
+    // A number that stands for no source leaves the list as it is.
+    if (source >= 0) SetListIndex(suiComboBox1, core::SourceListIndex(App().BoardSel, source));
+}
+
+void TForm1::ShowPipLayoutRead() {
+    const int value = suiComboBoxTemp->currentIndex();
+    if (value < 0) return;
+    const core::PipLayout layout = core::DecodePipLayout(value);
+    // A part that is no item leaves its list as it is: the opening uses both.
+    if (layout.size < suiComboBox3->count()) SetListIndex(suiComboBox3, layout.size);
+    if (layout.position >= 0 && layout.position < suiComboBox2->count()) SetListIndex(suiComboBox2, layout.position);
+}
+
+const PageReadTarget* TForm1::PageReadTargetOf(int page, uint8_t code) const {
+    for (const PageReadTarget& t : PageReadTargets)
+        if (t.page == page && t.code == code) return &t;
+    return nullptr;
+}
+
+bool TForm1::PageRead(int page) {
+    bool all = true;
+    for (const core::BoardParameter& p : core::BoardParameters()) {
+        if (!p.ReadOn(page)) continue;
+        const PageReadTarget* target = PageReadTargetOf(page, p.Code);
+        // Every row registers its target; a missing one counts as a failed read.
+        const bool ok = target && (target->list ? ButtonRead1(p.Code, target->list)
+                                                : ButtonRead(p.Code, target->bar, target->edit));
+        if (target && target->after) target->after(ok);
+        all = all && ok;
+        if (App().StopRead) return false;
+        if (ok && p.FileName) ConfigFileList->addItem(QString("%1:%2").arg(p.FileName).arg(App().LastReadValue));
+    }
+    if (page == core::kPipPage && all && (App().BoardSel == 11 || App().BoardSel == 12))
+        for (QPushButton* w : {suiButton72, suiButton102, suiButton76, suiButton98}) w->setEnabled(true);
+    return all;
+}
+
+bool TForm1::GetMainSource() {
+    core::WallLinkChannel channel;
+    return core::ReadMainSources(channel, App(), Selection(), [this](int row, int col) {
+        const core::AppState& s = App();
+        StringGrid1->SetCellText(
+            col, row, core::WallCellText(s.BoardSel, row, col, s.ScreenSource[core::ScreenIndex(row, col, s.Setting.Col)]));
+    });
+}
+
+namespace {
+
+void ShowReadEnd() {
+    const core::ReadEndMessage m = core::ReadEndMessageFor(App().Setting.Language, App().StopRead != 0);
+    platform::messages().Show(m.text, m.caption, platform::MsgButtons::Ok, platform::MsgIcon::Information);
+}
+
+}  // namespace
+
+void TForm1::Button1Click() {
+    core::AppState& s = App();
+    ConfigFileList->clear();
+    s.StopRead = 0;
+    std::vector<int> pages;
+    if (s.AccessLevel != 0) {
+        pages = {0, 1, 3};
+        if (s.BoardSel == 10 || s.BoardSel == 11 || s.BoardSel == 12) pages.push_back(5);
+    } else {
+        pages = {8};
+    }
+    pages.push_back(s.Setting.bManYou ? 7 : 2);
+    bool all = true;
+    for (int page : pages) {
+        all = PageRead(page) && all;
+        // Stopped during the pages: no message.
+        if (s.StopRead) return;
+    }
+    all = GetMainSource() && all;
+    SetReadStatus(all);
+    ShowReadEnd();
+}
+
+void TForm1::suiButton97Click() { App().StopRead = 1; }
+
+void TForm1::N49Click() {
+    App().StopRead = 0;
+    SetReadStatus(PageRead(PageControl1->currentIndex()));
+    ShowReadEnd();
+}
+
+void TForm1::N55Click() {
+    App().StopRead = 0;
+    SetReadStatus(GetMainSource());
+    ShowReadEnd();
+}
