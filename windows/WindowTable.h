@@ -22,7 +22,7 @@ struct WindowSlot {
 
 struct WindowRow {
     int number;                          // N of TFormN and FormN
-    const char* subject;                 // "main", "settings", "wall", "matrix", ...
+    const char* subject;                 // its folder under windows/: "main", "wall", "matrix", ...
     WindowSlot window;
     const ui::WindowTextTable* texts;    // nullptr for a window that takes no texts
 };

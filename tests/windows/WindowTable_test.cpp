@@ -1,7 +1,8 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,18 @@
 
 namespace {
 
-TEST(WindowTable, EveryWindowOnceInCreationOrderWithItsClassSubjectAndTexts) {
+TEST(WindowTable, EveryWindowOnceInCreationOrderWithItsClassFolderAndTexts) {
     // The main window first; the order in which the windows were always created.
     const std::vector<int> order = {1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 18, 19, 20, 21, 22, 23, 24,
                                     26, 27, 29, 30, 31, 8,  9,  16, 28, 25, 33, 34, 35, 17, 36, 37, 38, 39};
     std::vector<int> numbers;
-    const std::set<std::string> subjects = {"main",   "settings", "wall",   "matrix", "plans",
-                                            "timer",  "camera",   "access", "texts"};
+    // A window's subject is the folder its files are in.
+    const QDir windows = QFileInfo(TESSALINE_SHIPPED_LANGUAGE_FILE).dir().filePath("../windows");
     for (const WindowRow& row : WindowTable()) {
         SCOPED_TRACE(row.number);
         numbers.push_back(row.number);
         EXPECT_EQ(std::string(row.window.type->className()), "TForm" + std::to_string(row.number));
-        EXPECT_EQ(subjects.count(row.subject), 1u) << row.subject;
+        EXPECT_TRUE(windows.exists(QString("%1/TForm%2.h").arg(row.subject).arg(row.number))) << row.subject;
         EXPECT_EQ(std::string(row.subject) == "main", row.number == 1);
         EXPECT_EQ(WindowRowOf(row.number), &row);
         // The window's own text table, or none when the window takes no texts.
