@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "core/FatalError.h"
-#include "windows/Forms.h"
-#include "windows/main/TForm1.h"
 #include "platform/windows/WidgetSeams.h"
 #include "ui/LoginHashCommand.h"
+#include "windows/Forms.h"
+#include "windows/main/TForm1.h"
 
 int main(int argc, char* argv[]) {
     // Makes a credential value to store; opens no window.

@@ -16,8 +16,8 @@
 
 #include "core/MonitorBudget.h"
 #include "core/MonitorLine.h"
-#include "windows/serial/TForm24.h"
 #include "platform/SerialLink.h"
+#include "windows/serial/TForm24.h"
 
 namespace {
 

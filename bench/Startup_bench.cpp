@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "core/AppState.h"
+#include "tests/support/PtyPair.h"
 #include "windows/Forms.h"
 #include "windows/main/TForm1.h"
-#include "tests/support/PtyPair.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include "core/AppState.h"
 #include "core/BoardFrame.h"
+#include "core/RoamFrame.h"
 #include "matrix/ProtocolRegistry.h"
 #include "matrix/SwitchContext.h"
 #include "matrix/Transcript.h"
-#include "core/RoamFrame.h"
 
 namespace platform {
 class IniFile;

@@ -1,13 +1,13 @@
 #include "plans/PlanActions.h"
 
-#include "platform/Seams.h"
-#include "platform/SettingsFile.h"
 #include "plans/PlanBoardFrames.h"
 #include "plans/PlanKeys.h"
 #include "plans/PlanRecall.h"
 #include "plans/PlanSave.h"
 #include "plans/RecallTimeline.h"
 #include "plans/RemoteRecallFrame.h"
+#include "platform/Seams.h"
+#include "platform/SettingsFile.h"
 
 namespace plans {
 

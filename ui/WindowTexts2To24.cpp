@@ -1,8 +1,8 @@
 // Texts of windows 2 to 24. Window 12 and the digit keys of window 23 have
 // fixed texts; window 17 takes none.
 
-#include "ui/WindowTexts.h"
 #include "ui/CreditsTexts.h"
+#include "ui/WindowTexts.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #include "plans/PlanActions.h"
 
 #include "PlanTestSupport.h"
-#include "platform/IniFile.h"
 #include "plans/PlanKeys.h"
+#include "platform/IniFile.h"
 #include "tests/support/TestFolder.h"
 
 namespace {

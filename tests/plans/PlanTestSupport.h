@@ -13,8 +13,8 @@
 #include "core/AppState.h"
 #include "matrix/Transcript.h"
 #include "matrix/TranscriptRunner.h"
-#include "platform/RecordingSeams.h"
 #include "plans/PlanActions.h"
+#include "platform/RecordingSeams.h"
 #include "tests/support/plans/RecallWalls.h"
 
 namespace planstest {

@@ -1,8 +1,8 @@
 #include "tests/support/PtyPair.h"
 
+#include "platform/SerialLink.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
-#include "platform/SerialLink.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

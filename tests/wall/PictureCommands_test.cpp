@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Hex.h"
 #include "wall/LightEngineColours.h"
 #include "wall/WallPower.h"
-#include "tests/support/Hex.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/WindowTable.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "ui/WindowTexts.h"
+#include "windows/WindowTable.h"
 
 namespace {
 

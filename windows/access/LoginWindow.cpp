@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "windows/rows/PageRows.h"
 #include "windows/access/AccessWindowParts.h"
+#include "windows/rows/PageRows.h"
 
 LoginWindow::LoginWindow(const QString& name, const QString& caption, QWidget* parent)
     : platform::Form(name, caption, parent) {

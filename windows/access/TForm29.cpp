@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "core/AppState.h"
-#include "core/BuiltInMessage.h"
 #include "core/BoardCommands.h"
-#include "windows/rows/PageRows.h"
+#include "core/BuiltInMessage.h"
 #include "windows/access/AccessWindowParts.h"
+#include "windows/rows/PageRows.h"
 
 TForm29* Form29 = nullptr;
 

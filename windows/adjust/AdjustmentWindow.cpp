@@ -9,9 +9,9 @@
 
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
-#include "windows/rows/NumericEdit.h"
-#include "windows/main/TForm1.h"
 #include "windows/main/PageRowActions.h"
+#include "windows/main/TForm1.h"
+#include "windows/rows/NumericEdit.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "windows/rows/PageRows.h"
 #include "platform/windows/Form.h"
+#include "windows/rows/PageRows.h"
 
 class QAction;
 class QGroupBox;

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/rows/PageRows.h"
 #include "wall/ColourPalette.h"
 #include "windows/adjust/PaletteShapes.h"
+#include "windows/rows/PageRows.h"
 
 TForm37* Form37 = nullptr;
 

@@ -19,10 +19,10 @@
 #include "core/AppState.h"
 #include "core/BuiltInMessage.h"
 #include "core/Links.h"
-#include "windows/rows/PageRows.h"
 #include "matrix/TranscriptRunner.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
+#include "windows/rows/PageRows.h"
 
 TForm31* Form31 = nullptr;
 

@@ -12,9 +12,9 @@
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
 #include "core/BoardParameters.h"
-#include "windows/main/TForm1.h"
 #include "wall/LightEngineColours.h"
 #include "windows/main/PageRowTables.h"
+#include "windows/main/TForm1.h"
 
 namespace {
 

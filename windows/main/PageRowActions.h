@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "windows/rows/PageRows.h"
 #include "wall/PictureCommands.h"
+#include "windows/rows/PageRows.h"
 
 class QComboBox;
 class QPushButton;

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "core/BoardParameters.h"
-#include "windows/rows/PageRows.h"
 #include "windows/main/PageRowActions.h"
+#include "windows/rows/PageRows.h"
 
 class QFrame;
 class QLineEdit;

@@ -9,9 +9,9 @@
 
 #include "core/AppState.h"
 #include "core/BoardParameters.h"
-#include "windows/main/TForm1.h"
 #include "wall/PictureCommands.h"
 #include "windows/main/PageRowTables.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/TestPatternIcons.h"
 
 namespace param = core::param;

@@ -10,9 +10,9 @@
 
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
-#include "windows/main/TForm1.h"
 #include "wall/PictureCommands.h"
 #include "windows/main/PageRowTables.h"
+#include "windows/main/TForm1.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "core/BoardCommands.h"
 #include "core/WallLinkStatus.h"
-#include "windows/rows/PageRows.h"
 #include "matrix/SwitchContext.h"
 #include "plans/RemoteRecallFrame.h"
 #include "wall/PipOpening.h"
+#include "windows/rows/PageRows.h"
 
 class QAction;
 class QCheckBox;

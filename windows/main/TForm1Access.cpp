@@ -5,8 +5,8 @@
 #include <QTabWidget>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "platform/SettingsFile.h"
+#include "windows/main/TForm1.h"
 
 using core::App;
 

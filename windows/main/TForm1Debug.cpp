@@ -12,8 +12,8 @@
 #include "core/BoardCommands.h"
 #include "core/FreeSendFrame.h"
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
 #include "platform/Seams.h"
+#include "windows/main/TForm1.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QComboBox>
 
 #include "matrix/InputNames.h"
-#include "windows/matrix/TForm14.h"
 #include "platform/SettingsFile.h"
+#include "windows/matrix/TForm14.h"
 #include "windows/wall/TForm4.h"
 
 using core::App;

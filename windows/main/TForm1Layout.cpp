@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "windows/main/TForm1.h"
-#include "windows/texts/TextRoom.h"
 #include "windows/main/WallGrid.h"
+#include "windows/texts/TextRoom.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QTabWidget>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
-#include "windows/texts/TextRoom.h"
 #include "windows/main/LightEnginePage.h"
 #include "windows/main/PicturePages.h"
 #include "windows/main/SubWindowRows.h"
+#include "windows/main/TForm1.h"
+#include "windows/texts/TextRoom.h"
 
 using core::App;
 

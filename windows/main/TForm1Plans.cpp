@@ -6,9 +6,9 @@
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "plans/PlanActions.h"
+#include "windows/main/WallGrid.h"
 #include "windows/plans/TForm8.h"
 #include "windows/wall/TForm4.h"
-#include "windows/main/WallGrid.h"
 
 #include <QComboBox>
 

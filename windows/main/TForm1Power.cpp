@@ -1,7 +1,7 @@
 // The main window's wall power items.
-#include "windows/main/TForm1.h"
 #include "wall/WallPower.h"
 #include "windows/boards/TForm2.h"
+#include "windows/main/TForm1.h"
 
 void TForm1::N30Click() { wall::PowerOnSelection(); }
 

@@ -12,8 +12,8 @@
 #include "core/MainSourceRead.h"
 #include "core/ReadBack.h"
 #include "core/SourceTables.h"
-#include "windows/main/TForm1.h"
 #include "platform/Seams.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 using core::App;

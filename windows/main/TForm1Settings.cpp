@@ -7,9 +7,9 @@
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
 #include "core/ConfigFile.h"
+#include "platform/Seams.h"
 #include "windows/main/TForm1.h"
 #include "windows/settings/TForm9.h"
-#include "platform/Seams.h"
 
 using core::App;
 

@@ -7,11 +7,11 @@
 #include "core/Links.h"
 #include "core/MonitorLine.h"
 #include "core/StatusClock.h"
-#include "windows/main/TForm1.h"
-#include "windows/serial/TForm24.h"
 #include "platform/Seams.h"
 #include "platform/SerialLink.h"
 #include "ui/LanguageFile.h"
+#include "windows/main/TForm1.h"
+#include "windows/serial/TForm24.h"
 
 namespace {
 

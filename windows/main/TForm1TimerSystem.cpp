@@ -2,8 +2,8 @@
 #include <QDateTime>
 
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
 #include "timer/TimerFiring.h"
+#include "windows/main/TForm1.h"
 
 void TForm1::TimerSystemTick(const QDateTime& now) {
     timer::RunTimerSystem(core::App(), now, [this] { MatrixRecallyPlan(); }, core::SendOnLink);

@@ -10,13 +10,13 @@
 #include <QTableWidget>
 
 #include "core/StartupSettings.h"
-#include "windows/rows/PageRows.h"
-#include "windows/main/TForm1.h"
 #include "matrix/OutputWiring.h"
+#include "platform/SettingsFile.h"
+#include "windows/main/TForm1.h"
 #include "windows/matrix/TForm19.h"
 #include "windows/matrix/TForm22.h"
 #include "windows/matrix/TForm34.h"
-#include "platform/SettingsFile.h"
+#include "windows/rows/PageRows.h"
 
 TForm10* Form10 = nullptr;
 

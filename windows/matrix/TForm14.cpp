@@ -15,16 +15,16 @@
 
 #include "core/Links.h"
 #include "core/SourceTables.h"
-#include "windows/rows/PageRows.h"
-#include "windows/main/TForm1.h"
 #include "matrix/InputControlChoices.h"
 #include "matrix/ProtocolCatalogue.h"
 #include "matrix/SourceSwitch.h"
 #include "matrix/TranscriptRunner.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsFile.h"
-#include "windows/wall/TForm25.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/rows/PageRows.h"
+#include "windows/wall/TForm25.h"
 
 TForm14* Form14 = nullptr;
 

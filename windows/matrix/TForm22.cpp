@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "windows/rows/PageRows.h"
 #include "matrix/InputNames.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsFile.h"
+#include "windows/rows/PageRows.h"
 
 TForm22* Form22 = nullptr;
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "windows/rows/PageRows.h"
 #include "matrix/OutputWiring.h"
 #include "windows/matrix/TForm10.h"
+#include "windows/rows/PageRows.h"
 
 TForm34* Form34 = nullptr;
 

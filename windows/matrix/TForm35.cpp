@@ -15,8 +15,6 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "windows/rows/PageRows.h"
-#include "windows/texts/TextRoom.h"
 #include "matrix/MatrixRollControl.h"
 #include "matrix/MatrixRollSchedule.h"
 #include "matrix/MatrixRollStore.h"
@@ -24,6 +22,8 @@
 #include "matrix/TranscriptRunner.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
+#include "windows/rows/PageRows.h"
+#include "windows/texts/TextRoom.h"
 
 TForm35* Form35 = nullptr;
 

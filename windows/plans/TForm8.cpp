@@ -8,11 +8,11 @@
 #include <QScreen>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
-#include "platform/Seams.h"
-#include "platform/SettingsFile.h"
 #include "plans/PlanKeys.h"
 #include "plans/PlanNames.h"
+#include "platform/Seams.h"
+#include "platform/SettingsFile.h"
+#include "windows/main/TForm1.h"
 
 TForm8* Form8 = nullptr;
 

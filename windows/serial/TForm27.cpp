@@ -8,8 +8,8 @@
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "core/WallLinkStatus.h"
-#include "windows/main/TForm1.h"
 #include "platform/SettingsFile.h"
+#include "windows/main/TForm1.h"
 
 TForm27* Form27 = nullptr;
 

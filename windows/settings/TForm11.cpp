@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "core/AppState.h"
-#include "windows/rows/PageRows.h"
-#include "windows/main/TForm1.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
+#include "windows/main/TForm1.h"
+#include "windows/rows/PageRows.h"
 
 TForm11* Form11 = nullptr;
 

@@ -10,10 +10,10 @@
 
 #include "core/AppState.h"
 #include "core/DelayEdit.h"
-#include "windows/main/TForm1.h"
 #include "platform/Autostart.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
+#include "windows/main/TForm1.h"
 
 TForm9* Form9 = nullptr;
 

@@ -14,9 +14,9 @@
 #include "ui/WindowTexts.h"
 #include "windows/texts/ComposedTextHooks.h"
 
+#include "windows/WindowTable.h"
 #include "windows/main/TForm1.h"
 #include "windows/texts/TextRoom.h"
-#include "windows/WindowTable.h"
 
 namespace ui {
 

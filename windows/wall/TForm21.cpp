@@ -8,12 +8,12 @@
 #include <QScrollBar>
 
 #include "core/AppState.h"
-#include "windows/rows/NumericEdit.h"
-#include "windows/main/TForm1.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 #include "wall/FreeSplice.h"
 #include "windows/main/PageRowActions.h"
+#include "windows/main/TForm1.h"
+#include "windows/rows/NumericEdit.h"
 
 TForm21* Form21 = nullptr;
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "windows/rows/PageRows.h"
 #include "platform/windows/Form.h"
+#include "windows/rows/PageRows.h"
 
 class QGroupBox;
 class QLabel;

@@ -17,13 +17,13 @@
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 #include "wall/PipOpening.h"
 #include "windows/main/PageRowActions.h"
 #include "windows/main/SubWindowRows.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 TForm25* Form25 = nullptr;

@@ -7,10 +7,10 @@
 #include <array>
 #include <vector>
 
-#include "windows/rows/PageRows.h"
 #include "platform/windows/Form.h"
 #include "wall/PopWindows.h"
 #include "wall/RoamDrag.h"
+#include "windows/rows/PageRows.h"
 
 class QAction;
 class QComboBox;

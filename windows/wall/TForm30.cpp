@@ -3,10 +3,10 @@
 #include <QCheckBox>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "platform/SettingsFile.h"
 #include "platform/windows/ColorGrid.h"
 #include "wall/WallColors.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 TForm30* Form30 = nullptr;

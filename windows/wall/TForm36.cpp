@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <ctime>
 
-#include "windows/rows/PageRows.h"
 #include "platform/Seams.h"
 #include "wall/SubtitleTime.h"
+#include "windows/rows/PageRows.h"
 
 TForm36* Form36 = nullptr;
 

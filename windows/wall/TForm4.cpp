@@ -6,8 +6,8 @@
 
 #include "core/AppState.h"
 #include "core/StartupSettings.h"
-#include "windows/main/TForm1.h"
 #include "platform/SettingsFile.h"
+#include "windows/main/TForm1.h"
 
 TForm4* Form4 = nullptr;
 

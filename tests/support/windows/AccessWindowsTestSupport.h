@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "windows/main/TForm1.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "ui/AccessCredentials.h"
+#include "windows/main/TForm1.h"
 
 namespace accesstest {
 

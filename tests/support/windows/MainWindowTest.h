@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "windows/main/TForm1.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
 
 namespace testsupport {
 

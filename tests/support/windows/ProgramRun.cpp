@@ -2,14 +2,14 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "windows/Forms.h"
-#include "windows/main/TForm1.h"
-#include "windows/settings/TForm9.h"
 #include "platform/SerialLink.h"
 #include "platform/SerialPortMap.h"
 #include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
 #include "ui/QtTranslation.h"
+#include "windows/Forms.h"
+#include "windows/main/TForm1.h"
+#include "windows/settings/TForm9.h"
 
 #include <array>
 #include <atomic>

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/AppState.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
-#include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/MainWindowTest.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 namespace testsupport {

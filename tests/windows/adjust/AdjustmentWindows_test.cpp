@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/WallWindowTest.h"
 #include "windows/adjust/TForm18.h"
 #include "windows/adjust/TForm20.h"
 #include "windows/adjust/TForm33.h"
 #include "windows/adjust/TForm6.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 namespace {

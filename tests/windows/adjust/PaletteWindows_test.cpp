@@ -9,14 +9,14 @@
 #include <clocale>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "tests/support/Hex.h"
 #include "tests/support/windows/WallWindowTest.h"
 #include "windows/adjust/PaletteShapes.h"
-#include "windows/wall/TForm36.h"
 #include "windows/adjust/TForm37.h"
 #include "windows/adjust/TForm6.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/wall/TForm36.h"
 
 namespace {
 

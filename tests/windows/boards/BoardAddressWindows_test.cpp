@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
-#include "windows/boards/TForm28.h"
-#include "windows/boards/TForm39.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/boards/TForm28.h"
+#include "windows/boards/TForm39.h"
+#include "windows/main/TForm1.h"
 #include "windows/wall/TForm4.h"
 
 namespace {

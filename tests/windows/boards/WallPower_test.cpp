@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "tests/support/Hex.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "windows/boards/TForm2.h"
 #include "windows/boards/TForm3.h"
 #include "windows/boards/TForm7.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 namespace {

@@ -16,10 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "windows/camera/TForm31.h"
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
@@ -27,6 +25,8 @@
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/MatrixLinkTest.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/camera/TForm31.h"
+#include "windows/main/TForm1.h"
 
 namespace {
 

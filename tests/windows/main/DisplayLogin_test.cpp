@@ -11,15 +11,15 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
+#include "tests/matrix/MatrixTestSupport.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
-#include "tests/matrix/MatrixTestSupport.h"
 #include "tests/support/windows/MatrixLinkTest.h"
 #include "tests/support/windows/ProgramRun.h"
-#include "windows/wall/TForm4.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/wall/TForm4.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "windows/main/TForm1.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "tests/ui/LanguageFixture.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 namespace {

@@ -13,12 +13,12 @@
 
 #include "core/AppState.h"
 #include "core/BoardParameters.h"
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/MainWindowTest.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "core/AppState.h"
 #include "core/SourceTables.h"
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
 namespace {

@@ -6,14 +6,14 @@
 
 #include "core/AppState.h"
 #include "core/SourceTables.h"
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/wall/PopWindowsTestSupport.h"
-#include "windows/wall/TForm25.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/wall/TForm25.h"
 
 namespace {
 

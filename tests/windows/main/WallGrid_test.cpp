@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "platform/windows/ColorGrid.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+#include "windows/main/WallGrid.h"
 #include "windows/wall/TForm30.h"
 #include "windows/wall/TForm4.h"
-#include "windows/main/WallGrid.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "core/WallLinkStatus.h"
-#include "windows/main/TForm1.h"
-#include "windows/serial/TForm27.h"
 #include "platform/SerialLink.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "tests/ui/LanguageFixture.h"
+#include "windows/main/TForm1.h"
+#include "windows/serial/TForm27.h"
 
 namespace {
 

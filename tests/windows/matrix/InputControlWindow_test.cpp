@@ -19,9 +19,7 @@
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "core/SourceTables.h"
-#include "windows/main/TForm1.h"
 #include "matrix/MatrixSwitch.h"
-#include "windows/matrix/TForm14.h"
 #include "platform/IniFile.h"
 #include "tests/matrix/MatrixTestSupport.h"
 #include "tests/support/Hex.h"
@@ -29,9 +27,11 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+#include "windows/main/WallGrid.h"
+#include "windows/matrix/TForm14.h"
 #include "windows/wall/TForm25.h"
 #include "windows/wall/TForm4.h"
-#include "windows/main/WallGrid.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
-#include "windows/matrix/TForm10.h"
-#include "windows/matrix/TForm22.h"
 #include "platform/IniFile.h"
 #include "tests/matrix/MatrixTestSupport.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+#include "windows/matrix/TForm10.h"
+#include "windows/matrix/TForm22.h"
 
 namespace {
 

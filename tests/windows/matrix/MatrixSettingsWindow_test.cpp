@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
-#include "windows/matrix/TForm10.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+#include "windows/matrix/TForm10.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <memory>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
-#include "windows/matrix/TForm10.h"
-#include "windows/matrix/TForm19.h"
-#include "windows/matrix/TForm34.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+#include "windows/matrix/TForm10.h"
+#include "windows/matrix/TForm19.h"
+#include "windows/matrix/TForm34.h"
 
 namespace {
 

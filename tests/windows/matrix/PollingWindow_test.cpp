@@ -22,8 +22,6 @@
 #include "core/AppState.h"
 #include "core/LinkTexts.h"
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
-#include "windows/matrix/TForm35.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
@@ -33,6 +31,8 @@
 #include "tests/support/windows/ProgramRun.h"
 #include "tests/support/windows/TextFit.h"
 #include "tests/ui/LanguageFixture.h"
+#include "windows/main/TForm1.h"
+#include "windows/matrix/TForm35.h"
 
 namespace {
 

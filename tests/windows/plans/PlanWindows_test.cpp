@@ -14,17 +14,17 @@
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "core/SourceTables.h"
-#include "windows/main/TForm1.h"
-#include "windows/serial/TForm24.h"
-#include "platform/SerialLink.h"
 #include "platform/IniFile.h"
-#include "windows/plans/TForm8.h"
+#include "platform/SerialLink.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/plans/TForm8.h"
+#include "windows/serial/TForm24.h"
 
 namespace {
 

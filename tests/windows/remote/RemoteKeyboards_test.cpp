@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "tests/support/Hex.h"
 #include "tests/support/windows/WallWindowTest.h"
 #include "wall/RemoteKeys.h"
+#include "windows/main/TForm1.h"
+#include "windows/main/WallGrid.h"
 #include "windows/remote/TForm23.h"
 #include "windows/remote/TForm38.h"
-#include "windows/main/WallGrid.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "core/AppState.h"
 #include "core/LinkTexts.h"
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
-#include "windows/serial/TForm24.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/NoticesOnScreen.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+#include "windows/serial/TForm24.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
-#include "windows/serial/TForm27.h"
 #include "platform/SerialLink.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+#include "windows/serial/TForm27.h"
 
 namespace {
 

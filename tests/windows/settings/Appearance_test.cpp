@@ -11,9 +11,9 @@
 #include "core/AppState.h"
 #include "platform/IniFile.h"
 #include "tests/support/windows/AccessWindowsTestSupport.h"
-#include "windows/settings/TForm11.h"
 #include "windows/about/TForm12.h"
 #include "windows/about/TForm5.h"
+#include "windows/settings/TForm11.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
-#include "windows/settings/TForm9.h"
 #include "platform/Autostart.h"
 #include "platform/IniFile.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+#include "windows/settings/TForm9.h"
 
 namespace {
 

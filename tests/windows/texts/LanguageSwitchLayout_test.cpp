@@ -19,13 +19,13 @@
 #include <map>
 #include <vector>
 
-#include "windows/main/TForm1.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "tests/support/windows/TextFit.h"
 #include "tests/ui/LanguageFixture.h"
-#include "windows/timer/TForm26.h"
+#include "windows/main/TForm1.h"
 #include "windows/texts/WindowTextApplier.h"
+#include "windows/timer/TForm26.h"
 
 namespace {
 

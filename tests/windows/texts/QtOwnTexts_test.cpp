@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "windows/main/TForm1.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "ui/QtTranslation.h"
+#include "windows/main/TForm1.h"
 
 namespace {
 

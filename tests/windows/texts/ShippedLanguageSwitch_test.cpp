@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
@@ -15,6 +14,7 @@
 #include "tests/windows/texts/TextTableCheck.h"
 #include "ui/LanguageFile.h"
 #include "ui/WindowTexts.h"
+#include "windows/main/TForm1.h"
 
 namespace {
 

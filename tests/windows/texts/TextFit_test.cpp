@@ -26,11 +26,11 @@
 #include <tuple>
 #include <vector>
 
-#include "windows/main/TForm1.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "tests/support/windows/TextFit.h"
 #include "tests/ui/LanguageFixture.h"
+#include "windows/main/TForm1.h"
 #include "windows/texts/WindowTextApplier.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "timer/TimerEntryText.h"
-#include "windows/timer/TForm26.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/timer/TForm26.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "windows/main/TForm1.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "core/AppState.h"
 #include "core/LinkTexts.h"
-#include "windows/main/TForm1.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/NoticesOnScreen.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
 #include "windows/timer/TForm26.h"
 
 namespace {

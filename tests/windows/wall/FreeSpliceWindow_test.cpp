@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/WallWindowTest.h"
-#include "windows/wall/TForm21.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/wall/TForm21.h"
 
 namespace {
 

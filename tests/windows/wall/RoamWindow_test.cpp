@@ -11,14 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "windows/main/TForm1.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/wall/PopWindowsTestSupport.h"
-#include "windows/wall/TForm25.h"
+#include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/wall/TForm25.h"
 
 namespace {
 
