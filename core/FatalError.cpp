@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/AppState.h"
+#include "core/WindowLanguage.h"
 #include "platform/Seams.h"
 
 namespace core {
@@ -29,13 +30,7 @@ constexpr Texts kTraditional = {
     u"程式因意外錯誤而結束。",
 };
 
-const Texts& TextsOf(int language) {
-    switch (language) {
-        case 0: return kSimplified;
-        case 2: return kTraditional;
-        default: return kEnglish;
-    }
-}
+const Texts& TextsOf(int language) { return InWindowLanguage(language, kSimplified, kEnglish, kTraditional); }
 
 int Fail(const QString& what, std::FILE* err) {
     const QString text = FatalErrorText(App().Setting.Language, what);

@@ -1,5 +1,7 @@
 #include "core/LinkTexts.h"
 
+#include "core/WindowLanguage.h"
+
 namespace core {
 
 namespace {
@@ -36,13 +38,7 @@ constexpr Texts kTraditional = {
     u"%1 (COM%2) 接收的資料多於程式能及時處理的資料：最早接收的資料包已捨棄。",
 };
 
-const Texts& TextsOf(int language) {
-    switch (language) {
-        case 0: return kSimplified;
-        case 2: return kTraditional;
-        default: return kEnglish;
-    }
-}
+const Texts& TextsOf(int language) { return InWindowLanguage(language, kSimplified, kEnglish, kTraditional); }
 
 QString LinkText(const char16_t* pattern, int language, int link, int portNo) {
     return QString::fromUtf16(pattern).arg(LinkName(language, link)).arg(portNo);

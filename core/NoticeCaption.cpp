@@ -1,16 +1,15 @@
 #include "core/NoticeCaption.h"
 
 #include "core/AppState.h"
+#include "core/WindowLanguage.h"
 #include "platform/IniFile.h"
 
 namespace core {
 
 QString WarningCaption(int language) {
-    switch (language) {
-        case 0:
-        case 2: return QStringLiteral("警告");   // the same in both scripts
-        default: return QStringLiteral("Warning");
-    }
+    // The same word in both scripts.
+    static const QString chinese = QStringLiteral("警告"), english = QStringLiteral("Warning");
+    return InWindowLanguage(language, chinese, english, chinese);
 }
 
 void UseWindowLanguageForFileNotices() {

@@ -127,18 +127,21 @@ QWidget* RightNeighbour(const QList<QWidget*>& siblings, const QWidget* w, int x
     return nearest;
 }
 
-// The first time, remembers the control's place; later puts it back there,
-// so that texts of another language get room as if they were the first.
-// In a laid-out container the layout places the control: only its least
-// and greatest widths come back.
-void UseDesign(QWidget* w, bool laidOut) {
+// A control's (or window's) place as first made, remembered the first time
+// it is asked for.
+TextRoomDesign Design(QWidget* w, int x) {
     const QVariant stored = w->property(kDesignProperty);
-    if (!stored.isValid()) {
-        w->setProperty(kDesignProperty,
-                       QVariant::fromValue(TextRoomDesign{w->x(), w->width(), w->minimumWidth(), w->maximumWidth()}));
-        return;
-    }
-    const auto design = stored.value<TextRoomDesign>();
+    if (stored.isValid()) return stored.value<TextRoomDesign>();
+    const TextRoomDesign first{x, w->width(), w->minimumWidth(), w->maximumWidth()};
+    w->setProperty(kDesignProperty, QVariant::fromValue(first));
+    return first;
+}
+
+// Puts the control back at its first place, so that texts of another
+// language get room as if they were the first. In a laid-out container the
+// layout places the control: only its least and greatest widths come back.
+void UseDesign(QWidget* w, bool laidOut) {
+    const TextRoomDesign design = Design(w, w->x());
     if (w->minimumWidth() != design.minimumWidth) w->setMinimumWidth(design.minimumWidth);
     if (w->maximumWidth() != design.maximumWidth) w->setMaximumWidth(design.maximumWidth);
     if (!laidOut && (w->x() != design.x || w->width() != design.width))
@@ -151,8 +154,83 @@ QList<QWidget*> ChildControlsAsDesigned(QWidget* container) {
     return ChildControls(container);
 }
 
+// Grids whose columns take the widths of their texts keep those texts here.
+constexpr char kColumnValues[] = "textRoomColumnValues";
+constexpr char kHeaderRows[] = "textRoomHeaderRows";
+
+bool FitsColumnsToTexts(const QTableView* grid) { return grid->property(kColumnValues).isValid(); }
+
+// A cell showing the text on one line: the text, the style's margins and the grid line.
+int CellNeeds(const QTableView* grid, const QString& text) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(grid);
+    opt.widget = grid;
+    opt.font = grid->font();
+    opt.fontMetrics = grid->fontMetrics();
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = text;
+    const int line = grid->showGrid() ? 1 : 0;
+    return grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), grid).width() + line;
+}
+
+// The width each column needs; 0 for a hidden one.
+QList<int> ColumnNeeds(const QTableView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    if (!model) return {};
+    const QVariantList values = grid->property(kColumnValues).toList();
+    const int headerRows = std::min(grid->property(kHeaderRows).toInt(), model->rowCount());
+    const QHeaderView* header = grid->horizontalHeader();
+    QList<int> needs;
+    for (int col = 0; col < model->columnCount(); ++col) {
+        int need = 0;
+        if (!grid->isColumnHidden(col)) {
+            QStringList texts = col < values.size() ? values[col].toStringList() : QStringList();
+            for (int row = 0; row < headerRows; ++row) texts << model->index(row, col).data().toString();
+            if (!header->isHidden()) need = header->sectionSizeHint(col);
+            for (const QString& text : texts) need = std::max(need, CellNeeds(grid, text));
+        }
+        needs << need;
+    }
+    return needs;
+}
+
+// Room beside the columns: the frame, the row header and the vertical
+// scroll bar (kept also while the rows fit).
+int GridChrome(const QTableView* grid) {
+    int w = 2 * grid->frameWidth();
+    if (!grid->verticalHeader()->isHidden())
+        w += std::max(grid->verticalHeader()->minimumWidth(), grid->verticalHeader()->sizeHint().width());
+    if (grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) w += grid->verticalScrollBar()->sizeHint().width();
+    return w;
+}
+
+int GridNeeds(const QTableView* grid) {
+    int sum = GridChrome(grid);
+    for (const int need : ColumnNeeds(grid)) sum += need;
+    return sum;
+}
+
+// Every shown column as wide as it needs, and an equal share of the room the grid has beyond.
+void SetColumnWidths(QTableView* grid) {
+    const QList<int> needs = ColumnNeeds(grid);
+    int total = 0, shown = 0;
+    for (int col = 0; col < needs.size(); ++col)
+        if (!grid->isColumnHidden(col)) {
+            total += needs[col];
+            ++shown;
+        }
+    if (shown == 0) return;
+    const int share = std::max(0, grid->width() - GridChrome(grid) - total) / shown;
+    for (int col = 0; col < needs.size(); ++col)
+        if (!grid->isColumnHidden(col)) grid->setColumnWidth(col, needs[col] + share);
+}
+
+void FitGridColumnsIn(const QWidget* container) {
+    for (QObject* o : container->children())
+        if (auto* grid = qobject_cast<QTableView*>(o); grid && FitsColumnsToTexts(grid)) SetColumnWidths(grid);
+}
+
 int FitContainer(QWidget* container);
-void FitGridColumnsIn(const QWidget* container);
 
 class RoomMaker {
 public:
@@ -277,86 +355,6 @@ int FitContainer(QWidget* container) {
 
 }  // namespace
 
-namespace {
-
-// Grids whose columns take the widths of their texts keep those texts here.
-constexpr char kColumnValues[] = "textRoomColumnValues";
-constexpr char kHeaderRows[] = "textRoomHeaderRows";
-
-bool FitsColumnsToTexts(const QTableView* grid) { return grid->property(kColumnValues).isValid(); }
-
-// A cell showing the text on one line: the text, the style's margins and the grid line.
-int CellNeeds(const QTableView* grid, const QString& text) {
-    QStyleOptionViewItem opt;
-    opt.initFrom(grid);
-    opt.widget = grid;
-    opt.font = grid->font();
-    opt.fontMetrics = grid->fontMetrics();
-    opt.features = QStyleOptionViewItem::HasDisplay;
-    opt.text = text;
-    const int line = grid->showGrid() ? 1 : 0;
-    return grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), grid).width() + line;
-}
-
-// The width each column needs; 0 for a hidden one.
-QList<int> ColumnNeeds(const QTableView* grid) {
-    const QAbstractItemModel* model = grid->model();
-    if (!model) return {};
-    const QVariantList values = grid->property(kColumnValues).toList();
-    const int headerRows = std::min(grid->property(kHeaderRows).toInt(), model->rowCount());
-    const QHeaderView* header = grid->horizontalHeader();
-    QList<int> needs;
-    for (int col = 0; col < model->columnCount(); ++col) {
-        int need = 0;
-        if (!grid->isColumnHidden(col)) {
-            QStringList texts = col < values.size() ? values[col].toStringList() : QStringList();
-            for (int row = 0; row < headerRows; ++row) texts << model->index(row, col).data().toString();
-            if (!header->isHidden()) need = header->sectionSizeHint(col);
-            for (const QString& text : texts) need = std::max(need, CellNeeds(grid, text));
-        }
-        needs << need;
-    }
-    return needs;
-}
-
-// Room beside the columns: the frame, the row header and the vertical
-// scroll bar (kept also while the rows fit).
-int GridChrome(const QTableView* grid) {
-    int w = 2 * grid->frameWidth();
-    if (!grid->verticalHeader()->isHidden())
-        w += std::max(grid->verticalHeader()->minimumWidth(), grid->verticalHeader()->sizeHint().width());
-    if (grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) w += grid->verticalScrollBar()->sizeHint().width();
-    return w;
-}
-
-int GridNeeds(const QTableView* grid) {
-    int sum = GridChrome(grid);
-    for (const int need : ColumnNeeds(grid)) sum += need;
-    return sum;
-}
-
-// Every shown column as wide as it needs, and an equal share of the room the grid has beyond.
-void SetColumnWidths(QTableView* grid) {
-    const QList<int> needs = ColumnNeeds(grid);
-    int total = 0, shown = 0;
-    for (int col = 0; col < needs.size(); ++col)
-        if (!grid->isColumnHidden(col)) {
-            total += needs[col];
-            ++shown;
-        }
-    if (shown == 0) return;
-    const int share = std::max(0, grid->width() - GridChrome(grid) - total) / shown;
-    for (int col = 0; col < needs.size(); ++col)
-        if (!grid->isColumnHidden(col)) grid->setColumnWidth(col, needs[col] + share);
-}
-
-void FitGridColumnsIn(const QWidget* container) {
-    for (QObject* o : container->children())
-        if (auto* grid = qobject_cast<QTableView*>(o); grid && FitsColumnsToTexts(grid)) SetColumnWidths(grid);
-}
-
-}  // namespace
-
 int TextWidthNeeded(const QWidget* w) {
     if (auto* b = qobject_cast<const QPushButton*>(w)) return PushButtonNeeds(b);
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
@@ -373,11 +371,7 @@ int GiveTextsRoom(QWidget* container) { return container ? FitContainer(containe
 
 void FitWindowToTexts(QWidget* window) {
     if (!window) return;
-    if (!window->property(kDesignProperty).isValid()) {
-        const TextRoomDesign first{0, window->width(), window->minimumWidth(), window->maximumWidth()};
-        window->setProperty(kDesignProperty, QVariant::fromValue(first));
-    }
-    const auto design = window->property(kDesignProperty).value<TextRoomDesign>();
+    const TextRoomDesign design = Design(window, 0);
     const bool fixedWidth = design.minimumWidth == design.maximumWidth;
     if (fixedWidth)
         window->setFixedWidth(design.width);
