@@ -11,15 +11,30 @@
 
 namespace plans {
 
-bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
-    const int plan = state.CurrentPlan;
-    if (!ValidPlan(plan) || state.PlanSaved[plan] == 0) return false;
+namespace {
+
+// The key work of a recall (LoadPlanKeys) or a save (SavePlanKeys).
+using PlanKeyWork = void (*)(platform::IniFile& ini, core::AppState& state, int plan, int rows, int cols);
+
+// What a recall and a save do first: the plan's keys for the wall the window
+// shows, in one settings operation, then the grid shows the sources again.
+// Returns that wall.
+RecallWall PlanKeysOfWall(core::AppState& state, PlanWindow& window, int plan, PlanKeyWork keys) {
     const RecallWall wall = ClampedWall(window.Wall());
     {
         platform::SettingsFile ini(state.SettingIniPath);
-        LoadPlanKeys(ini, state, plan, wall.rows, wall.cols);
+        keys(ini, state, plan, wall.rows, wall.cols);
     }
     window.ShowSources();
+    return wall;
+}
+
+}  // namespace
+
+bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
+    const int plan = state.CurrentPlan;
+    if (!ValidPlan(plan) || state.PlanSaved[plan] == 0) return false;
+    const RecallWall wall = PlanKeysOfWall(state, window, plan, LoadPlanKeys);
     matrix::RunTranscript(PlanMatrixRecall(state, wall), writer);
     return true;
 }
@@ -53,12 +68,7 @@ void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, co
 
 void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer) {
     if (!ValidPlan(index)) return;
-    const RecallWall wall = ClampedWall(window.Wall());
-    {
-        platform::SettingsFile ini(state.SettingIniPath);
-        SavePlanKeys(ini, state, index, wall.rows, wall.cols);
-    }
-    window.ShowSources();
+    PlanKeysOfWall(state, window, index, SavePlanKeys);
     matrix::RunTranscript(PlanSaveCommands(state, index), writer);
 }
 

@@ -23,6 +23,7 @@ struct WindowSlot {
 struct WindowRow {
     int number;                          // N of TFormN and FormN
     const char* subject;                 // its folder under windows/: "main", "wall", "matrix", ...
+    const char* what;                    // what the window is: its English title, or what it does
     WindowSlot window;
     const ui::WindowTextTable* texts;    // nullptr for a window that takes no texts
 };

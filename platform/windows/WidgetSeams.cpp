@@ -8,7 +8,7 @@
 #include <QThread>
 
 #include "platform/SerialLink.h"
-#include "platform/windows/SerialSettingsDialog.h"
+#include "platform/windows/SerialLinkDialog.h"
 
 namespace platform {
 
@@ -77,7 +77,7 @@ void InstallWidgetSeams() {
     s.messages = &messages;
     s.beeper = &beeper;
     s.files = &files;
-    SerialLink::SetDialogProvider(&SerialSettingsDialog::Run);
+    SerialLink::SetDialogProvider(&SerialLinkDialog::Run);
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ public:
     QString GetSaveFileName(const QString& caption, const QString& filter, const QString& fileName) override;
 };
 
-// Installs the window versions of the seams and the serial settings dialog
+// Installs the window versions of the seams and the serial link's own dialog
 // (call once, after QApplication exists).
 void InstallWidgetSeams();
 

@@ -8,6 +8,7 @@
 
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/ProgramRun.h"
+#include "ui/LanguageFile.h"
 #include "ui/WindowTexts.h"
 #include "windows/WindowTable.h"
 
@@ -38,6 +39,26 @@ TEST(WindowTable, EveryWindowOnceInCreationOrderWithItsClassFolderAndTexts) {
     EXPECT_EQ(numbers, order);
     EXPECT_EQ(WindowRowOf(15), nullptr);
     EXPECT_EQ(WindowRowOf(32), nullptr);
+}
+
+TEST(WindowTable, EveryRowSaysWhatItsWindowIsByItsEnglishTitle) {
+    const QString shippedDir = QFileInfo(TESSALINE_SHIPPED_LANGUAGE_FILE).absolutePath();
+    const ui::LanguageFile english(shippedDir, 1);
+    for (const WindowRow& row : WindowTable()) {
+        SCOPED_TRACE(row.number);
+        ASSERT_NE(row.what, nullptr);
+        const QString what = QString::fromUtf8(row.what);
+        EXPECT_FALSE(what.trimmed().isEmpty());
+        // A window whose title has a key begins with its English title.
+        if (!row.texts) continue;
+        for (const ui::TextRow& text : row.texts->rows) {
+            if (text.kind != ui::TextKind::Title) continue;
+            const QString title = english.Text(text.key, QString::fromUtf8(text.builtIn));
+            EXPECT_TRUE(what.startsWith(title)) << what.toStdString();
+        }
+    }
+    EXPECT_EQ(std::string(WindowRowOf(14)->what).rfind("Input Control", 0), 0u);
+    EXPECT_EQ(std::string(WindowRowOf(27)->what).rfind("Port Settings", 0), 0u);
 }
 
 TEST(WindowTable, CreatesEveryInstanceAndClearsThemAtTheEnd) {

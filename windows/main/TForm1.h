@@ -380,7 +380,7 @@ public:
     // at level 1 or 20 and hides TabSheet9's tab; hides nothing else.
     void ShowAccessItems(int level);
 
-    // ---- Input control
+    // ---- Source switches of the grid's selection (TForm1SourceSwitch.cpp)
     // The one place that fills a SwitchRequest for a source switch of the
     // grid's selection: wall size from the wall-size window's lists, model-9
     // fields from the input-control window.

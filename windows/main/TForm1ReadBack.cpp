@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <functional>
 
 #include "core/AppState.h"
 #include "core/BoardParameters.h"
@@ -18,49 +19,50 @@
 
 using core::App;
 
-bool TForm1::ButtonRead(uint8_t command, QScrollBar* bar, QLineEdit* edit) {
+namespace {
+
+// One read of a parameter from the grid's selection, what ButtonRead and
+// ButtonRead1 share: status panel 3 tells the read, `show` puts a reply into
+// the controls and gives the value to remember, then the panel tells the
+// outcome. A read into a bar pauses CmdDelayTime10Ms ms after it; a read into
+// a list does not.
+bool ReadIntoControls(TForm1& form, uint8_t command, core::ReadTarget target,
+                      const std::function<int(const core::ReadValue&)>& show) {
     core::AppState& s = App();
     s.LastReadValue = -1;
-    SetStatusText(3, core::ReadStatusText(s.Setting.Language, std::nullopt));
+    form.SetStatusText(3, core::ReadStatusText(s.Setting.Language, std::nullopt));
     core::WallLinkChannel channel;
     const std::optional<core::ReadValue> reply = core::ReadParameter(
-        channel, s.Setting.CmdForm, Selection(), command, core::ReadTarget::Bar, s.Setting.CmdDelayTime10Ms);
-    if (reply) {
-        if (bar) {
-            // The limits first, so that the position read lies within them.
-            if (reply->minimum && reply->maximum)
-                bar->setRange(*reply->minimum, *reply->maximum);
-            else if (reply->maximum)
-                bar->setMaximum(*reply->maximum);
-            bar->setValue(reply->value);
-            if (edit) edit->setText(QString::number(bar->value()));
-            s.LastReadValue = bar->value();
-        } else {
-            s.LastReadValue = reply->value;
-        }
-    }
+        channel, s.Setting.CmdForm, form.Selection(), command, target, s.Setting.CmdDelayTime10Ms);
+    if (reply) s.LastReadValue = show(*reply);
     const bool ok = reply.has_value();
-    SetReadStatus(ok);
-    platform::sleeper().Sleep(s.Setting.CmdDelayTime10Ms);
+    form.SetReadStatus(ok);
+    if (target == core::ReadTarget::Bar) platform::sleeper().Sleep(s.Setting.CmdDelayTime10Ms);
     s.LastReadOk = ok;
     return ok;
 }
 
+}  // namespace
+
+bool TForm1::ButtonRead(uint8_t command, QScrollBar* bar, QLineEdit* edit) {
+    return ReadIntoControls(*this, command, core::ReadTarget::Bar, [bar, edit](const core::ReadValue& reply) {
+        if (!bar) return reply.value;
+        // The limits first, so that the position read lies within them.
+        if (reply.minimum && reply.maximum)
+            bar->setRange(*reply.minimum, *reply.maximum);
+        else if (reply.maximum)
+            bar->setMaximum(*reply.maximum);
+        bar->setValue(reply.value);
+        if (edit) edit->setText(QString::number(bar->value()));
+        return bar->value();
+    });
+}
+
 bool TForm1::ButtonRead1(uint8_t command, QComboBox* list) {
-    core::AppState& s = App();
-    s.LastReadValue = -1;
-    SetStatusText(3, core::ReadStatusText(s.Setting.Language, std::nullopt));
-    core::WallLinkChannel channel;
-    const std::optional<core::ReadValue> reply = core::ReadParameter(
-        channel, s.Setting.CmdForm, Selection(), command, core::ReadTarget::List, s.Setting.CmdDelayTime10Ms);
-    if (reply) {
-        SetListIndex(list, reply->value);
-        s.LastReadValue = reply->value;
-    }
-    const bool ok = reply.has_value();
-    SetReadStatus(ok);
-    s.LastReadOk = ok;
-    return ok;
+    return ReadIntoControls(*this, command, core::ReadTarget::List, [list](const core::ReadValue& reply) {
+        SetListIndex(list, reply.value);
+        return reply.value;
+    });
 }
 
 void TForm1::SetReadStatus(bool ok) { SetStatusText(3, core::ReadStatusText(App().Setting.Language, ok)); }

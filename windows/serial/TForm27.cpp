@@ -14,7 +14,7 @@
 TForm27* Form27 = nullptr;
 
 using core::App;
-using core::SerialSettingsRules;
+using core::LinkRoutingRules;
 
 TForm27::TForm27(QWidget* parent)
     : platform::Form("Form27", "串口设置", parent),
@@ -106,7 +106,7 @@ void TForm27::suitempCheckBox3Click() { BoxClicked(4); }
 void TForm27::suitempCheckBox4Click() { BoxClicked(5); }
 void TForm27::CheckBox5Click() { BoxClicked(6); }
 
-void TForm27::RowDialog(int row) { core::AskLinkSettings(SerialSettingsRules::LinkOfRow(row), this); }
+void TForm27::RowDialog(int row) { core::AskLinkSettings(LinkRoutingRules::LinkOfRow(row), this); }
 
 void TForm27::suitempBitBtn1Click() { RowDialog(1); }
 void TForm27::suitempBitBtn2Click() { RowDialog(2); }

@@ -1,11 +1,11 @@
 #pragma once
-// Serial settings: the port settings of the five links and which matrix
-// signal types get a link of their own. The routing boxes follow the rules of
-// core::SerialSettingsRules; this window mirrors them.
+// The Port Settings window: the port settings of the five links and which
+// matrix signal types get a link of their own. The routing boxes follow the rules of
+// core::LinkRoutingRules; this window mirrors them.
 
 #include <array>
 
-#include "core/SerialSettingsRules.h"
+#include "core/LinkRoutingRules.h"
 #include "platform/windows/Form.h"
 
 class QCheckBox;
@@ -60,7 +60,7 @@ private:
     void RowDialog(int row);
     void Mirror();
 
-    core::SerialSettingsRules rules_;
+    core::LinkRoutingRules rules_;
     std::array<QCheckBox*, 7> boxes_{};
     std::array<QPushButton*, 7> buttons_{};
 };

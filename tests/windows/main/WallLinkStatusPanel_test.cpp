@@ -58,7 +58,7 @@ TEST(WallLinkStatusPanel, FollowsTheLinkLostClosedAndOpenedAgain) {
         EXPECT_TRUE(Panel2ShowsSoon(c.notOpen)) << Form1->StatusText(2).toStdString();
         EXPECT_FALSE(link.Active());
 
-        // Plugged in again: the link opens as the serial settings window opens it.
+        // Plugged in again: the link opens as the Port Settings window opens it.
         wall = std::make_unique<PtyPair>();
         folder.PointComAt(1, wall->SlavePath());
         ASSERT_TRUE(link.SetActive(true));
@@ -71,7 +71,7 @@ TEST(WallLinkStatusPanel, FollowsTheLinkLostClosedAndOpenedAgain) {
         EXPECT_EQ(Form1->StatusText(1), panels[1]);
         EXPECT_EQ(Form1->StatusText(3), panels[2]);
 
-        // "保  存" of the serial settings window opens it and writes its own
+        // "保  存" of the Port Settings window opens it and writes its own
         // texts; the tick leaves them, as they tell the link's state.
         Form1->N7Click();
         QTest::mouseClick(Form27->BitBtn6, Qt::LeftButton);

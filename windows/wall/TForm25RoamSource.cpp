@@ -1,5 +1,5 @@
-// Roaming window: its popup item "输入控制" opens the input-control window
-// for the chosen roaming window.
+// Roaming window: the source of the chosen roaming window. Its popup item
+// "输入控制" opens the input-control window (windows/matrix/TForm14) for it.
 
 #include "windows/wall/TForm25.h"
 

@@ -1,4 +1,4 @@
-#include "platform/windows/SerialSettingsDialog.h"
+#include "platform/windows/SerialLinkDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +22,7 @@
 namespace {
 
 using platform::SerialLink;
-using platform::SerialSettingsDialog;
+using platform::SerialLinkDialog;
 
 struct Choice {
     int portNo;
@@ -30,7 +30,7 @@ struct Choice {
     int baud, parity, byteSize, stopBits, flow;
 };
 
-void Choose(SerialSettingsDialog& d, const Choice& c) {
+void Choose(SerialLinkDialog& d, const Choice& c) {
     d.PortNoEdit->setValue(c.portNo);
     d.DeviceBox->setEditText(c.device);
     d.BaudBox->setCurrentIndex(c.baud);
@@ -47,7 +47,7 @@ std::string Settings(const SerialLink& l) {
            std::to_string(l.FlowControl());
 }
 
-class SerialSettingsDialogTest : public ::testing::Test {
+class SerialLinkDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         link.SetPortMap(&ports);
@@ -57,8 +57,8 @@ protected:
     SerialLink link;
 };
 
-TEST_F(SerialSettingsDialogTest, OkSetsTheLinkAndStoresTheDevice) {
-    SerialSettingsDialog d(link);
+TEST_F(SerialLinkDialogTest, OkSetsTheLinkAndStoresTheDevice) {
+    SerialLinkDialog d(link);
     Choose(d, {4, "/dev/ttyUSB3", 12, 3, 7, 1, 2});
     QTest::mouseClick(d.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -66,9 +66,9 @@ TEST_F(SerialSettingsDialogTest, OkSetsTheLinkAndStoresTheDevice) {
     EXPECT_EQ(ports.DevicePath(2), "/dev/ttyS1") << "other COM numbers keep their device";
 }
 
-TEST_F(SerialSettingsDialogTest, CancelChangesNothing) {
+TEST_F(SerialLinkDialogTest, CancelChangesNothing) {
     std::string before = Settings(link);
-    SerialSettingsDialog d(link);
+    SerialLinkDialog d(link);
     Choose(d, {4, "/dev/ttyUSB3", 12, 3, 7, 1, 2});
     QTest::mouseClick(d.Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Rejected);
@@ -76,13 +76,13 @@ TEST_F(SerialSettingsDialogTest, CancelChangesNothing) {
     EXPECT_EQ(ports.DevicePath(4), "/dev/ttyS3");
 }
 
-TEST_F(SerialSettingsDialogTest, ShowsTheLinkAndItsDevicePerComNumber) {
+TEST_F(SerialLinkDialogTest, ShowsTheLinkAndItsDevicePerComNumber) {
     ports.SetDevicePath(2, "/dev/serial/by-id/usb-Gone-if00");
     ports.SetDevicePath(3, "/dev/ttyACM9");
     link.SetBaud(99);   // out of range: the default is shown
     link.SetParity(2);
     link.SetByteSize(7);
-    SerialSettingsDialog d(link);
+    SerialLinkDialog d(link);
     EXPECT_EQ(d.PortNoEdit->text(), "COM2");
     EXPECT_EQ(d.ChosenDevice(), "/dev/serial/by-id/usb-Gone-if00") << "listed although not present";
     EXPECT_EQ(d.BaudBox->currentText(), "9600");
@@ -94,7 +94,7 @@ TEST_F(SerialSettingsDialogTest, ShowsTheLinkAndItsDevicePerComNumber) {
     EXPECT_EQ(d.ChosenDevice(), "/dev/ttyACM9");
 }
 
-TEST_F(SerialSettingsDialogTest, TextsFollowTheLinksLanguage) {
+TEST_F(SerialLinkDialogTest, TextsFollowTheLinksLanguage) {
     struct Case {
         int language;
         const char *title, *ok, *cancel, *mark, *flow;
@@ -105,7 +105,7 @@ TEST_F(SerialSettingsDialogTest, TextsFollowTheLinksLanguage) {
     };
     for (const Case& c : cases) {
         link.SetLanguage(c.language);
-        SerialSettingsDialog d(link);
+        SerialLinkDialog d(link);
         EXPECT_EQ(d.windowTitle().toStdString(), c.title);
         EXPECT_EQ(d.Buttons->button(QDialogButtonBox::Ok)->text().toStdString(), c.ok);
         EXPECT_EQ(d.Buttons->button(QDialogButtonBox::Cancel)->text().toStdString(), c.cancel);
@@ -114,7 +114,7 @@ TEST_F(SerialSettingsDialogTest, TextsFollowTheLinksLanguage) {
     }
 }
 
-TEST(SerialSettingsDialogDevices, ListsByIdFirstThenUsbAcmAndUarts) {
+TEST(SerialLinkDialogDevices, ListsByIdFirstThenUsbAcmAndUarts) {
     QTemporaryDir root;
     QDir dev(root.filePath("dev")), sys(root.filePath("sys"));
     ASSERT_TRUE(QDir().mkpath(dev.filePath("serial/by-id")));
@@ -133,16 +133,16 @@ TEST(SerialSettingsDialogDevices, ListsByIdFirstThenUsbAcmAndUarts) {
     for (const char* name : {"serial/by-id/usb-Maker_Adapter-if00-port0", "ttyUSB0", "ttyUSB1", "ttyACM0", "ttyS2",
                              "ttyS10"})
         expected << dev.filePath(name);
-    EXPECT_EQ(SerialSettingsDialog::DevicesPresent(dev.path(), sys.path()), expected);
+    EXPECT_EQ(SerialLinkDialog::DevicesPresent(dev.path(), sys.path()), expected);
 }
 
-TEST_F(SerialSettingsDialogTest, OkOnAnOpenLinkKeepsItOpenUnlessThePortChanges) {
+TEST_F(SerialLinkDialogTest, OkOnAnOpenLinkKeepsItOpenUnlessThePortChanges) {
     testsupport::PtyPair pty;
     ASSERT_TRUE(pty.Ok());
     ports.SetDevicePath(2, pty.SlavePath());
     ASSERT_TRUE(link.SetActive(true));
     {
-        SerialSettingsDialog d(link);
+        SerialLinkDialog d(link);
         d.BaudBox->setCurrentIndex(7);
         QTest::mouseClick(d.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     }
@@ -151,7 +151,7 @@ TEST_F(SerialSettingsDialogTest, OkOnAnOpenLinkKeepsItOpenUnlessThePortChanges) 
     ASSERT_EQ(platform::ReadLineTermios(pty.SlaveFd(), &t), 0);
     EXPECT_EQ(testsupport::DescribeLine(t), "BOTHER 14400 CS8");
     {
-        SerialSettingsDialog d(link);
+        SerialLinkDialog d(link);
         d.PortNoEdit->setValue(3);
         QTest::mouseClick(d.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     }
@@ -159,11 +159,11 @@ TEST_F(SerialSettingsDialogTest, OkOnAnOpenLinkKeepsItOpenUnlessThePortChanges) 
     EXPECT_EQ(link.PortNo(), 3);
 }
 
-TEST_F(SerialSettingsDialogTest, WidgetSeamsInstallTheDialogAsTheLinksOwn) {
+TEST_F(SerialLinkDialogTest, WidgetSeamsInstallTheDialogAsTheLinksOwn) {
     platform::Seams saved = platform::CurrentSeams();
     platform::InstallWidgetSeams();
     QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<SerialSettingsDialog*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<SerialLinkDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->BaudBox->setCurrentIndex(11);
         QTest::mouseClick(d->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -172,7 +172,7 @@ TEST_F(SerialSettingsDialogTest, WidgetSeamsInstallTheDialogAsTheLinksOwn) {
     EXPECT_EQ(link.Baud(), 11);
 
     QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<SerialSettingsDialog*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<SerialLinkDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         QTest::mouseClick(d->Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });

@@ -1,4 +1,4 @@
-#include "core/SerialSettingsRules.h"
+#include "core/LinkRoutingRules.h"
 #include "core/WallLinkStatus.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace {
 
 using core::LinkFlags;
-using core::SerialSettingsRules;
+using core::LinkRoutingRules;
 
 // Boxes 2..6 as "xx.x." (x checked), flags in row order as "10000", and the
 // links given port 0 in order.
@@ -20,7 +20,7 @@ struct Outcome {
     std::vector<int> closed;
 };
 
-Outcome Describe(const SerialSettingsRules& r, const LinkFlags& f, const std::vector<int>& closed) {
+Outcome Describe(const LinkRoutingRules& r, const LinkFlags& f, const std::vector<int>& closed) {
     Outcome o;
     for (int row = 2; row <= 6; ++row) o.boxes += r.Checked(row) ? 'x' : '.';
     for (int row = 1; row <= 6; ++row) o.buttons += r.ButtonEnabled(row) ? 'e' : '-';
@@ -41,7 +41,7 @@ LinkFlags FlagsFrom(const std::string& s) {
     return f;
 }
 
-TEST(SerialSettingsRules, RulesNestThroughTheBoxesTheyChange) {
+TEST(LinkRoutingRules, RulesNestThroughTheBoxesTheyChange) {
     struct Step {
         int row;
         bool checked;
@@ -70,7 +70,7 @@ TEST(SerialSettingsRules, RulesNestThroughTheBoxesTheyChange) {
     for (const Case& c : cases) {
         LinkFlags flags;
         std::vector<int> closed;
-        SerialSettingsRules rules(flags, [&closed](int link) { closed.push_back(link); });
+        LinkRoutingRules rules(flags, [&closed](int link) { closed.push_back(link); });
         rules.Show(FlagsFrom(c.stored));
         closed.clear();
         for (const Step& s : c.steps) rules.SetChecked(s.row, s.checked);
@@ -82,7 +82,7 @@ TEST(SerialSettingsRules, RulesNestThroughTheBoxesTheyChange) {
     }
 }
 
-TEST(SerialSettingsRules, ShowRunsRulesOnlyWhereAFlagDiffersFromItsBox) {
+TEST(LinkRoutingRules, ShowRunsRulesOnlyWhereAFlagDiffersFromItsBox) {
     struct Case {
         const char* what;
         const char* first;    // stored flags at the first show
@@ -102,7 +102,7 @@ TEST(SerialSettingsRules, ShowRunsRulesOnlyWhereAFlagDiffersFromItsBox) {
     for (const Case& c : cases) {
         LinkFlags flags;
         std::vector<int> closed;
-        SerialSettingsRules rules(flags, [&closed](int link) { closed.push_back(link); });
+        LinkRoutingRules rules(flags, [&closed](int link) { closed.push_back(link); });
         rules.Show(FlagsFrom(c.first));
         const Outcome first = Describe(rules, flags, closed);
         EXPECT_EQ(first.boxes, c.afterFirst.boxes) << c.what;
@@ -119,9 +119,9 @@ TEST(SerialSettingsRules, ShowRunsRulesOnlyWhereAFlagDiffersFromItsBox) {
     }
 }
 
-TEST(SerialSettingsRules, RowsAndTheirLinks) {
+TEST(LinkRoutingRules, RowsAndTheirLinks) {
     const int links[7] = {1, 1, 2, 2, 3, 4, 5};
-    for (int row = 1; row <= 6; ++row) EXPECT_EQ(SerialSettingsRules::LinkOfRow(row), links[row]) << row;
+    for (int row = 1; row <= 6; ++row) EXPECT_EQ(LinkRoutingRules::LinkOfRow(row), links[row]) << row;
 }
 
 TEST(WallLinkStatus, TextsInBothLanguages) {

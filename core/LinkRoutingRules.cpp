@@ -1,4 +1,4 @@
-#include "core/SerialSettingsRules.h"
+#include "core/LinkRoutingRules.h"
 
 namespace core {
 
@@ -8,17 +8,17 @@ constexpr int kMatrixRow = 2;
 
 }  // namespace
 
-SerialSettingsRules::SerialSettingsRules(LinkFlags& flags, std::function<void(int link)> setPortZero)
+LinkRoutingRules::LinkRoutingRules(LinkFlags& flags, std::function<void(int link)> setPortZero)
     : flags_(flags), setPortZero_(std::move(setPortZero)) {
     button_[1] = true;
 }
 
-int SerialSettingsRules::LinkOfRow(int row) {
+int LinkRoutingRules::LinkOfRow(int row) {
     static constexpr int kLinks[kRows + 1] = {1, 1, 2, 2, 3, 4, 5};
     return row >= 0 && row <= kRows ? kLinks[row] : 1;
 }
 
-int LinkFlags::*SerialSettingsRules::FlagOfRow(int row) {
+int LinkFlags::*LinkRoutingRules::FlagOfRow(int row) {
     switch (row) {
         case 2: return &LinkFlags::MatrixUseComOnly;
         case 3: return &LinkFlags::AVMatrixUseComOnly;
@@ -29,11 +29,11 @@ int LinkFlags::*SerialSettingsRules::FlagOfRow(int row) {
     }
 }
 
-bool SerialSettingsRules::Checked(int row) const { return ValidBoxRow(row) && checked_[row]; }
+bool LinkRoutingRules::Checked(int row) const { return ValidBoxRow(row) && checked_[row]; }
 
-bool SerialSettingsRules::ButtonEnabled(int row) const { return row >= 1 && row <= kRows && button_[row]; }
+bool LinkRoutingRules::ButtonEnabled(int row) const { return row >= 1 && row <= kRows && button_[row]; }
 
-void SerialSettingsRules::SetChecked(int row, bool checked) {
+void LinkRoutingRules::SetChecked(int row, bool checked) {
     if (!ValidBoxRow(row) || checked_[row] == checked) return;
     checked_[row] = checked;
     if (checked)
@@ -42,7 +42,7 @@ void SerialSettingsRules::SetChecked(int row, bool checked) {
         RowUnchecked(row);
 }
 
-void SerialSettingsRules::RowChecked(int row) {
+void LinkRoutingRules::RowChecked(int row) {
     if (row == kMatrixRow) {
         for (int r = 3; r <= kRows; ++r) SetChecked(r, false);
         button_[kMatrixRow] = true;
@@ -61,13 +61,13 @@ void SerialSettingsRules::RowChecked(int row) {
         if (other != row && flags_.*FlagOfRow(other) == 0) setPortZero_(LinkOfRow(other));
 }
 
-void SerialSettingsRules::RowUnchecked(int row) {
+void LinkRoutingRules::RowUnchecked(int row) {
     button_[row] = false;
     flags_.*FlagOfRow(row) = 0;
     setPortZero_(LinkOfRow(row));
 }
 
-void SerialSettingsRules::Show(const LinkFlags& stored) {
+void LinkRoutingRules::Show(const LinkFlags& stored) {
     flags_ = stored;
     for (int row = kFirstBoxRow; row <= kRows; ++row) {
         SetChecked(row, flags_.*FlagOfRow(row) != 0);

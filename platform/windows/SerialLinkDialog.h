@@ -1,5 +1,5 @@
 #pragma once
-// The serial link's own settings dialog: COM number and the device behind it,
+// The serial link's own dialog (its SettingsDialog): COM number and the device behind it,
 // baud rate, parity, data bits, stop bits and flow control, in the link's
 // language. OK sets the link's settings and stores the device for that COM
 // number through the link's port map.
@@ -16,10 +16,10 @@ namespace platform {
 
 class SerialLink;
 
-class SerialSettingsDialog : public QDialog {
+class SerialLinkDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SerialSettingsDialog(SerialLink& link, QWidget* parent = nullptr);
+    explicit SerialLinkDialog(SerialLink& link, QWidget* parent = nullptr);
 
     // Serial devices present under devRoot: serial/by-id/* first, then ttyUSB*,
     // ttyACM* and ttyS* (a ttyS without a UART, by sysRoot's "type" 0, left out).

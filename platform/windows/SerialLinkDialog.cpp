@@ -1,4 +1,4 @@
-#include "platform/windows/SerialSettingsDialog.h"
+#include "platform/windows/SerialLinkDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,7 +94,7 @@ int IndexOr(int value, int first, int count, int fallback) {
 
 }  // namespace
 
-QStringList SerialSettingsDialog::DevicesPresent(const QString& devRoot, const QString& sysRoot) {
+QStringList SerialLinkDialog::DevicesPresent(const QString& devRoot, const QString& sysRoot) {
     QStringList out;
     QDir byId(devRoot + "/serial/by-id");
     for (const QString& name : Sorted(byId.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)))
@@ -109,7 +109,7 @@ QStringList SerialSettingsDialog::DevicesPresent(const QString& devRoot, const Q
     return out;
 }
 
-SerialSettingsDialog::SerialSettingsDialog(SerialLink& link, QWidget* parent)
+SerialLinkDialog::SerialLinkDialog(SerialLink& link, QWidget* parent)
     : QDialog(parent), link_(link), present_(DevicesPresent()) {
     const DialogTexts& t = TextsOf(link.Language());
     setWindowTitle(T(t.title));
@@ -153,8 +153,8 @@ SerialSettingsDialog::SerialSettingsDialog(SerialLink& link, QWidget* parent)
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->button(QDialogButtonBox::Ok)->setText(T(t.ok));
     Buttons->button(QDialogButtonBox::Cancel)->setText(T(t.cancel));
-    connect(Buttons, &QDialogButtonBox::accepted, this, &SerialSettingsDialog::accept);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &SerialSettingsDialog::reject);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &SerialLinkDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &SerialLinkDialog::reject);
 
     auto* form = new QFormLayout;
     form->addRow(T(t.port), PortNoEdit);
@@ -180,12 +180,12 @@ SerialSettingsDialog::SerialSettingsDialog(SerialLink& link, QWidget* parent)
     StopBitsBox->setCurrentIndex(IndexOr(link.StopBits(), 0, 3, 0));
     FlowControlBox->setCurrentIndex(IndexOr(link.FlowControl(), 0, 5, 0));
 
-    connect(PortNoEdit, &QSpinBox::valueChanged, this, &SerialSettingsDialog::ShowDeviceOf);
+    connect(PortNoEdit, &QSpinBox::valueChanged, this, &SerialLinkDialog::ShowDeviceOf);
 }
 
-void SerialSettingsDialog::ShowDeviceOf(int portNo) { SelectDevice(link_.PortMap().DevicePath(portNo)); }
+void SerialLinkDialog::ShowDeviceOf(int portNo) { SelectDevice(link_.PortMap().DevicePath(portNo)); }
 
-void SerialSettingsDialog::SelectDevice(const QString& path) {
+void SerialLinkDialog::SelectDevice(const QString& path) {
     QSignalBlocker block(DeviceBox);
     int index = DeviceBox->findText(path);
     if (index < 0 && !path.isEmpty()) {
@@ -195,9 +195,9 @@ void SerialSettingsDialog::SelectDevice(const QString& path) {
     DeviceBox->setCurrentIndex(index);
 }
 
-QString SerialSettingsDialog::ChosenDevice() const { return DeviceBox->currentText().trimmed(); }
+QString SerialLinkDialog::ChosenDevice() const { return DeviceBox->currentText().trimmed(); }
 
-void SerialSettingsDialog::accept() {
+void SerialLinkDialog::accept() {
     int portNo = PortNoEdit->value();
     QString device = ChosenDevice();
     SerialPortMap& map = link_.PortMap();
@@ -214,10 +214,10 @@ void SerialSettingsDialog::accept() {
     QDialog::accept();
 }
 
-bool SerialSettingsDialog::Run(SerialLink& link, QObject* owner) {
+bool SerialLinkDialog::Run(SerialLink& link, QObject* owner) {
     QWidget* parent = qobject_cast<QWidget*>(owner);
     if (!parent) parent = QApplication::activeWindow();
-    SerialSettingsDialog dialog(link, parent);
+    SerialLinkDialog dialog(link, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,4 +1,6 @@
-// Main window: source switches of the grid's selection.
+// Main window: the request of a source switch of the grid's selection (the
+// input-control window and the sub-window panel send it), the input-control
+// window's input lists, and the grid popup item that opens that window.
 
 #include "windows/main/TForm1.h"
 

@@ -70,7 +70,7 @@ std::string Flags() {
     return s;
 }
 
-TEST(SerialSettingsWindow, RulesOnTheLinks) {
+TEST(PortSettingsWindow, RulesOnTheLinks) {
     struct Case {
         const char* what;
         const char* stored;   // flags in "Setting.ini": shared, AV, VGA, DVI, YUV
@@ -108,7 +108,7 @@ TEST(SerialSettingsWindow, RulesOnTheLinks) {
     }
 }
 
-TEST(SerialSettingsWindow, CancelKeepsClickedFlagsUntilTheNextShow) {
+TEST(PortSettingsWindow, CancelKeepsClickedFlagsUntilTheNextShow) {
     FiveLinks links;
     ProgramRun run(links.folder);
     Form1->N7Click();
@@ -125,7 +125,7 @@ TEST(SerialSettingsWindow, CancelKeepsClickedFlagsUntilTheNextShow) {
     EXPECT_EQ(Ports(), "10000");
 }
 
-TEST(SerialSettingsWindow, SaveWritesPortsThenFlagsReopensAndShowsTheStatus) {
+TEST(PortSettingsWindow, SaveWritesPortsThenFlagsReopensAndShowsTheStatus) {
     struct Case {
         int language;
         const char *t0, *t1, *t2;
@@ -166,7 +166,7 @@ TEST(SerialSettingsWindow, SaveWritesPortsThenFlagsReopensAndShowsTheStatus) {
     }
 }
 
-TEST(SerialSettingsWindow, SaveWithAWallLinkThatFailsShowsItsErrorThenItsDialog) {
+TEST(PortSettingsWindow, SaveWithAWallLinkThatFailsShowsItsErrorThenItsDialog) {
     TestFolder folder;
     folder.PointComAt(1, folder.FilePath("missing-device"));
     folder.SetKey("SETTING", "Language", "1");
@@ -183,7 +183,7 @@ TEST(SerialSettingsWindow, SaveWithAWallLinkThatFailsShowsItsErrorThenItsDialog)
     EXPECT_EQ(Form1->StatusText(2), "Com Satus: failure");
 }
 
-TEST(SerialSettingsWindow, RowDialogWritesTheNineKeysOfItsLinkOnlyOnOk) {
+TEST(PortSettingsWindow, RowDialogWritesTheNineKeysOfItsLinkOnlyOnOk) {
     FiveLinks links;
     ProgramRun run(links.folder);
     Form1->N7Click();

@@ -1,4 +1,5 @@
-// The main window's side of the settings windows and the parameter files.
+// The main window's parameter files (the system page's group "Config"), and
+// SetBoard's step for the system settings window's read-back box.
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>

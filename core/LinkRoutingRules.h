@@ -1,6 +1,7 @@
 #pragma once
-// The serial settings window's routing boxes and their rules, kept apart
-// from the widgets. Row 1 is the wall link (no box); rows 2..6 stand for the
+// Which matrix signal types get a serial link of their own: the routing
+// boxes of the Port Settings window (windows/serial/TForm27) and their rules,
+// kept apart from the widgets. Row 1 is the wall link (no box); rows 2..6 stand for the
 // flags MatrixUseComOnly and the AV, VGA, DVI and YUV flags.
 //
 // A box whose state changes runs its rule, also when the change is made by
@@ -14,13 +15,13 @@
 
 namespace core {
 
-class SerialSettingsRules {
+class LinkRoutingRules {
 public:
     static constexpr int kFirstBoxRow = 2;
     static constexpr int kRows = 6;
 
     // setPortZero(n) gives link n port 0 (which closes it).
-    SerialSettingsRules(LinkFlags& flags, std::function<void(int link)> setPortZero);
+    LinkRoutingRules(LinkFlags& flags, std::function<void(int link)> setPortZero);
 
     // The link whose settings dialog the row's button shows: 1, 2, 2, 3, 4, 5.
     static int LinkOfRow(int row);
