@@ -1,6 +1,6 @@
 #pragma once
-// The display login and logout of the AV protocol 88 (Panasonic) displays,
-// on the AV link:
+// The display login and logout of the displays whose AV protocol brings them
+// (ProtocolRow::displayLogin), on the AV link:
 //
 //   login   STX "CMD:" a1 .. a12 ETX      (18 bytes; a: the login argument)
 //   logout  STX "CMD:H" n1 n2 "LG" ETX    (11 bytes; n: the screen number in
@@ -18,7 +18,6 @@
 
 namespace camera {
 
-constexpr int kDisplayProtocol = 88;
 constexpr int kDisplayLogoutPauseMs = 60;
 constexpr int kDisplayLoginArgumentLength = 12;
 

@@ -1,5 +1,6 @@
 #include "camera/PtzCommands.h"
 
+#include "matrix/ProtocolCatalogue.h"
 #include "matrix/protocols/F4SumFrame.h"
 #include "matrix/protocols/FrameBytes.h"
 #include "matrix/protocols/TextFields.h"
@@ -9,6 +10,15 @@ namespace camera {
 namespace {
 
 using matrix::FitsByte;
+using matrix::PtzKeyboard;
+
+// The keyboard of an AV protocol; none for a code outside the list.
+PtzKeyboard KeyboardOf(int protocol) {
+    const matrix::ProtocolRow* row = matrix::FindProtocol(core::MatrixAV, protocol);
+    return row ? row->ptz : PtzKeyboard::None;
+}
+
+bool TextKeys(int protocol) { return KeyboardOf(protocol) == PtzKeyboard::Text; }
 
 constexpr int kControlStart = 0xF2;
 constexpr int kPanTiltRelease = 0x07;
@@ -18,7 +28,7 @@ constexpr int kInfinovaSpeeds = 7;
 
 struct KeyRow {
     int pressCode;
-    char letter;  // INFINOVA text
+    char letter;  // text keyboard
 };
 // In PtzKey order.
 constexpr KeyRow kKeys[kPtzKeyCount] = {
@@ -46,12 +56,12 @@ std::optional<PtzCommand> Text(const std::optional<QByteArray>& text) {
     return PtzCommand{*text, true};
 }
 
-// INFINOVA: a number, then the letters of the command.
+// Text keyboard: a number, then the letters of the command.
 std::optional<QByteArray> NumberText(int n, const char* letters) {
     return matrix::FieldText().Decimal(n).Add(letters).Result();
 }
 
-std::optional<QByteArray> InfinovaKeyText(PtzKey key, bool press, const EntryValue& entry) {
+std::optional<QByteArray> TextKey(PtzKey key, bool press, const EntryValue& entry) {
     const QByteArray tail = QByteArray(1, RowOf(key).letter) + "a";
     if (!press) return "0" + tail;
     if (!IsDirection(key)) return "1" + tail;
@@ -65,10 +75,11 @@ std::optional<QByteArray> InfinovaKeyText(PtzKey key, bool press, const EntryVal
 
 }  // namespace
 
-bool HasPtzCommands(int protocol) { return protocol == kPtzInfinova || HasControlFrames(protocol); }
+bool HasPtzCommands(int protocol) { return KeyboardOf(protocol) != PtzKeyboard::None; }
 
 bool HasControlFrames(int protocol) {
-    return protocol == kPtzMainvan || protocol == kPtzPVideo || protocol == kPtzMainvan7;
+    const PtzKeyboard keyboard = KeyboardOf(protocol);
+    return keyboard == PtzKeyboard::Frames || keyboard == PtzKeyboard::FramesXor;
 }
 
 bool IsDirection(PtzKey key) {
@@ -84,7 +95,7 @@ std::optional<QByteArray> PtzControlFrame(int protocol, int site, int code, int 
     if (!HasControlFrames(protocol) || !FitsByte(site) || !FitsByte(code) || !FitsByte(speed)) return std::nullopt;
     QByteArray frame = matrix::Bytes({kControlStart, site, code, 0, speed, 0});
     const int sum = matrix::SumOf(frame, 1, 5);
-    if (protocol == kPtzMainvan7) {
+    if (KeyboardOf(protocol) == PtzKeyboard::FramesXor) {
         matrix::AppendByte(frame, sum ^ kXorMainvan7);
         matrix::AppendByte(frame, 0);
     } else {
@@ -97,27 +108,27 @@ std::optional<QByteArray> PtzCameraFrame(int protocol, int camera, int monitor) 
     // The MAINVAN switch frame with camera as input, monitor as output and
     // address 0; a camera above 255 would set the high-input flag.
     if (!HasControlFrames(protocol) || !FitsByte(camera) || !FitsByte(monitor)) return std::nullopt;
-    if (protocol == kPtzMainvan7) return matrix::MainvanFrame(matrix::F4Shape::LowOnly8, true, camera, monitor, 0);
+    if (KeyboardOf(protocol) == PtzKeyboard::FramesXor) return matrix::MainvanFrame(matrix::F4Shape::LowOnly8, true, camera, monitor, 0);
     return matrix::MainvanFrame(matrix::F4Shape::NoAddress7, false, camera, monitor, 0);
 }
 
 bool ReadsEntry(int protocol, PtzKey key, bool press) {
-    return protocol == kPtzInfinova && press && IsDirection(key);
+    return TextKeys(protocol) && press && IsDirection(key);
 }
 
 std::optional<PtzCommand> PtzKeyCommand(int protocol, PtzKey key, bool press, const PtzKeyInputs& in) {
-    if (protocol == kPtzInfinova) return Text(InfinovaKeyText(key, press, in.entry));
+    if (TextKeys(protocol)) return Text(TextKey(key, press, in.entry));
     const int speed = press && IsDirection(key) ? in.speed : 0;
     return Binary(PtzControlFrame(protocol, in.site, PtzCommandCode(key, press), speed));
 }
 
 std::optional<PtzCommand> PtzMonitorCommand(int protocol, int monitor) {
-    if (protocol != kPtzInfinova) return std::nullopt;
+    if (!TextKeys(protocol)) return std::nullopt;
     return Text(NumberText(monitor, "Ma"));
 }
 
 std::optional<PtzCommand> PtzCameraCommand(int protocol, int camera, int monitor) {
-    if (protocol == kPtzInfinova) return Text(NumberText(camera, "#a"));
+    if (TextKeys(protocol)) return Text(NumberText(camera, "#a"));
     return Binary(PtzCameraFrame(protocol, camera, monitor));
 }
 

@@ -21,7 +21,7 @@ EntryValue ReadEntry(const QString& text);
 int KeyValue(int number);
 
 // The speed as "SD" stores it: 63 at most while the AV target is chosen and
-// the AV protocol is 5, 92 or 113; else unchanged.
+// the AV protocol's camera commands are frames; else unchanged.
 int CappedSpeed(int value, bool avTarget, int protocol);
 
 }  // namespace camera

@@ -157,11 +157,4 @@ void LoadScreenSources(const platform::IniFile& ini, AppState& s) {
     }
 }
 
-bool CameraMenusVisible(const AppState& s) {
-    const int av = s.Matrix[MatrixAV].Company;
-    return av == 5 || av == 16 || av == 28 || av == 113 || s.Matrix[MatrixVGA].Company == 52;
-}
-
-bool DisplayLoginVisible(const AppState& s) { return s.Matrix[MatrixAV].Company == 88; }
-
 }  // namespace core

@@ -28,11 +28,6 @@ QString OutputMapKey(int type, int entry);
 // stored number that is no source counts as none.
 void LoadScreenSources(const platform::IniFile& ini, AppState& state);
 
-// Camera control and polling menu items: AV protocol 5, 16, 28 or 113, or VGA protocol 52.
-bool CameraMenusVisible(const AppState& state);
-// Display login and logout popup items: AV protocol 88.
-bool DisplayLoginVisible(const AppState& state);
-
 // Bounds applied to loaded values.
 int ClampWallSize(int n);
 int ClampDelay(int ms);

@@ -28,17 +28,10 @@ const std::vector<int>& DelayValues(MatrixSignalType type) {
     return type == MatrixAV || type == MatrixVGA ? kAvVga : kDviYuv;
 }
 
-// Protocols that show the input count only.
-bool InputsOnly(MatrixSignalType type, int company) {
-    static const std::vector<int> kAv = {6,  7,  8,  9,  12, 16, 17, 18, 20, 24, 26,  28,  30,  31,  34,  35,  38,
-                                         39, 41, 43, 47, 51, 52, 53, 56, 58, 60, 62,  64,  66,  68,  69,  73,  76,
-                                         81, 85, 87, 88, 89, 98, 99, 100, 102, 105, 106, 107, 108, 115, 117, 118};
-    static const std::vector<int> kVga = {4,  5,  10, 14, 19, 22, 26, 29, 34, 38, 40, 46, 50,
-                                          52, 63, 67, 74, 82, 83, 84, 87, 90, 92, 99, 101, 103};
-    static const std::vector<int> kDvi = {3,  5,  7,  8,  11, 12, 15, 16, 17, 19, 20, 27, 29,
-                                          32, 35, 37, 40, 41, 46, 47, 49, 51, 52, 54, 55};
-    const std::vector<int>* group = type == MatrixAV ? &kAv : type == MatrixVGA ? &kVga : type == MatrixDVI ? &kDvi : nullptr;
-    return group && std::binary_search(group->begin(), group->end(), company);
+// The catalogue's page rule of a protocol; a code outside the list gets the general one.
+SettingsControls ControlsOf(MatrixSignalType type, int company) {
+    const ProtocolRow* row = FindProtocol(type, company);
+    return row ? row->pages : SettingsControls::AddressAndInputs;
 }
 
 QStringList Numbers(int from, int to) {
@@ -72,8 +65,8 @@ std::optional<int> SizeModelInputs(MatrixSignalType type, int model) {
 }
 
 bool UsesLetterAddresses(MatrixSignalType type, int company) {
-    return (type == MatrixAV && company == 94) || (type == MatrixVGA && company == 77) ||
-           (type == MatrixDVI && company == 30);
+    const ProtocolRow* row = FindProtocol(type, company);
+    return row && row->letterAddresses;
 }
 
 QStringList AddressList(bool letters) {
@@ -113,26 +106,21 @@ int InitialDelayEntry(MatrixSignalType type, int ms) {
 
 PageVisibility PageControlVisibility(MatrixSignalType type, int company, RuleMoment moment) {
     constexpr Visibility S = Visibility::Shown, H = Visibility::Hidden, U = Visibility::Unchanged;
-    switch (type) {
-    case MatrixAV:
-        if (company == 0 || company == 3) return {H, H, H};
-        if (company == 11) return {S, H, H};
-        if (InputsOnly(type, company)) return {H, H, S};
-        if (company == 2 && moment == RuleMoment::ShowTime) return {U, U, U};
-        return {H, S, S};
-    case MatrixVGA:
-        if (company == 0) return {H, H, H};
-        if (company == 9) return {S, H, H};
-        if (InputsOnly(type, company)) return {H, H, S};
-        return {moment == RuleMoment::ShowTime ? H : S, S, S};
-    case MatrixDVI:
-        if (company == 0) return {U, H, H};
-        if (InputsOnly(type, company)) return {U, H, S};
-        return {U, S, S};
-    case MatrixYUV:
-        return company == 0 ? PageVisibility{U, H, H} : PageVisibility{U, S, S};
+    if (type < MatrixAV || type > MatrixYUV) return {};
+    const bool sizeModel = type == MatrixAV || type == MatrixVGA;  // DVI and YPbPr have none
+    const Visibility model = sizeModel ? H : U;
+    switch (ControlsOf(type, company)) {
+    case SettingsControls::Nothing: return {model, H, H};
+    case SettingsControls::SizeModel: return {sizeModel ? S : U, H, H};
+    case SettingsControls::InputCount: return {model, H, S};
+    case SettingsControls::AsShownUntilChange:
+        if (moment == RuleMoment::ShowTime) return {U, U, U};
+        break;
+    case SettingsControls::AddressAndInputs: break;
     }
-    return {};
+    // VGA shows its size model after a change of protocol.
+    if (type == MatrixVGA && moment == RuleMoment::Change) return {S, S, S};
+    return {model, S, S};
 }
 
 core::MatrixConfig ConfirmedConfig(MatrixSignalType type, const core::MatrixConfig& stored, const PageChoice& choice) {
@@ -143,11 +131,11 @@ core::MatrixConfig ConfirmedConfig(MatrixSignalType type, const core::MatrixConf
     take(choice.company, c.Company);
     if (type == MatrixAV || type == MatrixVGA) take(choice.model, c.Type);
     take(choice.address, c.ID);
-    const bool triolion = (type == MatrixAV && c.Company == 11) || (type == MatrixVGA && c.Company == 9);
-    if (triolion) {
+    const ProtocolRow* row = FindProtocol(type, c.Company);
+    if (row && row->pages == SettingsControls::SizeModel) {
         if (const auto inputs = SizeModelInputs(type, c.Type)) c.InputMax = *inputs;
-    } else if (type == MatrixAV && c.Company == 3) {
-        c.InputMax = 8;
+    } else if (row && row->fixedInputs > 0) {
+        c.InputMax = row->fixedInputs;
     } else if (choice.inputCount >= 0) {
         c.InputMax = choice.inputCount + 1;
     }

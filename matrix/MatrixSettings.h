@@ -27,8 +27,8 @@ QStringList SizeModelList(core::MatrixSignalType type);
 // for an index outside the type's list.
 std::optional<int> SizeModelInputs(core::MatrixSignalType type, int model);
 
-// The protocol whose address list reads "*", "A".."Z" for entries 0..26:
-// AV 94, VGA 77, DVI 30 (YPbPr has none).
+// Whether the protocol's address list reads "*", "A".."Z" for entries 0..26
+// (the catalogue row says).
 bool UsesLetterAddresses(core::MatrixSignalType type, int company);
 // Address entries 0..255: "0".."255", or with letters "*", "A".."Z", "27".."255".
 QStringList AddressList(bool letters);
@@ -48,7 +48,7 @@ int DelayEntryOf(core::MatrixSignalType type, int ms);
 int InitialDelayEntry(core::MatrixSignalType type, int ms);
 
 // What a protocol does to a page's size-model, address and input-count
-// controls (each with its label).
+// controls (each with its label), by its catalogue row's page rule.
 enum class Visibility { Shown, Hidden, Unchanged };
 enum class RuleMoment { ShowTime, Change };
 struct PageVisibility {
@@ -69,9 +69,10 @@ struct PageChoice {
 };
 
 // The configuration a page's confirm stores. A list that selects nothing
-// keeps the stored value. The input count: AV TRIOLION (11) and VGA TRIOLION
-// (9) take the size model's inputs (a model outside the list keeps the
-// stored count), AV AB8TO4 (3) always 8, any other protocol the chosen count.
+// keeps the stored value. The input count: a protocol whose page shows the
+// size model only takes the model's inputs (a model outside the list keeps
+// the stored count), one with a fixed input count that count, any other
+// protocol the chosen count.
 core::MatrixConfig ConfirmedConfig(core::MatrixSignalType type, const core::MatrixConfig& stored,
                                    const PageChoice& choice);
 

@@ -2,397 +2,409 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace matrix {
 
 namespace {
 
-struct ListEntry {
-    const char* name;
-    Family family;
+// One entry of a list: its text and family, and where the protocol leaves the
+// defaults of a ProtocolRow: the link rules of its type, no model-9 rule, the
+// input recorded as given, no prefix frame, address and input count shown, no
+// recall re-send, no preset commands, no camera keyboard or menus.
+struct Entry {
+    ProtocolRow row;
+    bool ownLink = false;        // else the link rule of the type
+    bool ownPresetLink = false;  // else the link rule of the type
+
+    constexpr Entry(const char* name, Family family) {
+        row.name = name;
+        row.family = family;
+    }
+    constexpr Entry& Link(int common, int own) {
+        row.link = LinkRule{common, own};
+        ownLink = true;
+        return *this;
+    }
+    constexpr Entry& Model9(Model9Rule rule) {
+        row.model9 = rule;
+        return *this;
+    }
+    constexpr Entry& InputMap(InputMapRule rule) {
+        row.inputMap = rule;
+        return *this;
+    }
+    constexpr Entry& PrefixFrame() {
+        row.prefixFrame = true;
+        return *this;
+    }
+    constexpr Entry& Pages(SettingsControls controls) {
+        row.pages = controls;
+        return *this;
+    }
+    constexpr Entry& LetterAddresses() {
+        row.letterAddresses = true;
+        return *this;
+    }
+    constexpr Entry& FixedInputs(int count) {
+        row.fixedInputs = count;
+        return *this;
+    }
+    constexpr Entry& Resend(RecallWalk walk, RecallCommand command = RecallCommand::Live) {
+        row.resend.walk = walk;
+        row.resend.command = command;
+        return *this;
+    }
+    constexpr Entry& ResendLink(int common, int own) {
+        row.resend.link = LinkRule{common, own};
+        return *this;
+    }
+    constexpr Entry& Preset(PresetCommand command) {
+        row.preset = command;
+        return *this;
+    }
+    constexpr Entry& PresetLink(int common, int own) {
+        row.presetLink = LinkRule{common, own};
+        ownPresetLink = true;
+        return *this;
+    }
+    constexpr Entry& Ptz(PtzKeyboard keyboard) {
+        row.ptz = keyboard;
+        return *this;
+    }
+    constexpr Entry& CameraMenus() {
+        row.cameraMenus = true;
+        return *this;
+    }
+    constexpr Entry& DisplayLogin() {
+        row.displayLogin = true;
+        return *this;
+    }
 };
+
+using E = Entry;
+using C = RecallCommand;
+using M9 = Model9Rule;
+using Map = InputMapRule;
+using P = PresetCommand;
+using Ptz = PtzKeyboard;
+using S = SettingsControls;
+using W = RecallWalk;
+using enum Family;
 
 // The four protocol lists, index = code.
-const ListEntry kAvList[] = {
-    {"NotUsed", Family::NoSwitch},  // 0
-    {"Sarvel", Family::C5BatchFrame},  // 1
-    {"Wembra", Family::LenBatchFrame},  // 2
-    {"AB8TO4", Family::BinaryPlainFrame},  // 3
-    {"ZC001", Family::FfAaFrame},  // 4
-    {"MAINVAN", Family::F4SumFrame},  // 5
-    {"LANMA", Family::BinarySumFrame},  // 6
-    {"XJ", Family::BinarySumFrame},  // 7
-    {"ADT", Family::F8SumFrame},  // 8
-    {"CREATEK", Family::AsciiLetterCommand},  // 9
-    {"CREATEK2", Family::FfAaFrame},  // 10
-    {"TRIOLION", Family::BinarySumFrame},  // 11
-    {"YM001", Family::F8SumFrame},  // 12
-    {"AC", Family::AsciiAddrColonCommand},  // 13
-    {"SL001", Family::AsciiAddrLetterCommand},  // 14
-    {"LW001", Family::FfAaFrame},  // 15
-    {"INFINOVA", Family::SplitSwitchCommand},  // 16
-    {"ZHIMIN", Family::F2XorFrame},  // 17
-    {"Quintar", Family::AsciiHexCommand},  // 18
-    {"SHATIAN", Family::BinarySumFrame},  // 19
-    {"LANMA2", Family::BinarySumFrame},  // 20
-    {"MINGKONG", Family::Bb04Frame},  // 21
-    {"SISO", Family::F2XorFrame},  // 22
-    {"SL002", Family::AsciiAddrLetterCommand},  // 23
-    {"VINET", Family::BinarySumFrame},  // 24
-    {"Norvik", Family::LenBatchFrame},  // 25
-    {"LIGUO16X16", Family::BinaryPlainFrame},  // 26
-    {"TC8800", Family::BinaryPlainFrame},  // 27
-    {"EXTRON", Family::AsciiTieCommand},  // 28
-    {"KICON", Family::AsciiCommaCommand},  // 29
-    {"LWAD", Family::F8SumFrame},  // 30
-    {"CREATEK3", Family::AsciiLetterCommand},  // 31
-    {"XIE", Family::AsciiOtherCommand},  // 32
-    {"ITRON", Family::AsciiAddrLetterCommand},  // 33
-    {"KEDI", Family::AsciiOtherCommand},  // 34
-    {"HOKUTO1", Family::F4SumFrame},  // 35
-    {"HOKUTO2", Family::F2XorFrame},  // 36
-    {"XU", Family::AsciiPvCommand},  // 37
-    {"SIERRA", Family::AsciiOtherCommand},  // 38
-    {"LANMA3", Family::BinarySumFrame},  // 39
-    {"MVIIBR", Family::Fixed96BaFrame},  // 40
-    {"LQAD", Family::AsciiOtherCommand},  // 41
-    {"ZD", Family::AsciiOtherCommand},  // 42
-    {"V1064", Family::BinarySumFrame},  // 43
-    {"PE5052NTK", Family::AsciiOtherCommand},  // 44
-    {"CKDZ", Family::FfAaFrame},  // 45
-    {"PGVAS2406", Family::BinaryPlainFrame},  // 46
-    {"CH001", Family::Ff07Frame},  // 47
-    {"SYYT", Family::BinaryXorFrame},  // 48
-    {"DB", Family::AsciiCommaCommand},  // 49
-    {"CREATEK4", Family::BinaryPlainFrame},  // 50
-    {"ADEMCO", Family::AsciiOtherCommand},  // 51
-    {"KEDI1", Family::AsciiHexCommand},  // 52
-    {"KEDI2", Family::AsciiHexCommand},  // 53
-    {"HVSM", Family::Bb04Frame},  // 54
-    {"Ostrel", Family::LenBatchFrame},  // 55
-    {"SITO", Family::BinarySumFrame},  // 56
-    {"DET", Family::AsciiOtherCommand},  // 57
-    {"EXTB", Family::AsciiTieCommand},  // 58
-    {"EXTA", Family::AsciiAddrColonCommand},  // 59
-    {"QB", Family::AsciiOtherCommand},  // 60
-    {"PROV", Family::Fixed96BaFrame},  // 61
-    {"SMTH2", Family::SplitSwitchCommand},  // 62
-    {"PE5052K", Family::AsciiOtherCommand},  // 63
-    {"SMTH1", Family::SplitSwitchCommand},  // 64
-    {"SMTH3", Family::BinarySumFrame},  // 65
-    {"TECH", Family::AsciiOtherCommand},  // 66
-    {"SWITCHER", Family::AsciiOtherCommand},  // 67
-    {"SFLAG", Family::E0FfFrame},  // 68
-    {"PE5051K", Family::AsciiOtherCommand},  // 69
-    {"HYK", Family::BinarySumFrame},  // 70
-    {"SMTH4", Family::AsciiFixedLetterCommand},  // 71
-    {"MAINVAN2", Family::F4SumFrame},  // 72
-    {"HXD1", Family::BinarySumFrame},  // 73
-    {"Mirel", Family::LenBatchFrame},  // 74
-    {"XZ001", Family::LenBatchFrame},  // 75
-    {"QJ", Family::BinarySumFrame},  // 76
-    {"MAINVAN3", Family::F4SumFrame},  // 77
-    {"MAINVAN4", Family::F4SumFrame},  // 78
-    {"MAINVAN5", Family::F4SumFrame},  // 79
-    {"AC002", Family::AsciiAddrColonCommand},  // 80
-    {"BV6416", Family::BinarySumFrame},  // 81
-    {"SMTH6", Family::BinarySumFrame},  // 82
-    {"REA", Family::F8SumFrame},  // 83
-    {"ACV", Family::F2XorFrame},  // 84
-    {"JKLi", Family::AsciiLetterCommand},  // 85
-    {"PEARMAIN", Family::BinaryXorFrame},  // 86
-    {"SMTH5", Family::BinaryPlainFrame},  // 87
-    {"Panasonic", Family::BinaryPlainFrame},  // 88
-    {"SMTH7", Family::BinarySumFrame},  // 89
-    {"AC003", Family::AsciiAddrColonCommand},  // 90
-    {"MAINVAN6", Family::F4SumFrame},  // 91
-    {"MAINVAN7", Family::F4SumFrame},  // 92
-    {"MAINVAN8", Family::F4SumFrame},  // 93
-    {"ITRON2", Family::AsciiAddrLetterCommand},  // 94
-    {"AC6800", Family::KeypadSequenceCommand},  // 95
-    {"RL-B", Family::LenBatchFrame},  // 96
-    {"AnDiWeiShi", Family::F4SumFrame},  // 97
-    {"LANMA4", Family::BinarySumFrame},  // 98
-    {"LANMA5", Family::BinarySumFrame},  // 99
-    {"CREATEK5", Family::AsciiLetterCommand},  // 100
-    {"XTA001", Family::AsciiPvCommand},  // 101
-    {"EKL414H", Family::FourByFourCommand},  // 102
-    {"MAINVAN9", Family::F4SumFrame},  // 103
-    {"MAINVAN10", Family::F4SumFrame},  // 104
-    {"FE", Family::BinaryPlainFrame},  // 105
-    {"SMTH8", Family::AsciiOtherCommand},  // 106
-    {"XTA002", Family::F8SumFrame},  // 107
-    {"HaoCheng", Family::BinarySumFrame},  // 108
-    {"LWAD2", Family::F8SumFrame},  // 109
-    {"XIAONIAO", Family::AsciiBracketCommand},  // 110
-    {"CUSTOM", Family::BinaryPlainFrame},  // 111
-    {"Mixed", Family::AsciiBracketCommand},  // 112
-    {"P-Video", Family::F4SumFrame},  // 113
-    {"CHANGE1", Family::AsciiCommaCommand},  // 114
-    {"CHANGE2", Family::AsciiLetterCommand},  // 115
-    {"CHANGE3", Family::AsciiBracketCommand},  // 116
-    {"RZET", Family::AsciiLetterCommand},  // 117
-    {"CREATEK6", Family::AsciiLetterCommand},  // 118
-    {"ANT", Family::AsciiAddrColonCommand},  // 119
+constexpr Entry kAvList[] = {
+    E("NotUsed", NoSwitch).Pages(S::Nothing),  // 0
+    E("Sarvel", C5BatchFrame).Preset(P::SarvelAv),  // 1
+    E("Wembra", LenBatchFrame).Model9(M9::SourceList).Pages(S::AsShownUntilChange).Preset(P::WembraAv),  // 2
+    E("AB8TO4", BinaryPlainFrame).Pages(S::Nothing).FixedInputs(8),  // 3
+    E("ZC001", FfAaFrame).Model9(M9::SourceList).Preset(P::Zc001),  // 4
+    E("MAINVAN", F4SumFrame).Model9(M9::SourceList).Resend(W::FourPerScreen, C::Repeated).Ptz(Ptz::Frames)
+        .CameraMenus(),  // 5
+    E("LANMA", BinarySumFrame).Pages(S::InputCount).Resend(W::Selection),  // 6
+    E("XJ", BinarySumFrame).Pages(S::InputCount).Resend(W::Selection),  // 7
+    E("ADT", F8SumFrame).Pages(S::InputCount).Resend(W::EveryCell, C::Once),  // 8
+    E("CREATEK", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Createk),  // 9
+    E("CREATEK2", FfAaFrame).Model9(M9::SourceList),  // 10
+    E("TRIOLION", BinarySumFrame).Model9(M9::SourceList).InputMap(Map::InputMinusOne).Pages(S::SizeModel)
+        .Resend(W::EveryCell, C::TriolionFrame),  // 11
+    E("YM001", F8SumFrame).Pages(S::InputCount),  // 12
+    E("AC", AsciiAddrColonCommand),  // 13
+    E("SL001", AsciiAddrLetterCommand).Preset(P::Sl001),  // 14
+    E("LW001", FfAaFrame).Model9(M9::SourceList).Preset(P::Lw001),  // 15
+    E("INFINOVA", SplitSwitchCommand).Pages(S::InputCount).Resend(W::FirstCellWins).Ptz(Ptz::Text).CameraMenus(),  // 16
+    E("ZHIMIN", F2XorFrame).Pages(S::InputCount),  // 17
+    E("Quintar", AsciiHexCommand).InputMap(Map::InputMod256).Pages(S::InputCount).Resend(W::FirstCellWins),  // 18
+    E("SHATIAN", BinarySumFrame).Resend(W::FirstCellWins),  // 19
+    E("LANMA2", BinarySumFrame).Model9(M9::SourceList).Pages(S::InputCount).Preset(P::Lanma2),  // 20
+    E("MINGKONG", Bb04Frame).Resend(W::FirstCellWins),  // 21
+    E("SISO", F2XorFrame).Model9(M9::SourceList).PrefixFrame().Resend(W::FirstCellWins, C::Once),  // 22
+    E("SL002", AsciiAddrLetterCommand).Resend(W::FirstCellWins),  // 23
+    E("VINET", BinarySumFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 24
+    E("Norvik", LenBatchFrame).Preset(P::WembraAv),  // 25
+    E("LIGUO16X16", BinaryPlainFrame).Pages(S::InputCount).Preset(P::Liguo16x16),  // 26
+    E("TC8800", BinaryPlainFrame).Resend(W::FirstCellWins),  // 27
+    E("EXTRON", AsciiTieCommand).Pages(S::InputCount).Resend(W::FirstCellWins).CameraMenus(),  // 28
+    E("KICON", AsciiCommaCommand).Preset(P::Kicon),  // 29
+    E("LWAD", F8SumFrame).Model9(M9::StoredSource).Pages(S::InputCount).Resend(W::EntriesPerScreen),  // 30
+    E("CREATEK3", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Createk3),  // 31
+    E("XIE", AsciiOtherCommand).Preset(P::Xie),  // 32
+    E("ITRON", AsciiAddrLetterCommand).Model9(M9::SourceList).Resend(W::InputControlChoice),  // 33
+    E("KEDI", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 34
+    E("HOKUTO1", F4SumFrame).Model9(M9::SourceList).Pages(S::InputCount).Resend(W::FourPerScreen, C::Repeated),  // 35
+    E("HOKUTO2", F2XorFrame).Model9(M9::SourceList).Resend(W::FirstCellWins, C::Once),  // 36
+    E("XU", AsciiPvCommand).Model9(M9::SourceList).Preset(P::XuPa),  // 37
+    E("SIERRA", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 38
+    E("LANMA3", BinarySumFrame).InputMap(Map::InputMinusOne).Pages(S::InputCount).Resend(W::FirstCellWins),  // 39
+    E("MVIIBR", Fixed96BaFrame).Resend(W::FirstCellWins),  // 40
+    E("LQAD", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 41
+    E("ZD", AsciiOtherCommand).Resend(W::FirstCellWins),  // 42
+    E("V1064", BinarySumFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 43
+    E("PE5052NTK", AsciiOtherCommand).Resend(W::FirstCellWins),  // 44
+    E("CKDZ", FfAaFrame).Model9(M9::SourceList).Preset(P::Lw001),  // 45
+    E("PGVAS2406", BinaryPlainFrame).Resend(W::FirstCellWins),  // 46
+    E("CH001", Ff07Frame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 47
+    E("SYYT", BinaryXorFrame).Resend(W::Selection),  // 48
+    E("DB", AsciiCommaCommand).Preset(P::Db),  // 49
+    E("CREATEK4", BinaryPlainFrame).Preset(P::Createk4),  // 50
+    E("ADEMCO", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 51
+    E("KEDI1", AsciiHexCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 52
+    E("KEDI2", AsciiHexCommand).Pages(S::InputCount).Resend(W::First16),  // 53
+    E("HVSM", Bb04Frame).Resend(W::FirstCellWins),  // 54
+    E("Ostrel", LenBatchFrame).Preset(P::WembraAv),  // 55
+    E("SITO", BinarySumFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 56
+    E("DET", AsciiOtherCommand).Resend(W::FirstCellWins),  // 57
+    E("EXTB", AsciiTieCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 58
+    E("EXTA", AsciiAddrColonCommand).Resend(W::FirstCellWins),  // 59
+    E("QB", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 60
+    E("PROV", Fixed96BaFrame).Preset(P::Prov),  // 61
+    E("SMTH2", SplitSwitchCommand).Model9(M9::SourceList).Pages(S::InputCount).Resend(W::InputControlChoice),  // 62
+    E("PE5052K", AsciiOtherCommand).Resend(W::FirstCellWins),  // 63
+    E("SMTH1", SplitSwitchCommand).Model9(M9::SourceList).Pages(S::InputCount),  // 64
+    E("SMTH3", BinarySumFrame),  // 65
+    E("TECH", AsciiOtherCommand).Pages(S::InputCount).Preset(P::Tech),  // 66
+    E("SWITCHER", AsciiOtherCommand).Preset(P::Switcher).PresetLink(2, 3),  // 67
+    E("SFLAG", E0FfFrame).Model9(M9::SourceList).Pages(S::InputCount).Resend(W::InputControlChoice),  // 68
+    E("PE5051K", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 69
+    E("HYK", BinarySumFrame).Resend(W::FirstCellWins),  // 70
+    E("SMTH4", AsciiFixedLetterCommand).Resend(W::FirstCellWins),  // 71
+    E("MAINVAN2", F4SumFrame).Model9(M9::SourceList),  // 72
+    E("HXD1", BinarySumFrame).Model9(M9::SourceList).Pages(S::InputCount).Resend(W::FirstCellWins),  // 73
+    E("Mirel", LenBatchFrame).Model9(M9::SourceList).Preset(P::WembraAv),  // 74
+    E("XZ001", LenBatchFrame).Model9(M9::SourceList).Preset(P::Xz001Av),  // 75
+    E("QJ", BinarySumFrame).Model9(M9::SourceList).Pages(S::InputCount).Resend(W::FirstCellWins),  // 76
+    E("MAINVAN3", F4SumFrame).Model9(M9::SourceList).Resend(W::InputControlChoice),  // 77
+    E("MAINVAN4", F4SumFrame).Model9(M9::SourceList).Resend(W::InputControlChoice),  // 78
+    E("MAINVAN5", F4SumFrame).Model9(M9::SourceList).Resend(W::InputControlChoice),  // 79
+    E("AC002", AsciiAddrColonCommand),  // 80
+    E("BV6416", BinarySumFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 81
+    E("SMTH6", BinarySumFrame).Resend(W::FirstCellWins),  // 82
+    E("REA", F8SumFrame).Resend(W::FirstCellWins),  // 83
+    E("ACV", F2XorFrame).Model9(M9::SourceList).PrefixFrame().Resend(W::FirstCellWins, C::Once),  // 84
+    E("JKLi", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Createk3),  // 85
+    E("PEARMAIN", BinaryXorFrame).Resend(W::FirstCellWins),  // 86
+    E("SMTH5", BinaryPlainFrame).Link(2, 1).Pages(S::InputCount).Resend(W::FirstCellWins),  // 87
+    E("Panasonic", BinaryPlainFrame).Pages(S::InputCount).Resend(W::FirstCellWins).DisplayLogin(),  // 88
+    E("SMTH7", BinarySumFrame).Model9(M9::StoredSource).Pages(S::InputCount).Resend(W::EntriesPerScreen),  // 89
+    E("AC003", AsciiAddrColonCommand).Resend(W::FirstCellWins),  // 90
+    E("MAINVAN6", F4SumFrame).Model9(M9::StoredSource).Resend(W::EntriesPerScreen),  // 91
+    E("MAINVAN7", F4SumFrame).Model9(M9::SourceList).Resend(W::FourPerScreen, C::Repeated).Ptz(Ptz::FramesXor),  // 92
+    E("MAINVAN8", F4SumFrame).Model9(M9::StoredSource).Resend(W::EntriesPerScreen),  // 93
+    E("ITRON2", AsciiAddrLetterCommand).Model9(M9::SourceList).LetterAddresses().Resend(W::InputControlChoice),  // 94
+    E("AC6800", KeypadSequenceCommand),  // 95
+    E("RL-B", LenBatchFrame).Model9(M9::SourceList).Preset(P::RlB),  // 96
+    E("AnDiWeiShi", F4SumFrame).Model9(M9::StoredSource).Resend(W::EntriesPerScreen),  // 97
+    E("LANMA4", BinarySumFrame).Pages(S::InputCount).Resend(W::Selection),  // 98
+    E("LANMA5", BinarySumFrame).Model9(M9::StoredSource).Pages(S::InputCount).Resend(W::EntriesPerScreen),  // 99
+    E("CREATEK5", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Lcd),  // 100
+    E("XTA001", AsciiPvCommand).Model9(M9::SourceList).Preset(P::XtaPa),  // 101
+    E("EKL414H", FourByFourCommand).Pages(S::InputCount),  // 102
+    E("MAINVAN9", F4SumFrame).Model9(M9::StoredSource),  // 103
+    E("MAINVAN10", F4SumFrame).Model9(M9::SourceList).Resend(W::FourPerScreen, C::Repeated),  // 104
+    E("FE", BinaryPlainFrame).Pages(S::InputCount),  // 105
+    E("SMTH8", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 106
+    E("XTA002", F8SumFrame).Pages(S::InputCount).Resend(W::EveryCell, C::Once),  // 107
+    E("HaoCheng", BinarySumFrame).Model9(M9::SourceList).Pages(S::InputCount).Preset(P::Lanma2),  // 108
+    E("LWAD2", F8SumFrame).Model9(M9::StoredSource).Resend(W::EntriesPerScreen),  // 109
+    E("XIAONIAO", AsciiBracketCommand).Preset(P::Xiaoniao),  // 110
+    E("CUSTOM", BinaryPlainFrame).Model9(M9::SourceList),  // 111
+    E("Mixed", AsciiBracketCommand).Preset(P::Xiaoniao),  // 112
+    E("P-Video", F4SumFrame).Model9(M9::SourceList).Resend(W::FourPerScreen, C::Repeated).Ptz(Ptz::Frames)
+        .CameraMenus(),  // 113
+    E("CHANGE1", AsciiCommaCommand).Preset(P::Db),  // 114
+    E("CHANGE2", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Lcd),  // 115
+    E("CHANGE3", AsciiBracketCommand).Preset(P::Xiaoniao),  // 116
+    E("RZET", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Lcd),  // 117
+    E("CREATEK6", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Createk6),  // 118
+    E("ANT", AsciiAddrColonCommand).Resend(W::FirstCellWins),  // 119
 };
 
-const ListEntry kVgaList[] = {
-    {"NotUsed", Family::NoSwitch},  // 0
-    {"Sarvel", Family::C5BatchFrame},  // 1
-    {"Wembra", Family::LenBatchFrame},  // 2
-    {"ZC001", Family::FfAaFrame},  // 3
-    {"CREATEK", Family::AsciiLetterCommand},  // 4
-    {"HRCMS", Family::AsciiHexCommand},  // 5
-    {"XJ", Family::FfAaFrame},  // 6
-    {"AITE", Family::LenBatchFrame},  // 7
-    {"CREATEK2", Family::FfAaFrame},  // 8
-    {"TRIOLION", Family::BinarySumFrame},  // 9
-    {"CREATEK3", Family::AsciiLetterCommand},  // 10
-    {"AC", Family::AsciiAddrColonCommand},  // 11
-    {"SL001", Family::AsciiAddrLetterCommand},  // 12
-    {"LW001", Family::FfAaFrame},  // 13
-    {"ZHIMIN", Family::F2XorFrame},  // 14
-    {"SWITCHER", Family::AsciiOtherCommand},  // 15
-    {"MINGKONG", Family::Bb04Frame},  // 16
-    {"SL002", Family::AsciiAddrLetterCommand},  // 17
-    {"Norvik", Family::LenBatchFrame},  // 18
-    {"LIGUO", Family::BinaryPlainFrame},  // 19
-    {"LW002", Family::FfAaFrame},  // 20
-    {"ITRON", Family::AsciiAddrLetterCommand},  // 21
-    {"EXTRON", Family::AsciiTieCommand},  // 22
-    {"KICON", Family::AsciiCommaCommand},  // 23
-    {"XIE", Family::AsciiOtherCommand},  // 24
-    {"ITRON312", Family::AsciiAddrLetterCommand},  // 25
-    {"KEDI", Family::AsciiOtherCommand},  // 26
-    {"SISO", Family::F2XorFrame},  // 27
-    {"XU", Family::AsciiPvCommand},  // 28
-    {"FST", Family::BinarySumFrame},  // 29
-    {"MVIIBR", Family::Fixed96BaFrame},  // 30
-    {"NIE", Family::FfAaFrame},  // 31
-    {"ZD", Family::AsciiOtherCommand},  // 32
-    {"CKDZ", Family::FfAaFrame},  // 33
-    {"CH001", Family::Ff07Frame},  // 34
-    {"DB", Family::AsciiCommaCommand},  // 35
-    {"CREATEK4", Family::BinaryPlainFrame},  // 36
-    {"HOKUTO", Family::F2XorFrame},  // 37
-    {"KEDI1", Family::AsciiHexCommand},  // 38
-    {"ZC003", Family::FfAaFrame},  // 39
-    {"KEDI2", Family::AsciiHexCommand},  // 40
-    {"HVSM", Family::Bb04Frame},  // 41
-    {"Ostrel", Family::LenBatchFrame},  // 42
-    {"EXTA", Family::AsciiAddrColonCommand},  // 43
-    {"CK", Family::FfAaFrame},  // 44
-    {"CK1", Family::FfAaFrame},  // 45
-    {"QB", Family::AsciiOtherCommand},  // 46
-    {"PROV", Family::Fixed96BaFrame},  // 47
-    {"ODIN", Family::Ff07Frame},  // 48
-    {"TECH", Family::AsciiOtherCommand},  // 49
-    {"SFLAG", Family::E0FfFrame},  // 50
-    {"HYK", Family::BinarySumFrame},  // 51
-    {"CREATEK5", Family::AsciiLetterCommand},  // 52
-    {"SISO2", Family::F2XorFrame},  // 53
-    {"SMTH4", Family::AsciiFixedLetterCommand},  // 54
-    {"HXD2", Family::Bb04Frame},  // 55
-    {"SMTH5", Family::AsciiOtherCommand},  // 56
-    {"Mirel", Family::LenBatchFrame},  // 57
-    {"XZ001", Family::LenBatchFrame},  // 58
-    {"QJ", Family::FfAaFrame},  // 59
-    {"Sarvel_VR", Family::C5BatchFrame},  // 60
-    {"AC_VR", Family::AsciiAddrColonCommand},  // 61
-    {"AC002_VR", Family::AsciiAddrColonCommand},  // 62
-    {"Erton", Family::AsciiFixedLetterCommand},  // 63
-    {"AC002", Family::AsciiAddrColonCommand},  // 64
-    {"CKDZ2", Family::FfAaFrame},  // 65
-    {"ACV", Family::F2XorFrame},  // 66
-    {"JKLi", Family::AsciiLetterCommand},  // 67
-    {"HOKUTO2", Family::F2XorFrame},  // 68
-    {"XU_VR", Family::AsciiPvCommand},  // 69
-    {"SMTH6", Family::BinaryPlainFrame},  // 70
-    {"XTA001", Family::AsciiPvCommand},  // 71
-    {"AC003", Family::AsciiAddrColonCommand},  // 72
-    {"REA", Family::F8SumFrame},  // 73
-    {"VSS", Family::AsciiOtherCommand},  // 74
-    {"Pallun", Family::NoSwitch},  // 75
-    {"A5", Family::BinarySumFrame},  // 76
-    {"ITRON2", Family::AsciiAddrLetterCommand},  // 77
-    {"A5_01", Family::BinarySumFrame},  // 78
-    {"MAINVAN", Family::F4SumFrame},  // 79
-    {"ZX02", Family::F2XorFrame},  // 80
-    {"RL-B", Family::LenBatchFrame},  // 81
-    {"CREATEK6", Family::AsciiLetterCommand},  // 82
-    {"XTA002", Family::AsciiTieCommand},  // 83
-    {"SWI", Family::AsciiOtherCommand},  // 84
-    {"HaoCheng", Family::Bb04Frame},  // 85
-    {"Quintar", Family::AsciiHexCommand},  // 86
-    {"LCD", Family::AsciiLetterCommand},  // 87
-    {"XIAONIAO", Family::AsciiBracketCommand},  // 88
-    {"AC004", Family::AsciiAddrColonCommand},  // 89
-    {"LCD001", Family::AsciiTieCommand},  // 90
-    {"KICON1", Family::AsciiCommaCommand},  // 91
-    {"YUJIN", Family::BinaryPlainFrame},  // 92
-    {"Mixed", Family::AsciiBracketCommand},  // 93
-    {"SITO", Family::BinarySumFrame},  // 94
-    {"P-VGA", Family::LenBatchFrame},  // 95
-    {"P-RGB", Family::LenBatchFrame},  // 96
-    {"JKJS", Family::BinaryPlainFrame},  // 97
-    {"CHANGE1", Family::AsciiCommaCommand},  // 98
-    {"CHANGE2", Family::AsciiLetterCommand},  // 99
-    {"CHANGE3", Family::AsciiBracketCommand},  // 100
-    {"RZET", Family::AsciiLetterCommand},  // 101
-    {"SMTH8", Family::AsciiOtherCommand},  // 102
-    {"LANMA3", Family::BinarySumFrame},  // 103
+constexpr Entry kVgaList[] = {
+    E("NotUsed", NoSwitch).Pages(S::Nothing),  // 0
+    E("Sarvel", C5BatchFrame).Preset(P::SarvelVga),  // 1
+    E("Wembra", LenBatchFrame).Preset(P::WembraVga),  // 2
+    E("ZC001", FfAaFrame).Preset(P::Zc001),  // 3
+    E("CREATEK", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Createk),  // 4
+    E("HRCMS", AsciiHexCommand).Pages(S::InputCount),  // 5
+    E("XJ", FfAaFrame).Preset(P::Zc001),  // 6
+    E("AITE", LenBatchFrame).Resend(W::OneCommand),  // 7
+    E("CREATEK2", FfAaFrame).Resend(W::EveryCell, C::Op04),  // 8
+    E("TRIOLION", BinarySumFrame).InputMap(Map::InputMinusOne).Pages(S::SizeModel)
+        .Resend(W::TwoPasses, C::TriolionFrame),  // 9
+    E("CREATEK3", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Createk3),  // 10
+    E("AC", AsciiAddrColonCommand),  // 11
+    E("SL001", AsciiAddrLetterCommand).Preset(P::Sl001),  // 12
+    E("LW001", FfAaFrame).Preset(P::Lw001),  // 13
+    E("ZHIMIN", F2XorFrame).Pages(S::InputCount),  // 14
+    E("SWITCHER", AsciiOtherCommand).Preset(P::Switcher),  // 15
+    E("MINGKONG", Bb04Frame).Resend(W::FirstCellWins),  // 16
+    E("SL002", AsciiAddrLetterCommand).Resend(W::FirstCellWins),  // 17
+    E("Norvik", LenBatchFrame).Preset(P::WembraVga),  // 18
+    E("LIGUO", BinaryPlainFrame).Pages(S::InputCount).Preset(P::Liguo),  // 19
+    E("LW002", FfAaFrame).Preset(P::Lw001),  // 20
+    E("ITRON", AsciiAddrLetterCommand).Resend(W::FirstCellWins),  // 21
+    E("EXTRON", AsciiTieCommand).Pages(S::InputCount).Resend(W::WholeWallTie, C::TieLetters),  // 22
+    E("KICON", AsciiCommaCommand).Preset(P::Kicon),  // 23
+    E("XIE", AsciiOtherCommand).Preset(P::Xie),  // 24
+    E("ITRON312", AsciiAddrLetterCommand).Resend(W::FirstCellWins),  // 25
+    E("KEDI", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 26
+    E("SISO", F2XorFrame).PrefixFrame().Resend(W::FirstCellWins),  // 27
+    E("XU", AsciiPvCommand).Preset(P::XuPv),  // 28
+    E("FST", BinarySumFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 29
+    E("MVIIBR", Fixed96BaFrame).Resend(W::FirstCellWins),  // 30
+    E("NIE", FfAaFrame).Resend(W::EveryCell),  // 31
+    E("ZD", AsciiOtherCommand).Resend(W::FirstCellWins),  // 32
+    E("CKDZ", FfAaFrame).Preset(P::Lw001),  // 33
+    E("CH001", Ff07Frame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 34
+    E("DB", AsciiCommaCommand).Preset(P::Db),  // 35
+    E("CREATEK4", BinaryPlainFrame).Preset(P::Createk4),  // 36
+    E("HOKUTO", F2XorFrame).PrefixFrame().Resend(W::FirstCellWins),  // 37
+    E("KEDI1", AsciiHexCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 38
+    E("ZC003", FfAaFrame).Link(3, 3).Preset(P::Zc001).PresetLink(3, 3),  // 39
+    E("KEDI2", AsciiHexCommand).Link(3, 3).Pages(S::InputCount).Resend(W::FirstCellWins),  // 40
+    E("HVSM", Bb04Frame).Link(3, 3).Resend(W::FirstCellWins),  // 41
+    E("Ostrel", LenBatchFrame).Preset(P::WembraVga),  // 42
+    E("EXTA", AsciiAddrColonCommand).Link(3, 3).Resend(W::FirstCellWins),  // 43
+    E("CK", FfAaFrame).Resend(W::FirstCellWins),  // 44
+    E("CK1", FfAaFrame).Preset(P::Ck1),  // 45
+    E("QB", AsciiOtherCommand).Link(3, 3).Pages(S::InputCount).Resend(W::FirstCellWins),  // 46
+    E("PROV", Fixed96BaFrame).Link(3, 3).Preset(P::Prov),  // 47
+    E("ODIN", Ff07Frame).Preset(P::Odin),  // 48
+    E("TECH", AsciiOtherCommand).Preset(P::Tech),  // 49
+    E("SFLAG", E0FfFrame).Link(3, 3).Pages(S::InputCount).Resend(W::FirstCellWins),  // 50
+    E("HYK", BinarySumFrame).Link(3, 3).Resend(W::FirstCellWins),  // 51
+    E("CREATEK5", AsciiLetterCommand).Link(3, 3).Pages(S::InputCount).Preset(P::Createk5Vga).PresetLink(3, 3)
+        .CameraMenus(),  // 52
+    E("SISO2", F2XorFrame).Resend(W::FirstCellWins),  // 53
+    E("SMTH4", AsciiFixedLetterCommand).Link(3, 3).Resend(W::FirstCellWins),  // 54
+    E("HXD2", Bb04Frame).Link(3, 3).Resend(W::FirstCellWins),  // 55
+    E("SMTH5", AsciiOtherCommand).Resend(W::Selection),  // 56
+    E("Mirel", LenBatchFrame).Preset(P::WembraVga),  // 57
+    E("XZ001", LenBatchFrame).Preset(P::Xz001Vga),  // 58
+    E("QJ", FfAaFrame).Preset(P::Zc001),  // 59
+    E("Sarvel_VR", C5BatchFrame).Preset(P::SarvelVga),  // 60
+    E("AC_VR", AsciiAddrColonCommand),  // 61
+    E("AC002_VR", AsciiAddrColonCommand),  // 62
+    E("Erton", AsciiFixedLetterCommand).Pages(S::InputCount).Resend(W::Selection),  // 63
+    E("AC002", AsciiAddrColonCommand),  // 64
+    E("CKDZ2", FfAaFrame).Preset(P::Lw001),  // 65
+    E("ACV", F2XorFrame).PrefixFrame().Resend(W::FirstCellWins),  // 66
+    E("JKLi", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Createk3),  // 67
+    E("HOKUTO2", F2XorFrame).Resend(W::FirstCellWins),  // 68
+    E("XU_VR", AsciiPvCommand).Preset(P::XuPr),  // 69
+    E("SMTH6", BinaryPlainFrame).Resend(W::FirstCellWins),  // 70
+    E("XTA001", AsciiPvCommand).Preset(P::XuPv),  // 71
+    E("AC003", AsciiAddrColonCommand).Resend(W::FirstCellWins, C::LettersMGA),  // 72
+    E("REA", F8SumFrame).Resend(W::FirstCellWins),  // 73
+    E("VSS", AsciiOtherCommand).Link(3, 3).Pages(S::InputCount).Resend(W::FirstCellWins),  // 74
+    E("Pallun", NoSwitch).Preset(P::Pallun),  // 75
+    E("A5", BinarySumFrame).Resend(W::FirstCellWins),  // 76
+    E("ITRON2", AsciiAddrLetterCommand).LetterAddresses().Resend(W::FirstCellWins),  // 77
+    E("A5_01", BinarySumFrame).Resend(W::FirstCellWins),  // 78
+    E("MAINVAN", F4SumFrame).Link(2, 4).Resend(W::FirstCellWins),  // 79
+    E("ZX02", F2XorFrame).PrefixFrame().Resend(W::FirstCellWins),  // 80
+    E("RL-B", LenBatchFrame).Preset(P::RlB),  // 81
+    E("CREATEK6", AsciiLetterCommand).Link(3, 3).Pages(S::InputCount).Preset(P::Createk6SaveOnly),  // 82
+    E("XTA002", AsciiTieCommand).Pages(S::InputCount).Resend(W::WholeWallTie, C::TieLetters),  // 83
+    E("SWI", AsciiOtherCommand).Link(3, 3).Pages(S::InputCount).Preset(P::Swi).PresetLink(3, 3),  // 84
+    E("HaoCheng", Bb04Frame).Resend(W::FirstCellWins),  // 85
+    E("Quintar", AsciiHexCommand).Link(2, 2).InputMap(Map::InputMod256).Resend(W::FirstCellWins),  // 86
+    E("LCD", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Lcd),  // 87
+    E("XIAONIAO", AsciiBracketCommand).Link(2, 2).Preset(P::Xiaoniao).PresetLink(2, 2),  // 88
+    E("AC004", AsciiAddrColonCommand),  // 89
+    E("LCD001", AsciiTieCommand).Pages(S::InputCount).Resend(W::WholeWallTie, C::TieLetters),  // 90
+    E("KICON1", AsciiCommaCommand).Preset(P::Kicon),  // 91
+    E("YUJIN", BinaryPlainFrame).Link(3, 3).Pages(S::InputCount),  // 92
+    E("Mixed", AsciiBracketCommand).Link(2, 2).Preset(P::Xiaoniao).PresetLink(2, 2),  // 93
+    E("SITO", BinarySumFrame).Resend(W::FirstCellWins),  // 94
+    E("P-VGA", LenBatchFrame).Preset(P::WembraVga),  // 95
+    E("P-RGB", LenBatchFrame).Preset(P::WembraVga),  // 96
+    E("JKJS", BinaryPlainFrame).Resend(W::FirstCellWins),  // 97
+    E("CHANGE1", AsciiCommaCommand).Preset(P::Db),  // 98
+    E("CHANGE2", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Lcd),  // 99
+    E("CHANGE3", AsciiBracketCommand).Link(2, 2).Preset(P::Xiaoniao).PresetLink(2, 2),  // 100
+    E("RZET", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Lcd),  // 101
+    E("SMTH8", AsciiOtherCommand).Link(2, 2).Resend(W::FirstCellWins),  // 102
+    E("LANMA3", BinarySumFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 103
 };
 
-const ListEntry kDviList[] = {
-    {"NotUsed", Family::NoSwitch},  // 0
-    {"Sarvel", Family::C5BatchFrame},  // 1
-    {"Wembra", Family::LenBatchFrame},  // 2
-    {"LKV344", Family::CrosspointTableCommand},  // 3
-    {"CKDZ", Family::FfAaFrame},  // 4
-    {"HDMI0808", Family::BinaryPlainFrame},  // 5
-    {"MVIIBR", Family::Fixed96BaFrame},  // 6
-    {"CH001", Family::Ff07Frame},  // 7
-    {"ATYC", Family::BinaryPlainFrame},  // 8
-    {"PROV", Family::Fixed96BaFrame},  // 9
-    {"ODIN", Family::Ff07Frame},  // 10
-    {"SFLAG", Family::E0FfFrame},  // 11
-    {"IDOT", Family::FourByFourCommand},  // 12
-    {"SMTH3", Family::KeypadSequenceCommand},  // 13
-    {"JKJS", Family::BinaryPlainFrame},  // 14
-    {"HDMx", Family::AsciiLetterCommand},  // 15
-    {"EXTRON", Family::AsciiTieCommand},  // 16
-    {"CREATEK", Family::AsciiLetterCommand},  // 17
-    {"YD4x4", Family::BinaryPlainFrame},  // 18
-    {"CREATEK2", Family::AsciiLetterCommand},  // 19
-    {"MAINVAN", Family::F4SumFrame},  // 20
-    {"DB", Family::AsciiCommaCommand},  // 21
-    {"DB002", Family::AsciiCommaCommand},  // 22
-    {"XU", Family::AsciiPvCommand},  // 23
-    {"ITRON", Family::AsciiAddrLetterCommand},  // 24
-    {"Ulmera", Family::AsciiCommaCommand},  // 25
-    {"Tolvar", Family::LenBatchFrame},  // 26
-    {"IFB", Family::AsciiOtherCommand},  // 27
-    {"DVI001", Family::AsciiCommaCommand},  // 28
-    {"CREATEK6", Family::AsciiLetterCommand},  // 29
-    {"ITRON2", Family::AsciiAddrLetterCommand},  // 30
-    {"SWITCHER", Family::AsciiFixedLetterCommand},  // 31
-    {"CREATEK7", Family::AsciiLetterCommand},  // 32
-    {"ZC001", Family::FfAaFrame},  // 33
-    {"XTA001", Family::AsciiPvCommand},  // 34
-    {"SWIT", Family::AsciiOtherCommand},  // 35
-    {"SISO", Family::F2XorFrame},  // 36
-    {"MX0404", Family::FourByFourCommand},  // 37
-    {"XUHDMI", Family::AsciiPvCommand},  // 38
-    {"XIAONIAO", Family::AsciiBracketCommand},  // 39
-    {"A8EXTRON", Family::BinaryPlainFrame},  // 40
-    {"CREATEK8", Family::AsciiLetterCommand},  // 41
-    {"AC", Family::AsciiAddrColonCommand},  // 42
-    {"Mixed", Family::AsciiBracketCommand},  // 43
-    {"XTA002", Family::AsciiPvCommand},  // 44
-    {"PR0404", Family::FourByFourCommand},  // 45
-    {"P-DVI", Family::AsciiLetterCommand},  // 46
-    {"P-HDMI", Family::AsciiLetterCommand},  // 47
-    {"CHANGE1", Family::AsciiCommaCommand},  // 48
-    {"CHANGE2", Family::AsciiLetterCommand},  // 49
-    {"CHANGE3", Family::AsciiBracketCommand},  // 50
-    {"RZET", Family::AsciiLetterCommand},  // 51
-    {"Vastor", Family::BinarySumFrame},  // 52
-    {"HVSM", Family::Bb04Frame},  // 53
-    {"SMTH9", Family::BinaryPlainFrame},  // 54
-    {"Cir2", Family::AsciiOtherCommand},  // 55
-    {"CREATEK9", Family::AsciiFixedLetterCommand},  // 56
-    {"XU_1", Family::AsciiPvCommand},  // 57
+constexpr Entry kDviList[] = {
+    E("NotUsed", NoSwitch).Pages(S::Nothing),  // 0
+    E("Sarvel", C5BatchFrame).Preset(P::SarvelDvi),  // 1
+    E("Wembra", LenBatchFrame).Model9(M9::StoredSource).Preset(P::WembraDvi),  // 2
+    E("LKV344", CrosspointTableCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 3
+    E("CKDZ", FfAaFrame).Preset(P::Lw001),  // 4
+    E("HDMI0808", BinaryPlainFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 5
+    E("MVIIBR", Fixed96BaFrame).Resend(W::FirstCellWins),  // 6
+    E("CH001", Ff07Frame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 7
+    E("ATYC", BinaryPlainFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 8
+    E("PROV", Fixed96BaFrame).Preset(P::Prov),  // 9
+    E("ODIN", Ff07Frame).Resend(W::FirstCellWins).ResendLink(2, 3),  // 10
+    E("SFLAG", E0FfFrame).Pages(S::InputCount).Resend(W::FirstCellWins).ResendLink(2, 2),  // 11
+    E("IDOT", FourByFourCommand).Link(2, 2).Pages(S::InputCount),  // 12
+    E("SMTH3", KeypadSequenceCommand).Link(2, 2).Resend(W::FirstCellWins, C::OutputKeysFirst),  // 13
+    E("JKJS", BinaryPlainFrame).Resend(W::FirstCellWins),  // 14
+    E("HDMx", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Hdmx),  // 15
+    E("EXTRON", AsciiTieCommand).Pages(S::InputCount).Resend(W::FirstCellWins).Preset(P::ExtronSaveOnly),  // 16
+    E("CREATEK", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Hdmx),  // 17
+    E("YD4x4", BinaryPlainFrame),  // 18
+    E("CREATEK2", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Createk2Dvi),  // 19
+    E("MAINVAN", F4SumFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 20
+    E("DB", AsciiCommaCommand).Preset(P::Db),  // 21
+    E("DB002", AsciiCommaCommand).Preset(P::Db002),  // 22
+    E("XU", AsciiPvCommand).Preset(P::XuBySwitchType).PresetLink(2, 3),  // 23
+    E("ITRON", AsciiAddrLetterCommand).Link(2, 3).Resend(W::FirstCellWins),  // 24
+    E("Ulmera", AsciiCommaCommand).Preset(P::Db),  // 25
+    E("Tolvar", LenBatchFrame).Model9(M9::StoredSource).Preset(P::Tolvar),  // 26
+    E("IFB", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 27
+    E("DVI001", AsciiCommaCommand).Preset(P::Dvi001),  // 28
+    E("CREATEK6", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Hdmx),  // 29
+    E("ITRON2", AsciiAddrLetterCommand).Link(2, 3).LetterAddresses().Resend(W::FirstCellWins),  // 30
+    E("SWITCHER", AsciiFixedLetterCommand).Link(2, 2).Preset(P::Switcher).PresetLink(2, 3),  // 31
+    E("CREATEK7", AsciiLetterCommand).Link(3, 3).Pages(S::InputCount),  // 32
+    E("ZC001", FfAaFrame).Link(2, 2).Preset(P::Lw001),  // 33
+    E("XTA001", AsciiPvCommand).Preset(P::XtaBySwitchType).PresetLink(2, 3),  // 34
+    E("SWIT", AsciiOtherCommand).Pages(S::InputCount).Resend(W::Selection),  // 35
+    E("SISO", F2XorFrame).PrefixFrame().Resend(W::FirstCellWins),  // 36
+    E("MX0404", FourByFourCommand).Pages(S::InputCount),  // 37
+    E("XUHDMI", AsciiPvCommand).Preset(P::XuPv).PresetLink(2, 3),  // 38
+    E("XIAONIAO", AsciiBracketCommand).Preset(P::Xiaoniao),  // 39
+    E("A8EXTRON", BinaryPlainFrame).Pages(S::InputCount).Preset(P::A8Extron),  // 40
+    E("CREATEK8", AsciiLetterCommand).Link(3, 3).Pages(S::InputCount).Resend(W::FirstCellWins),  // 41
+    E("AC", AsciiAddrColonCommand).Link(2, 2),  // 42
+    E("Mixed", AsciiBracketCommand).Preset(P::Xiaoniao),  // 43
+    E("XTA002", AsciiPvCommand).Preset(P::Xta002BySwitchType).PresetLink(2, 3),  // 44
+    E("PR0404", FourByFourCommand).Link(2, 3).Resend(W::Letters),  // 45
+    E("P-DVI", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Hdmx),  // 46
+    E("P-HDMI", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Hdmx),  // 47
+    E("CHANGE1", AsciiCommaCommand).Preset(P::Db),  // 48
+    E("CHANGE2", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Hdmx),  // 49
+    E("CHANGE3", AsciiBracketCommand).Preset(P::Xiaoniao),  // 50
+    E("RZET", AsciiLetterCommand).Pages(S::InputCount).Preset(P::Hdmx),  // 51
+    E("Vastor", BinarySumFrame).Pages(S::InputCount).Preset(P::Vastor),  // 52
+    E("HVSM", Bb04Frame).Preset(P::Hvsm),  // 53
+    E("SMTH9", BinaryPlainFrame).Pages(S::InputCount).Resend(W::FirstCellWins),  // 54
+    E("Cir2", AsciiOtherCommand).Pages(S::InputCount).Resend(W::FirstCellWins),  // 55
+    E("CREATEK9", AsciiFixedLetterCommand).Resend(W::Selection),  // 56
+    E("XU_1", AsciiPvCommand).Preset(P::XtaPv).PresetLink(2, 3),  // 57
 };
 
-const ListEntry kYuvList[] = {
-    {"NotUsed", Family::NoSwitch},  // 0
-    {"Sarvel", Family::C5BatchFrame},  // 1
-    {"MVIIBR", Family::Fixed96BaFrame},  // 2
-    {"AC002_VR", Family::AsciiAddrColonCommand},  // 3
+constexpr Entry kYuvList[] = {
+    E("NotUsed", NoSwitch).Pages(S::Nothing),  // 0
+    E("Sarvel", C5BatchFrame).Preset(P::SarvelYuv),  // 1
+    E("MVIIBR", Fixed96BaFrame).Resend(W::FirstCellWins),  // 2
+    E("AC002_VR", AsciiAddrColonCommand),  // 3
 };
-// Protocols whose commands leave the general link rule.
-struct LinkException {
-    core::MatrixSignalType type;
-    std::initializer_list<int> codes;
-    LinkRule rule;
-};
-const LinkException kLinkExceptions[] = {
-    // link 3 when MatrixUseComOnly or the VGA flag is set
-    {core::MatrixVGA, {39, 40, 41, 43, 46, 47, 50, 51, 52, 54, 55, 74, 82, 84, 92}, {3, 3}},
-    // link 2 when MatrixUseComOnly or the VGA flag is set
-    {core::MatrixVGA, {86, 88, 93, 100, 102}, {2, 2}},
-    // MAINVAN: link 4 on the VGA flag
-    {core::MatrixVGA, {79}, {2, 4}},
-    // SMTH5: the AV flag is not consulted
-    {core::MatrixAV, {87}, {2, 1}},
-    // link 2 when MatrixUseComOnly or the DVI flag is set
-    {core::MatrixDVI, {12, 13, 31, 33, 42}, {2, 2}},
-    // link 3 on the DVI flag
-    {core::MatrixDVI, {24, 30, 45}, {2, 3}},
-    // link 3 when MatrixUseComOnly or the DVI flag is set
-    {core::MatrixDVI, {32, 41}, {3, 3}},
-};
-
-struct CodeSet {
-    core::MatrixSignalType type;
-    std::initializer_list<int> codes;
-};
-
-// Model 9: the AV entry chosen by the position of the source list.
-const CodeSet kModel9SourceList[] = {
-    {core::MatrixAV, {2, 74, 75, 96,               // length-prefixed batches
-                      4, 10, 15, 45, 68,           // short fixed frames
-                      22, 36, 84,                  // F2 xor frames
-                      5, 35, 113, 104, 92, 78, 79, 77, 72,  // MAINVAN
-                      11, 20, 73, 76, 108,         // checksum frames
-                      111,                         // CUSTOM
-                      37, 101,                     // PV
-                      33, 94,                      // ITRON, ITRON2
-                      62, 64}},                    // SMTH2, SMTH1
-};
-// Model 9: the entry chosen by SelectedSource.
-const CodeSet kModel9StoredSource[] = {
-    {core::MatrixAV, {30, 109, 91, 97, 93, 103, 89, 99}},
-    {core::MatrixDVI, {2, 26}},
-};
-// The input map records the input counted from 0 (TRIOLION, AV LANMA3) or
-// its low eight bits (Quintar).
-const CodeSet kInputMinusOne[] = {{core::MatrixAV, {11, 39}}, {core::MatrixVGA, {9}}};
-const CodeSet kInputMod256[] = {{core::MatrixAV, {18}}, {core::MatrixVGA, {86}}};
-// Protocols that get MatrixPrefixFrame before a switch from the input-control window.
-const CodeSet kPrefixFrame[] = {{core::MatrixAV, {22, 84}}, {core::MatrixVGA, {27, 37, 66, 80}}, {core::MatrixDVI, {36}}};
-
-template <typename Table>
-bool Lists(const Table& table, int type, int code) {
-    for (const auto& set : table)
-        if (set.type == type && std::find(set.codes.begin(), set.codes.end(), code) != set.codes.end()) return true;
-    return false;
-}
 
 template <size_t N>
-std::vector<ProtocolRow> BuildRows(core::MatrixSignalType type, const ListEntry (&list)[N]) {
+std::vector<ProtocolRow> BuildRows(core::MatrixSignalType type, const Entry (&list)[N]) {
     std::vector<ProtocolRow> rows;
     rows.reserve(N);
     for (size_t i = 0; i < N; ++i) {
-        const int code = int(i);
-        ProtocolRow row;
+        ProtocolRow row = list[i].row;
         row.type = type;
-        row.code = code;
-        row.name = list[i].name;
-        row.family = list[i].family;
-        row.link = GeneralLinkRule(type);
-        for (const LinkException& e : kLinkExceptions)
-            if (e.type == type && std::find(e.codes.begin(), e.codes.end(), code) != e.codes.end()) row.link = e.rule;
-        if (Lists(kModel9SourceList, type, code))
-            row.model9 = Model9Rule::SourceList;
-        else if (Lists(kModel9StoredSource, type, code))
-            row.model9 = Model9Rule::StoredSource;
-        if (Lists(kInputMinusOne, type, code))
-            row.inputMap = InputMapRule::InputMinusOne;
-        else if (Lists(kInputMod256, type, code))
-            row.inputMap = InputMapRule::InputMod256;
-        row.prefixFrame = Lists(kPrefixFrame, type, code);
+        row.code = int(i);
+        if (!list[i].ownLink) row.link = GeneralLinkRule(type);
+        if (!list[i].ownPresetLink) row.presetLink = GeneralLinkRule(type);
         rows.push_back(row);
     }
     return rows;
@@ -508,5 +520,29 @@ std::optional<core::MatrixSignalType> MatrixTypeOfSource(int source) {
 int DelayMs(const core::MatrixConfig& config) { return std::max(config.DelayTime, 0); }
 
 QByteArray MatrixPrefixFrame() { return QByteArray::fromHex("F200002200010023"); }
+
+const ProtocolRow* ConfiguredProtocol(const core::AppState& state, int type) {
+    if (type < 0 || type >= core::kMatrixTypes) return nullptr;
+    return FindProtocol(type, state.Matrix[type].Company);
+}
+
+namespace {
+
+template <typename Brings>
+bool AnyConfigured(const core::AppState& state, Brings brings) {
+    for (int type = 0; type < core::kMatrixTypes; ++type)
+        if (const ProtocolRow* row = ConfiguredProtocol(state, type); row && brings(*row)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CameraMenusVisible(const core::AppState& state) {
+    return AnyConfigured(state, [](const ProtocolRow& row) { return row.cameraMenus; });
+}
+
+bool DisplayLoginVisible(const core::AppState& state) {
+    return AnyConfigured(state, [](const ProtocolRow& row) { return row.displayLogin; });
+}
 
 }  // namespace matrix

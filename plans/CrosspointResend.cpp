@@ -1,7 +1,6 @@
 #include "plans/CrosspointResend.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 #include "matrix/MatrixSwitch.h"
@@ -24,81 +23,14 @@ namespace {
 using matrix::CommandContext;
 using matrix::Transcript;
 
-// Which cells and entries the recall visits, and how it sends.
-enum class Walk {
-    FirstCellWins,       // the sent list: an output once, with the first cell's input
-    EveryCell,           // no sent list
-    Selection,           // the selected cells only
-    First16,             // cells 0 .. 15 only
-    FourPerScreen,       // model 9: four entries per screen; else every command three times
-    EntriesPerScreen,    // AvOutputsPerScreen entries per cell
-    InputControlChoice,  // model 9: four entries per screen; else the plain walk
-    OneCommand,          // AITE: every pair in one frame
-    TwoPasses,           // TRIOLION: every cell with the VGA code, then with the RGB code
-    WholeWallTie,        // one tie command when every plan input agrees
-    Letters,             // PR0404: one text for the selected outputs
-};
-
-// How the command for one output is made.
-enum class Command {
-    Live,             // the live switch's command for that output
-    Repeated,         // its frame three times (once in the model-9 walk), the delay after each
-    Once,             // its frame once, then the delay: no repeat, no pre-frame
-    Op04,             // CREATEK2: op 04 whatever the switch type
-    TieLetters,       // "!", "&", "$"
-    LettersMGA,       // AC003: "M", "G", "A" after the colon
-    TriolionFrame,    // EB S 02 02 (out - 1) (in - 1) K, K = EB sent as 14
-    OutputKeysFirst,  // SMTH3: the output's keys, then the input's
-};
-
-struct ResendRow {
-    core::MatrixSignalType type;
-    std::initializer_list<int> codes;
-    Walk walk = Walk::FirstCellWins;
-    Command command = Command::Live;
-    std::optional<matrix::LinkRule> link = std::nullopt;  // the recall's link where it differs from the live switch
-};
-
-const ResendRow kResend[] = {
-    // VGA
-    {.type = core::MatrixVGA,
-     .codes = {16, 17, 21, 25, 26, 27, 29, 30, 32, 34, 37, 38, 40, 41, 43, 44, 46, 50, 51,
-               53, 54, 55, 66, 68, 70, 73, 74, 76, 77, 78, 79, 80, 85, 86, 94, 97, 102, 103}},
-    {.type = core::MatrixVGA, .codes = {7}, .walk = Walk::OneCommand},  // AITE
-    {.type = core::MatrixVGA, .codes = {8}, .walk = Walk::EveryCell, .command = Command::Op04},  // CREATEK2
-    {.type = core::MatrixVGA, .codes = {9}, .walk = Walk::TwoPasses, .command = Command::TriolionFrame},  // TRIOLION
-    {.type = core::MatrixVGA, .codes = {22, 83, 90}, .walk = Walk::WholeWallTie, .command = Command::TieLetters},
-    {.type = core::MatrixVGA, .codes = {31}, .walk = Walk::EveryCell},           // NIE
-    {.type = core::MatrixVGA, .codes = {56, 63}, .walk = Walk::Selection},       // SMTH5, Erton
-    {.type = core::MatrixVGA, .codes = {72}, .command = Command::LettersMGA},    // AC003
-    // AV
-    {.type = core::MatrixAV,
-     .codes = {16, 18, 19, 21, 23, 24, 27, 28, 34, 38, 39, 40, 41, 42, 43, 44, 46, 47, 51, 52, 54,
-               56, 57, 58, 59, 60, 63, 69, 70, 71, 73, 76, 81, 82, 83, 86, 87, 88, 90, 106, 119}},
-    {.type = core::MatrixAV, .codes = {5, 35, 92, 104, 113}, .walk = Walk::FourPerScreen,
-     .command = Command::Repeated},                                               // the MAINVAN group
-    {.type = core::MatrixAV, .codes = {6, 7, 48, 98}, .walk = Walk::Selection},  // LANMA, XJ, SYYT, LANMA4
-    {.type = core::MatrixAV, .codes = {8, 107}, .walk = Walk::EveryCell, .command = Command::Once},  // ADT, XTA002
-    {.type = core::MatrixAV, .codes = {11}, .walk = Walk::EveryCell, .command = Command::TriolionFrame},
-    {.type = core::MatrixAV, .codes = {22, 36, 84}, .command = Command::Once},   // SISO, HOKUTO2, ACV
-    {.type = core::MatrixAV, .codes = {53}, .walk = Walk::First16},             // KEDI2
-    {.type = core::MatrixAV, .codes = {30, 89, 91, 93, 97, 99, 109}, .walk = Walk::EntriesPerScreen},
-    {.type = core::MatrixAV, .codes = {33, 62, 68, 77, 78, 79, 94}, .walk = Walk::InputControlChoice},
-    // DVI
-    {.type = core::MatrixDVI, .codes = {3, 5, 6, 7, 8, 14, 16, 20, 24, 27, 30, 36, 41, 54, 55}},
-    {.type = core::MatrixDVI, .codes = {10}, .link = matrix::LinkRule{2, 3}},    // ODIN
-    {.type = core::MatrixDVI, .codes = {11}, .link = matrix::LinkRule{2, 2}},    // SFLAG
-    {.type = core::MatrixDVI, .codes = {13}, .command = Command::OutputKeysFirst},  // SMTH3
-    {.type = core::MatrixDVI, .codes = {35, 56}, .walk = Walk::Selection},       // SWIT, CREATEK9
-    {.type = core::MatrixDVI, .codes = {45}, .walk = Walk::Letters},             // PR0404
-    // YPbPr
-    {.type = core::MatrixYUV, .codes = {2}},                                     // MVIIBR
-};
+// The catalogue row says how a protocol's recall walks and sends.
+using Walk = matrix::RecallWalk;
+using Command = matrix::RecallCommand;
+using ResendRow = matrix::RecallResend;
 
 const ResendRow* FindRow(int type, int code) {
-    for (const ResendRow& row : kResend)
-        if (row.type == type && std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end()) return &row;
-    return nullptr;
+    const matrix::ProtocolRow* row = matrix::FindProtocol(type, code);
+    return row && row->resend.walk != Walk::None ? &row->resend : nullptr;
 }
 
 // Commands the recall builds itself, without the live switch's builder.
@@ -138,6 +70,7 @@ public:
 
     Transcript Run() {
         switch (row_.walk) {
+        case Walk::None: break;
         case Walk::FirstCellWins: Cells(true, [](int, int, int) { return true; }); break;
         case Walk::EveryCell: Cells(false, [](int, int, int) { return true; }); break;
         case Walk::Selection: Cells(true, [this](int r, int c, int) { return Selected(r, c); }); break;
@@ -401,12 +334,9 @@ bool IsResendProtocol(int type, int code) { return FindRow(type, code) != nullpt
 
 std::vector<int> ResendCodesWithoutStep(int type, const matrix::ProtocolRegistry& registry) {
     std::vector<int> codes;
-    for (const ResendRow& row : kResend) {
-        if (row.type != type) continue;
-        for (int code : row.codes)
-            if (!OwnCommand(row) && !registry.Find(type, code)) codes.push_back(code);
-    }
-    std::sort(codes.begin(), codes.end());
+    for (const matrix::ProtocolRow& row : matrix::ProtocolList(type))
+        if (row.resend.walk != Walk::None && !OwnCommand(row.resend) && !registry.Find(type, row.code))
+            codes.push_back(row.code);
     return codes;
 }
 

@@ -8,33 +8,32 @@
 // The walk visits the cells of the R x C wall row by row, entry e = r C + c
 // of the type's maps; an entry whose output is 0 or less is not wired. By
 // default the first cell met decides an output's input (the sent list).
-// Protocol by protocol the recall differs:
+// The protocol's catalogue row (ProtocolRow::resend) names its walk, its
+// command and, where it differs from the live switch's, its link:
 //
-//   every cell         no sent list: VGA 8, 31; AV 8, 107, 11
-//   selection          only the grid's selected cells: VGA 56, 63; AV 6, 7, 48, 98; DVI 35, 56
-//   first 16           only cells 0 .. 15: AV 53
+//   every cell         no sent list
+//   selection          only the grid's selected cells
+//   first 16           only cells 0 .. 15
 //   four per screen    model 9: the entries 4 (r Col + c) + j, each command once;
-//                      else each command three times: AV 5, 35, 92, 104, 113
+//                      else each command three times
 //   entries per screen AvOutputsPerScreen entries per cell (model 9: A (r Col + c) + j,
-//                      else e each time): AV 30, 89, 91, 93, 97, 99, 109
+//                      else e each time)
 //   input-control      model 9: the four entries of each screen, as four per
-//     choice           screen; else the plain walk: AV 33, 62, 68, 77, 78, 79, 94
-//   one command        AITE (VGA 7): the pairs (out - 1, in - 1) in one frame, one delay
-//   two passes         TRIOLION (VGA 9): every cell with the VGA code, 1000 ms, with the RGB code
-//   whole-wall tie     VGA 22, 83, 90: when the R x C plan inputs all agree,
-//                      "in*N" and the letter, one delay
-//   letters            PR0404 (DVI 45): the selected outputs as letters, "@",
-//                      the input of the last wired selected cell, "!"; "@0!" for none
+//     choice           screen; else the plain walk
+//   one command        the pairs (out - 1, in - 1) in one length-prefixed frame, one delay
+//   two passes         every cell with the VGA device code, 1000 ms, with the RGB code
+//   whole-wall tie     when the R x C plan inputs all agree, "in*N" and the
+//                      letter, one delay
+//   letters            the selected outputs as letters, "@", the input of the
+//                      last wired selected cell, "!"; "@0!" for none
 //
-// Commands that differ from the live switch's: VGA 8 op 04 for every switch
-// type; VGA 22, 83, 90 letters "!", "&", "$"; VGA 72 letters "M", "G", "A"; VGA
-// 9 and AV 11 their own seven bytes EB S 02 02 (out - 1) (in - 1) K with K = EB
-// sent as 14; AV 8, 107 without the pre-frame; AV 22, 36, 84 once; DVI 13 the
-// output keys before the input keys. DVI 10 goes on link 3 on the DVI flag,
-// DVI 11 on link 2 on either flag. The prefix frame is never sent and
-// MatrixInputMap never written. Where the live switch records the input
-// counted from 0 (TRIOLION, AV LANMA3), the stored value is sent as the live
-// switch sent it.
+// Commands that differ from the live switch's: op 04 for every switch type;
+// the tie letters "!", "&", "$"; the colon letters "M", "G", "A"; the
+// seven-byte EB S 02 02 (out - 1) (in - 1) K with K = EB sent as 14; the
+// live frame once, without the pre-frame; the output keys before the input
+// keys. The prefix frame is never sent and MatrixInputMap never written.
+// Where the live switch records the input counted from 0, the stored value
+// is sent as the live switch sent it.
 
 #include <vector>
 

@@ -1,8 +1,6 @@
 #include "plans/PresetCommands.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <span>
 #include <vector>
 
 #include "matrix/SwitchContext.h"
@@ -158,8 +156,9 @@ std::optional<QByteArray> Bracket(const char* word, const Fields& f) {
 
 // ---- The tables
 
+// The commands of a kind the catalogue names.
 struct PresetRow {
-    std::initializer_list<int> codes;
+    matrix::PresetCommand kind;
     Builder recall = nullptr;  // none: no preset recall
     Builder save = nullptr;    // none: no preset save
     int recallLast = kLastPlan;  // the last plan number the command names
@@ -170,300 +169,192 @@ struct PresetRow {
 };
 
 using F = const Fields&;
+using P = matrix::PresetCommand;
 
-const PresetRow kVgaPresets[] = {
-    {.codes = {1, 60},  // Sarvel, Sarvel_VR
+const PresetRow kPresets[] = {
+    {.kind = P::SarvelVga,  // Sarvel, Sarvel_VR
      .recall = [](F f) { return Packages{{SarvelFrame(0xA3, 0x11, f)}, {SarvelFrame(0xA4, 0x11, f)}}; },
      .save = [](F f) { return Packages{{SarvelFrame(0xA3, 0x10, f)}, {SarvelFrame(0xA4, 0x10, f)}}; },
      .betweenMs = kPresetBetweenMs},
-    {.codes = {2, 18, 42, 57, 95, 96},  // Wembra, Norvik, Ostrel, Mirel, P-VGA, P-RGB
+    {.kind = P::WembraVga,  // Wembra, Norvik, Ostrel, Mirel, P-VGA, P-RGB
      .recall = [](F f) { return Binary(SumFrame(0x96, 0x15, 0x00, f.n(), f, Check96::Keep)); },
      .save = [](F f) { return Binary(SumFrame(0x96, 0x11, 0x00, f.n(), f, Check96::Keep)); }},
-    {.codes = {75},  // Pallun: a recall, no save
+    {.kind = P::Pallun,  // Pallun: a recall, no save
      .recall = [](F f) { return Binary(SumFrame(0x96, 0x15, 0x00, f.n(), f, Check96::Keep)); }},
-    {.codes = {58},  // XZ001
+    {.kind = P::Xz001Vga,  // XZ001
      .recall = [](F f) { return Binary(SumFrame(0xBA, 0x15, 0x00, f.n(), f, Check96::Keep)); },
      .save = [](F f) { return Binary(SumFrame(0xBA, 0x11, 0x00, f.n(), f, Check96::Keep)); }},
-    {.codes = {47},  // PROV
+    {.kind = P::Prov,  // PROV: the sum sent as computed
      .recall = [](F f) { return Binary(SumFrame(0xBA, 0x15, 0x00, f.n(), f, Check96::Keep)); },
      .save = [](F f) { return Binary(SumFrame(0xBA, 0x11, 0x00, f.n(), f, Check96::Keep)); },
      .pauseMs = kPresetPauseMs},
-    {.codes = {81},  // RL-B
+    {.kind = P::RlB,  // RL-B
      .recall = [](F f) { return Binary(matrix::Bytes({0x96, f.idByte(), 0x14, 0x03, 0xA0, f.n(), 0x00})); },
      .save = [](F f) { return Binary(matrix::Bytes({0x96, f.idByte(), 0x13, 0x03, 0xA0, f.n(), 0x00})); }},
-    {.codes = {3, 6, 39, 59},  // ZC001, XJ, ZC003, QJ
+    {.kind = P::Zc001,  // ZC001, XJ, ZC003, QJ
      .recall = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x06, 0x01, f.n(), 0xAA})); },
      .save = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x06, 0x02, f.n(), 0xAA})); }},
-    {.codes = {13, 20, 33, 65},  // LW001, LW002, CKDZ, CKDZ2: the plan counted from 0
+    {.kind = P::Lw001,  // LW001, LW002, CKDZ, CKDZ2, ZC001: the plan counted from 0
      .recall = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x06, f.plan, 0x00, 0xAA})); },
      .save = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x05, f.plan, 0x00, 0xAA})); }},
-    {.codes = {45},  // CK1
+    {.kind = P::Ck1,  // CK1
      .recall = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x06, f.n(), 0x00, 0xAA})); },
      .save = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x05, f.n(), 0x00, 0xAA})); }},
-    {.codes = {48},  // ODIN
+    {.kind = P::Odin,  // ODIN
      .recall = [](F f) { return Binary(OdinFrame(0x06, f)); },
      .save = [](F f) { return Binary(OdinFrame(0x05, f)); },
      .pauseMs = kPresetPauseMs},
-    {.codes = {36},  // CREATEK4
+    {.kind = P::Createk4,  // CREATEK4
      .recall = [](F f) { return Binary(Createk4Frame(0x06, f)); },
      .save = [](F f) { return Binary(Createk4Frame(0x05, f)); }},
-    {.codes = {19},  // LIGUO
+    {.kind = P::Liguo,  // LIGUO
      .recall = [](F f) { return Binary(matrix::Bytes({0xEB, 0x1B, 0x0E, 0x02, 0x00, f.plan})); },
      .save = [](F f) { return Binary(matrix::Bytes({0xEB, 0x1B, 0x0E, 0x02, 0x01, f.plan})); }},
-    {.codes = {4},  // CREATEK
+    {.kind = P::Createk,  // CREATEK
      .recall = [](F f) { return Text(WordChar("Recall", f.n(), ".")); },
      .save = [](F f) { return Text(WordChar("Save", f.n(), ".")); },
      .recallLast = 9,
      .saveLast = 9},
-    {.codes = {87, 99, 101},  // LCD, CHANGE2, RZET
+    {.kind = P::Lcd,  // LCD, CHANGE2, RZET, CREATEK5
      .recall = [](F f) { return Text(WordChar("Recall", f.n(), ".")); },
      .save = [](F f) { return Text(WordChar("Save", f.n(), ".")); }},
-    {.codes = {82},  // CREATEK6: a save, no recall
+    {.kind = P::Createk6SaveOnly,  // CREATEK6: a save, no recall
      .save = [](F f) { return Text(WordChar("Save", f.n(), "")); },
      .saveLast = 9},
-    {.codes = {10, 67},  // CREATEK3, JKLi
+    {.kind = P::Createk3,  // CREATEK3, JKLi
      .recall = [](F f) { return Text(WordChar("Recall", f.n(), ".")); },
      .save = [](F f) { return Text(WordChar("Save", f.n(), ".")); },
      .recallLast = 9,
      .saveLast = 9,
      .eachByteMs = kPresetEachByteMs},
-    {.codes = {12},  // SL001
+    {.kind = P::Sl001,  // SL001
      .recall = [](F f) { return Text(Sl001("PL", f)); },
      .save = [](F f) { return Text(Sl001("PS", f)); }},
-    {.codes = {15},  // SWITCHER
+    {.kind = P::Switcher,  // SWITCHER
      .recall = [](F f) { return Text(Switcher(",Recall0", f)); },
      .save = [](F f) { return Text(Switcher(",Save0", f)); },
      .recallLast = 9,
      .saveLast = 9},
-    {.codes = {23, 91},  // KICON, KICON1
+    {.kind = P::Kicon,  // KICON, KICON1
      .recall = [](F f) { return Text(Kicon(f, "R")); },
      .save = [](F f) { return Text(Kicon(f, "S")); }},
-    {.codes = {24},  // XIE
+    {.kind = P::Xie,  // XIE
      .recall = [](F f) { return Text(Xie("03C0", f)); },
      .save = [](F f) { return Text(Xie("03S0", f)); },
      .recallLast = 8,
      .saveLast = 8},
-    {.codes = {28, 71},  // XU, XTA001
+    {.kind = P::XuPv,  // XU, XTA001, XUHDMI
      .recall = [](F f) { return Text(Pv("PV", "RF", f)); },
      .save = [](F f) { return Text(Pv("PV", "SF", f)); },
      .recallLast = 15,
      .saveLast = 15},
-    {.codes = {69},  // XU_VR
+    {.kind = P::XuPr,  // XU_VR
      .recall = [](F f) { return Text(Pv("PR", "RF", f)); },
      .save = [](F f) { return Text(Pv("PR", "SF", f)); },
      .recallLast = 15,
      .saveLast = 15},
-    {.codes = {35, 98},  // DB, CHANGE1
+    {.kind = P::Db,  // DB, CHANGE1, Ulmera
      .recall = [](F f) { return Text(Db(f, "<", "R>")); },
      .save = [](F f) { return Text(Db(f, "<", "S>")); }},
-    {.codes = {49},  // TECH
+    {.kind = P::Tech,  // TECH
      .recall = [](F f) { return Text(PresetText().D2(f.n()).Add('P').Result()); },
      .save = [](F f) { return Text(PresetText().D2(f.n()).Add('K').Result()); },
      .pauseMs = kPresetPauseMs},
-    {.codes = {52},  // CREATEK5: the plan counted from 0
+    {.kind = P::Createk5Vga,  // CREATEK5: the plan counted from 0
      .recall = [](F f) { return Text(WordChar("BR", f.plan, "")); },
      .save = [](F f) { return Text(WordChar("BS", f.plan, "")); }},
-    {.codes = {84},  // SWI: the plan counted from 0
+    {.kind = P::Swi,  // SWI: the plan counted from 0
      .recall = [](F f) { return Text(PresetText().Add("^MOD").D3(f.plan).Add('$').Result()); },
      .save = [](F f) { return Text(PresetText().Add("^SAV").D3(f.plan).Add('$').Result()); }},
-    {.codes = {88, 93, 100},  // XIAONIAO, Mixed, CHANGE3
+    {.kind = P::Xiaoniao,  // XIAONIAO, Mixed, CHANGE3
      .recall = [](F f) { return Text(Bracket("[CALL,", f)); },
      .save = [](F f) { return Text(Bracket("[SAVE,", f)); }},
-};
-
-const PresetRow kAvPresets[] = {
-    {.codes = {1},  // Sarvel
+    {.kind = P::SarvelAv,  // Sarvel
      .recall = [](F f) { return Binary(SarvelFrame(0xA2, 0x11, f)); },
      .save = [](F f) { return Binary(SarvelFrame(0xA2, 0x10, f)); }},
-    {.codes = {2, 25, 55, 74},  // Wembra, Norvik, Ostrel, Mirel
+    {.kind = P::WembraAv,  // Wembra, Norvik, Ostrel, Mirel
      .recall = [](F f) { return Binary(SumFrame(0x96, 0x15, 0x00, f.n(), f, Check96::As6A)); },
      .save = [](F f) { return Binary(SumFrame(0x96, 0x11, 0x00, f.n(), f, Check96::As6A)); }},
-    {.codes = {75},  // XZ001
+    {.kind = P::Xz001Av,  // XZ001
      .recall = [](F f) { return Binary(SumFrame(0xBA, 0x15, 0x00, f.n(), f, Check96::As6A)); },
      .save = [](F f) { return Binary(SumFrame(0xBA, 0x11, 0x00, f.n(), f, Check96::As6A)); }},
-    {.codes = {96},  // RL-B
-     .recall = [](F f) { return Binary(matrix::Bytes({0x96, f.idByte(), 0x14, 0x03, 0xA0, f.n(), 0x00})); },
-     .save = [](F f) { return Binary(matrix::Bytes({0x96, f.idByte(), 0x13, 0x03, 0xA0, f.n(), 0x00})); }},
-    {.codes = {4},  // ZC001
-     .recall = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x06, 0x01, f.n(), 0xAA})); },
-     .save = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x06, 0x02, f.n(), 0xAA})); }},
-    {.codes = {15, 45},  // LW001, CKDZ: the plan counted from 0
-     .recall = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x06, f.plan, 0x00, 0xAA})); },
-     .save = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x05, f.plan, 0x00, 0xAA})); }},
-    {.codes = {20, 108},  // LANMA2, HaoCheng
+    {.kind = P::Lanma2,  // LANMA2, HaoCheng
      .recall = [](F f) { return Binary(Lanma2Frame(0x01, f)); },
      .save = [](F f) { return Binary(Lanma2Frame(0x02, f)); },
      .pauseMs = kPresetShortPauseMs},
-    {.codes = {26},  // LIGUO16X16
+    {.kind = P::Liguo16x16,  // LIGUO16X16
      .recall = [](F f) { return Binary(matrix::Bytes({0xEB, 0x32, 0x0E, 0x02, 0x00, f.plan})); },
      .save = [](F f) { return Binary(matrix::Bytes({0xEB, 0x32, 0x0E, 0x02, 0x01, f.plan})); }},
-    {.codes = {50},  // CREATEK4
-     .recall = [](F f) { return Binary(Createk4Frame(0x06, f)); },
-     .save = [](F f) { return Binary(Createk4Frame(0x05, f)); }},
-    {.codes = {61},  // PROV: the sum sent as computed
-     .recall = [](F f) { return Binary(SumFrame(0xBA, 0x15, 0x00, f.n(), f, Check96::Keep)); },
-     .save = [](F f) { return Binary(SumFrame(0xBA, 0x11, 0x00, f.n(), f, Check96::Keep)); },
-     .pauseMs = kPresetPauseMs},
-    {.codes = {66},  // TECH
-     .recall = [](F f) { return Text(PresetText().D2(f.n()).Add('P').Result()); },
-     .save = [](F f) { return Text(PresetText().D2(f.n()).Add('K').Result()); },
-     .pauseMs = kPresetPauseMs},
-    {.codes = {9},  // CREATEK
-     .recall = [](F f) { return Text(WordChar("Recall", f.n(), ".")); },
-     .save = [](F f) { return Text(WordChar("Save", f.n(), ".")); },
-     .recallLast = 9,
-     .saveLast = 9},
-    {.codes = {100, 115, 117},  // CREATEK5, CHANGE2, RZET
-     .recall = [](F f) { return Text(WordChar("Recall", f.n(), ".")); },
-     .save = [](F f) { return Text(WordChar("Save", f.n(), ".")); }},
-    {.codes = {118},  // CREATEK6
+    {.kind = P::Createk6,  // CREATEK6
      .recall = [](F f) { return Text(WordChar("Recall", f.n(), "")); },
      .save = [](F f) { return Text(WordChar("Save", f.n(), "")); }},
-    {.codes = {31, 85},  // CREATEK3, JKLi
-     .recall = [](F f) { return Text(WordChar("Recall", f.n(), ".")); },
-     .save = [](F f) { return Text(WordChar("Save", f.n(), ".")); },
-     .recallLast = 9,
-     .saveLast = 9,
-     .eachByteMs = kPresetEachByteMs},
-    {.codes = {110, 112, 116},  // XIAONIAO, Mixed, CHANGE3
-     .recall = [](F f) { return Text(Bracket("[CALL,", f)); },
-     .save = [](F f) { return Text(Bracket("[SAVE,", f)); }},
-    {.codes = {14},  // SL001
-     .recall = [](F f) { return Text(Sl001("PL", f)); },
-     .save = [](F f) { return Text(Sl001("PS", f)); }},
-    {.codes = {29},  // KICON
-     .recall = [](F f) { return Text(Kicon(f, "R")); },
-     .save = [](F f) { return Text(Kicon(f, "S")); }},
-    {.codes = {32},  // XIE
-     .recall = [](F f) { return Text(Xie("03C0", f)); },
-     .save = [](F f) { return Text(Xie("03S0", f)); },
-     .recallLast = 8,
-     .saveLast = 8},
-    {.codes = {37},  // XU
+    {.kind = P::XuPa,  // XU
      .recall = [](F f) { return Text(Pv("PA", "RF", f)); },
      .save = [](F f) { return Text(Pv("PA", "SF", f)); },
      .recallLast = 15,
      .saveLast = 15},
-    {.codes = {101},  // XTA001
+    {.kind = P::XtaPa,  // XTA001
      .recall = [](F f) { return Text(Pv("PA", "RF", f)); },
      .save = [](F f) { return Text(Pv("PA", "SF", f)); }},
-    {.codes = {49, 114},  // DB, CHANGE1
-     .recall = [](F f) { return Text(Db(f, "<", "R>")); },
-     .save = [](F f) { return Text(Db(f, "<", "S>")); }},
-    {.codes = {67},  // SWITCHER
-     .recall = [](F f) { return Text(Switcher(",Recall0", f)); },
-     .save = [](F f) { return Text(Switcher(",Save0", f)); },
-     .recallLast = 9,
-     .saveLast = 9},
-};
-
-const PresetRow kDviPresets[] = {
-    {.codes = {1},  // Sarvel
+    {.kind = P::SarvelDvi,  // Sarvel
      .recall = [](F f) { return Binary(SarvelFrame(0xA5, 0x11, f)); },
      .save = [](F f) { return Binary(SarvelFrame(0xA5, 0x10, f)); }},
-    {.codes = {2},  // Wembra: the plan counted from 0
+    {.kind = P::WembraDvi,  // Wembra: the plan counted from 0
      .recall = [](F f) { return Binary(SumFrame(0x96, 0x14, WembraMode(f), f.plan, f, Check96::As6A)); },
      .save = [](F f) { return Binary(SumFrame(0x96, 0x13, WembraMode(f), f.plan, f, Check96::As6A)); }},
-    {.codes = {26},  // Tolvar: the plan counted from 0
+    {.kind = P::Tolvar,  // Tolvar: the plan counted from 0
      .recall = [](F f) { return Binary(matrix::Bytes({0x96, f.idByte(), 0x14, 0x03, 0xA0, f.plan, 0x00})); },
      .save = [](F f) { return Binary(matrix::Bytes({0x96, f.idByte(), 0x13, 0x03, 0xA0, f.plan, 0x00})); }},
-    {.codes = {4, 33},  // CKDZ, ZC001: the plan counted from 0
-     .recall = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x06, f.plan, 0x00, 0xAA})); },
-     .save = [](F f) { return Binary(matrix::Bytes({0xFF, f.idByte(), 0x05, f.plan, 0x00, 0xAA})); }},
-    {.codes = {9},  // PROV
-     .recall = [](F f) { return Binary(SumFrame(0xBA, 0x15, 0x00, f.n(), f, Check96::Keep)); },
-     .save = [](F f) { return Binary(SumFrame(0xBA, 0x11, 0x00, f.n(), f, Check96::Keep)); },
-     .pauseMs = kPresetPauseMs},
-    {.codes = {40},  // A8EXTRON: the plan counted from 0
+    {.kind = P::A8Extron,  // A8EXTRON: the plan counted from 0
      .recall = [](F f) { return Binary(matrix::Bytes({0xC8, 0xA5, 0x02, 0x01, f.plan, 0x00, 0x55, 0xAA})); },
      .save = [](F f) { return Binary(matrix::Bytes({0xC8, 0xA5, 0x01, 0x01, f.plan, 0x00, 0x55, 0xAA})); }},
-    {.codes = {52},  // Vastor: the plan counted from 0
+    {.kind = P::Vastor,  // Vastor: the plan counted from 0
      .recall = [](F f) { return Binary(VastorFrame(0x03, f)); },
      .save = [](F f) { return Binary(VastorFrame(0x02, f)); }},
-    {.codes = {53},  // HVSM: the plan counted from 0
+    {.kind = P::Hvsm,  // HVSM: the plan counted from 0
      .recall = [](F f) { return Binary(matrix::Bytes({0xBB, 0x03, f.idByte(), 0x04, f.plan, 0x55})); },
      .save = [](F f) { return Binary(matrix::Bytes({0xBB, 0x03, f.idByte(), 0x06, f.plan, 0x55})); }},
-    {.codes = {15, 17, 29, 46, 47, 49, 51},  // HDMx, CREATEK, CREATEK6, P-DVI, P-HDMI, CHANGE2, RZET
+    {.kind = P::Hdmx,  // HDMx, CREATEK, CREATEK6, P-DVI, P-HDMI, CHANGE2, RZET
      .recall = [](F f) { return Text(WordDec("Recall", f.n(), "")); },
      .save = [](F f) { return Text(WordDec("Save", f.n(), "")); }},
-    {.codes = {19},  // CREATEK2
+    {.kind = P::Createk2Dvi,  // CREATEK2
      .recall = [](F f) { return Text(WordDec("Recall", f.n(), ".\r\n")); },
      .save = [](F f) { return Text(WordDec("Save", f.n(), ".\r\n")); }},
-    {.codes = {16},  // EXTRON: a save, the recall re-sends; plans 10 to 16 have no save
+    {.kind = P::ExtronSaveOnly,  // EXTRON: a save, the recall re-sends; plans 10 to 16 have no save
      .save = [](F f) { return Text(WordChar("SAVE", f.n(), "")); },
      .saveLast = 9},
-    {.codes = {21, 25, 48},  // DB, Ulmera, CHANGE1
-     .recall = [](F f) { return Text(Db(f, "<", "R>")); },
-     .save = [](F f) { return Text(Db(f, "<", "S>")); }},
-    {.codes = {22},  // DB002
+    {.kind = P::Db002,  // DB002
      .recall = [](F f) { return Text(Db(f, "", "R")); },
      .save = [](F f) { return Text(Db(f, "", "S")); }},
-    {.codes = {28},  // DVI001
+    {.kind = P::Dvi001,  // DVI001
      .recall = [](F f) { return Text(Dvi001(f, 'R')); },
      .save = [](F f) { return Text(Dvi001(f, 'S')); }},
-    {.codes = {31},  // SWITCHER
-     .recall = [](F f) { return Text(Switcher(",Recall0", f)); },
-     .save = [](F f) { return Text(Switcher(",Save0", f)); },
-     .recallLast = 9,
-     .saveLast = 9},
-    {.codes = {23},  // XU
+    {.kind = P::XuBySwitchType,  // XU
      .recall = [](F f) { return Text(Pv(PvHead(kXuHeads, f), "RF", f)); },
      .save = [](F f) { return Text(Pv(PvHead(kXuHeads, f), "SF", f)); },
      .recallLast = 15,
      .saveLast = 15},
-    {.codes = {34},  // XTA001
+    {.kind = P::XtaBySwitchType,  // XTA001
      .recall = [](F f) { return Text(Pv(PvHead(kXuHeads, f), "RF", f)); },
      .save = [](F f) { return Text(Pv(PvHead(kXuHeads, f), "SF", f)); }},
-    {.codes = {38},  // XUHDMI
-     .recall = [](F f) { return Text(Pv("PV", "RF", f)); },
-     .save = [](F f) { return Text(Pv("PV", "SF", f)); },
-     .recallLast = 15,
-     .saveLast = 15},
-    {.codes = {57},  // XU_1
+    {.kind = P::XtaPv,  // XU_1
      .recall = [](F f) { return Text(Pv("PV", "RF", f)); },
      .save = [](F f) { return Text(Pv("PV", "SF", f)); }},
-    {.codes = {44},  // XTA002
+    {.kind = P::Xta002BySwitchType,  // XTA002
      .recall = [](F f) { return Text(Pv(PvHead(kXta002Heads, f), "RF", f)); },
      .save = [](F f) { return Text(Pv(PvHead(kXta002Heads, f), "SF", f)); }},
-    {.codes = {39, 43, 50},  // XIAONIAO, Mixed, CHANGE3
-     .recall = [](F f) { return Text(Bracket("[CALL,", f)); },
-     .save = [](F f) { return Text(Bracket("[SAVE,", f)); }},
-};
-
-const PresetRow kYuvPresets[] = {
-    {.codes = {1},  // Sarvel
+    {.kind = P::SarvelYuv,  // Sarvel
      .recall = [](F f) { return Binary(SarvelFrame(0xA6, 0x11, f)); },
      .save = [](F f) { return Binary(SarvelFrame(0xA6, 0x10, f)); }},
 };
 
-std::span<const PresetRow> PresetTable(int type) {
-    switch (type) {
-    case core::MatrixAV: return kAvPresets;
-    case core::MatrixVGA: return kVgaPresets;
-    case core::MatrixDVI: return kDviPresets;
-    case core::MatrixYUV: return kYuvPresets;
-    default: return {};
-    }
-}
-
 const PresetRow* FindRow(int type, int code) {
-    for (const PresetRow& row : PresetTable(type))
-        if (std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end()) return &row;
+    const matrix::ProtocolRow* protocol = matrix::FindProtocol(type, code);
+    if (!protocol || protocol->preset == P::None) return nullptr;
+    for (const PresetRow& row : kPresets)
+        if (row.kind == protocol->preset) return &row;
     return nullptr;
 }
-
-// Preset commands off the general link rule.
-struct PresetLinkException {
-    core::MatrixSignalType type;
-    std::initializer_list<int> codes;
-    matrix::LinkRule rule;
-};
-const PresetLinkException kPresetLinks[] = {
-    {core::MatrixVGA, {39, 52, 84}, {3, 3}},
-    {core::MatrixVGA, {88, 93, 100}, {2, 2}},
-    {core::MatrixAV, {67}, {2, 3}},
-    {core::MatrixDVI, {23, 31, 34, 38, 44, 57}, {2, 3}},
-};
 
 matrix::Transcript PresetSteps(const core::AppState& state, int type, int plan, const PresetRow& row,
                                Builder builder, int lastPlan) {
@@ -506,9 +397,8 @@ bool HasPresetSave(int type, int code) {
 }
 
 matrix::LinkRule PresetLinkRule(int type, int code) {
-    for (const PresetLinkException& e : kPresetLinks)
-        if (e.type == type && std::find(e.codes.begin(), e.codes.end(), code) != e.codes.end()) return e.rule;
-    return matrix::GeneralLinkRule(type);
+    const matrix::ProtocolRow* row = matrix::FindProtocol(type, code);
+    return row ? row->presetLink : matrix::GeneralLinkRule(type);
 }
 
 std::optional<matrix::Transcript> PresetRecallCommand(const core::AppState& state, int type, int plan) {

@@ -2,17 +2,15 @@
 // The preset commands of the matrices: for the protocols whose matrices keep
 // plans of their own, the command that makes the matrix store its crosspoints
 // as plan n (PresetSaveCommand) and the one that brings them back
-// (PresetRecallCommand). One table per signal type holds both, with the plan
-// numbers each command can name, its own pauses and whether it goes out one
-// byte per package.
+// (PresetRecallCommand). The protocol's catalogue row names the kind of its
+// preset commands (ProtocolRow::preset); one table here holds both commands
+// of each kind, with the plan numbers each command can name, its own pauses
+// and whether it goes out one byte per package.
 //
-// Preset commands go on the link of the general rule (link 2 when
-// MatrixUseComOnly is set, else the type's own link when its flag is set,
-// else link 1), save and recall alike, except:
-//   VGA 39, 52, 84        link 3 on either flag
-//   VGA 88, 93, 100       link 2 on either flag
-//   AV 67                 link 3 on the AV flag
-//   DVI 23, 31, 34, 38, 44, 57   link 3 on the DVI flag
+// Preset commands go on the link of the row's preset link rule
+// (ProtocolRow::presetLink), save and recall alike: by default the general
+// rule (link 2 when MatrixUseComOnly is set, else the type's own link when its
+// flag is set, else link 1).
 
 #include <optional>
 
@@ -23,8 +21,7 @@
 namespace plans {
 
 // Whether protocol `code` of `type` recalls plans by a preset command, and
-// whether it has a preset-save command (DVI 16 has a save only, VGA 75 a
-// recall only).
+// whether it has a preset-save command (some kinds have only one of them).
 bool HasPresetRecall(int type, int code);
 bool HasPresetSave(int type, int code);
 

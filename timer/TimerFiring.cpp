@@ -1,8 +1,5 @@
 #include "timer/TimerFiring.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "core/BoardFrame.h"
 #include "matrix/ProtocolCatalogue.h"
 #include "plans/RecallTimeline.h"
@@ -10,12 +7,6 @@
 #include "timer/TimerStore.h"
 
 namespace timer {
-
-namespace {
-
-bool OneOf(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
-
-}  // namespace
 
 QString TimerFiring::Text() const {
     QString t;
@@ -40,18 +31,10 @@ QByteArray TimerBoardFrame(const core::TimerEntry& e, int cmdForm) {
 
 std::optional<int> PrefixFrameLink(const core::AppState& s) {
     if (s.Matrix_Use == 0) return std::nullopt;
-    struct Case {
-        core::MatrixSignalType type;
-        std::initializer_list<int> codes;
-    };
-    const Case cases[] = {
-        {core::MatrixVGA, {27, 37, 66, 80}},
-        {core::MatrixAV, {22, 84}},
-        {core::MatrixDVI, {36}},
-    };
-    for (const Case& c : cases)
-        if (OneOf(s.Matrix[c.type].Company, c.codes))
-            return matrix::LinkFor(matrix::GeneralLinkRule(c.type), c.type, s.Links);
+    for (int type : {core::MatrixVGA, core::MatrixAV, core::MatrixDVI, core::MatrixYUV}) {
+        const matrix::ProtocolRow* row = matrix::ConfiguredProtocol(s, type);
+        if (row && row->prefixFrame) return matrix::LinkFor(matrix::GeneralLinkRule(type), type, s.Links);
+    }
     return std::nullopt;
 }
 

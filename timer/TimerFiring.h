@@ -43,8 +43,9 @@ struct TimerFiring {
 QByteArray TimerBoardFrame(const core::TimerEntry& entry, int cmdForm);
 
 // The link that gets MatrixPrefixFrame after a timed plan recall, or none:
-// the first of VGA 27/37/66/80, AV 22/84 and DVI 36 that is configured, on
-// that type's own link rule; never while Matrix_Use is 0.
+// the first matrix, in the order VGA, AV, DVI, YPbPr, whose configured
+// protocol's catalogue row asks for the prefix frame, on that type's general
+// link rule; never while Matrix_Use is 0.
 std::optional<int> PrefixFrameLink(const core::AppState& state);
 
 TimerFiring PlanTimerFiring(const core::TimerEntry& entry, int index, const core::AppState& state);

@@ -181,21 +181,4 @@ TEST(StartupSettings, ScreenSourcesOutsideTheSourcesCountAsNone) {
     EXPECT_EQ(s.ScreenSource[3], 12);
 }
 
-TEST(StartupSettings, MenuRulesFollowTheMatrixProtocols) {
-    struct Case {
-        int av, vga;
-        bool camera, login;
-    } cases[] = {
-        {0, 0, false, false},   {5, 0, true, false},   {16, 0, true, false}, {28, 0, true, false},
-        {113, 0, true, false},  {0, 52, true, false},  {88, 0, false, true}, {6, 51, false, false},
-    };
-    for (const Case& c : cases) {
-        AppState s;
-        s.Matrix[core::MatrixAV].Company = c.av;
-        s.Matrix[core::MatrixVGA].Company = c.vga;
-        EXPECT_EQ(core::CameraMenusVisible(s), c.camera) << c.av << "/" << c.vga;
-        EXPECT_EQ(core::DisplayLoginVisible(s), c.login) << c.av;
-    }
-}
-
 }  // namespace

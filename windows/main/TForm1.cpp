@@ -19,6 +19,7 @@
 #include "core/NoticeCaption.h"
 #include "core/SourceTables.h"
 #include "core/StartupSettings.h"
+#include "matrix/ProtocolCatalogue.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsFile.h"
 #include "ui/LanguageFile.h"
@@ -299,10 +300,10 @@ void TForm1::FormCreate() {
             platform::SettingsFile ini(s.SettingIniPath);
             core::LoadStartupSettings(ini, s, links);
             SetPifu();
-            N26->setVisible(core::CameraMenusVisible(s));
-            N63->setVisible(core::CameraMenusVisible(s));
-            PanasonicLogin1->setVisible(core::DisplayLoginVisible(s));
-            PanasonicLogout1->setVisible(core::DisplayLoginVisible(s));
+            N26->setVisible(matrix::CameraMenusVisible(s));
+            N63->setVisible(matrix::CameraMenusVisible(s));
+            PanasonicLogin1->setVisible(matrix::DisplayLoginVisible(s));
+            PanasonicLogout1->setVisible(matrix::DisplayLoginVisible(s));
 
             // Roaming page: lists without their handlers, check boxes with them.
             // A stored index outside a list chooses its first item.

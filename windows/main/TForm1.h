@@ -442,7 +442,7 @@ public slots:
     void suiButton4Click();   // 主副交换
     void suiButton87Click();  // 拖拉控制
     void N16Click();   // 输入控制 of the wall grid's popup
-    // Display login and logout of the wall grid's popup (AV protocol 88).
+    // Display login and logout of the wall grid's popup (matrix::DisplayLoginVisible).
     void PanasonicLogin1Click();
     void PanasonicLogout1Click();
     // Parameter files: save, load, apply.

@@ -1,4 +1,5 @@
-// The main window's display login and logout (wall grid popup, AV protocol 88).
+// The main window's display login and logout (wall grid popup, for the AV
+// protocols that bring them).
 #include "windows/main/TForm1.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include "core/AppState.h"
 #include "core/BuiltInMessage.h"
 #include "core/Links.h"
+#include "matrix/ProtocolCatalogue.h"
 #include "matrix/TranscriptRunner.h"
 #include "windows/wall/TForm4.h"
 
@@ -15,7 +17,7 @@ using core::App;
 
 namespace {
 
-bool DisplayProtocol() { return App().Matrix[core::MatrixAV].Company == camera::kDisplayProtocol; }
+bool DisplayProtocol() { return matrix::DisplayLoginVisible(App()); }
 
 // Names the key, never its value.
 void ShowLoginNotSetUp() {

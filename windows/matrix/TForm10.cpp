@@ -11,6 +11,7 @@
 
 #include "core/StartupSettings.h"
 #include "matrix/OutputWiring.h"
+#include "matrix/ProtocolCatalogue.h"
 #include "platform/SettingsFile.h"
 #include "windows/main/TForm1.h"
 #include "windows/matrix/TForm19.h"
@@ -244,7 +245,7 @@ void TForm10::suitempButton2Click() {
         s.Matrix[t] = matrix::ConfirmedConfig(MatrixSignalType(t), s.Matrix[t], choice);
     }
     if (Form1) {
-        const bool camera = core::CameraMenusVisible(s), login = core::DisplayLoginVisible(s);
+        const bool camera = matrix::CameraMenusVisible(s), login = matrix::DisplayLoginVisible(s);
         Form1->PanasonicLogin1->setVisible(login);
         Form1->PanasonicLogout1->setVisible(login);
         Form1->N26->setVisible(camera);
