@@ -79,7 +79,7 @@ int ComboNeeds(const QComboBox* c) {
 
 int LabelNeeds(const QLabel* l) {
     if (l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText || !l->pixmap().isNull()) return 0;
-    return l->fontMetrics().size(0, l->text()).width() + l->width() - l->contentsRect().width();
+    return LabelWidthFor(l, l->text());
 }
 
 int ListNeeds(const QListWidget* list) {
@@ -354,6 +354,10 @@ int FitContainer(QWidget* container) {
 }
 
 }  // namespace
+
+int LabelWidthFor(const QLabel* label, const QString& text) {
+    return label->fontMetrics().size(0, text).width() + label->width() - label->contentsRect().width();
+}
 
 int TextWidthNeeded(const QWidget* w) {
     if (auto* b = qobject_cast<const QPushButton*>(w)) return PushButtonNeeds(b);

@@ -8,12 +8,16 @@
 #include <QList>
 #include <QStringList>
 
+class QLabel;
 class QTableView;
 class QWidget;
 
 // The width the control needs to show its text whole, as its style draws it;
 // 0 for a control without text.
 int TextWidthNeeded(const QWidget* control);
+
+// The width a label needs to show the given text whole on one line.
+int LabelWidthFor(const QLabel* label, const QString& text);
 
 // Room a label keeps from the control beside it.
 constexpr int kLabelGap = 4;
