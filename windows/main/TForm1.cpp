@@ -444,7 +444,6 @@ void TForm1::SetBoardModelControls() {
     SetBoardReadBackBox();
     SetBoardSubWindowRows();
     ReadEnable(s.Setting.bReadEn != 0);
-    FitPageTexts();
 }
 
 void TForm1::SetLanguage(int language) {

@@ -21,6 +21,7 @@
 #include "platform/SerialPortMap.h"
 #include "tests/support/QtPrint.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/windows/Languages.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "tests/support/windows/TextFit.h"
 #include "tests/ui/LanguageFixture.h"
@@ -34,10 +35,7 @@ using testsupport::TestFolder;
 
 constexpr int kDesignWidths[4] = {100, 100, 120, 130};
 
-void Choose(int language) {
-    QAction* const items[3] = {Form1->N17, Form1->N18, Form1->N64};
-    items[language]->trigger();
-}
+using testsupport::ChooseLanguage;
 
 class PanelTexts {
 public:
@@ -76,7 +74,7 @@ TEST(StatusBarPanels, EveryTextEachPanelMayShowShowsWholeInEveryLanguage) {
         PanelTexts shown;
         s.Setting.bReadEn = 1;   // the language switch writes "reading" into panel 3
         ASSERT_TRUE(link.SetActive(true));
-        Choose(language);
+        ChooseLanguage(language);
         SettleStatusBar();
         const std::array<int, 6> widths = Widths();
         shown.Take();
@@ -84,15 +82,15 @@ TEST(StatusBarPanels, EveryTextEachPanelMayShowShowsWholeInEveryLanguage) {
         // The language switch: every baud rate, the link open and not, port numbers.
         for (int baud = 0; baud < platform::kBaudCount; ++baud) {
             link.SetBaud(baud);
-            Choose(language);
+            ChooseLanguage(language);
             shown.Take();
         }
         ASSERT_TRUE(link.SetActive(false));
-        Choose(language);
+        ChooseLanguage(language);
         shown.Take();
         for (const int port : {0, 9, 100, platform::kLastPortNo}) {
             link.SetPortNo(port);
-            Choose(language);
+            ChooseLanguage(language);
             shown.Take();
         }
         link.SetPortNo(1);
@@ -159,7 +157,7 @@ TEST(StatusBarPanels, APanelIsAsWideAsItsLongestTextAndNoWider) {
     Form1->show();
     SettleStatusBar();
     const std::array<int, 6> chinese = Widths();
-    Choose(1);
+    ChooseLanguage(1);
     SettleStatusBar();
     const std::array<int, 6> english = Widths();
     // "Baud rate: 115200" and "Port status: open failed" need more than 100 and 120.
@@ -172,7 +170,7 @@ TEST(StatusBarPanels, APanelIsAsWideAsItsLongestTextAndNoWider) {
         longest = std::max(longest, baud->fontMetrics().size(0, QString("Baud rate: ") + rate).width());
     EXPECT_EQ(english[1], longest);
     EXPECT_EQ(english[2], state->fontMetrics().size(0, "Port status: open failed").width());
-    Choose(0);
+    ChooseLanguage(0);
     SettleStatusBar();
     EXPECT_EQ(Widths(), chinese);
 }
