@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// The greatest COM number the link settings dialog offers.
+constexpr int kLastPortNo = 256;
+
 class SerialPortMap {
 public:
     virtual ~SerialPortMap() = default;

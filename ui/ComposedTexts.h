@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace ui {
 
@@ -20,6 +21,13 @@ QStringList NumberedItems(int from, int count, const QString& suffix);
 // The timer window's 16 plan names: [Wall] of the language file, else the
 // plan word of key 260027.1 and the plan number.
 QStringList TimerPlanNames(const LanguageFile& texts);
+// Every text the main window's status panels 0 to 3 may show in a language,
+// one list per panel: the wall link's port (every COM number the settings
+// dialog offers, and portNo), its baud rate (every rate), its state (open and
+// not), the read state (reading, success, failure), as the language switch
+// writes them from the language file and the serial settings window from its
+// own texts.
+std::array<QStringList, 4> StatusPanelTexts(const LanguageFile& texts, int language, int portNo);
 // A text for a memo: CR LF, LF CR and a lone CR become line breaks, so no
 // control character shows.
 QString MemoText(QString text);

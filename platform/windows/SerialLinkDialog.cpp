@@ -118,7 +118,7 @@ SerialLinkDialog::SerialLinkDialog(SerialLink& link, QWidget* parent)
     PortNoEdit = new QSpinBox(this);
     PortNoEdit->setObjectName("PortNo");
     PortNoEdit->setPrefix("COM");
-    PortNoEdit->setRange(1, 256);
+    PortNoEdit->setRange(1, kLastPortNo);
 
     DeviceBox = new QComboBox(this);
     DeviceBox->setObjectName("Device");

@@ -53,4 +53,42 @@ TEST(ComposedTexts, NumberedItemsAndMemoText) {
     for (const auto& c : cases) EXPECT_EQ(ui::MemoText(c.in), c.out) << c.in;
 }
 
+// Every text of the status panels 0 to 3: from the language file as the
+// language switch writes them, and the serial settings window's own.
+TEST(ComposedTexts, StatusPanelTextsHoldEveryPortRateStateAndReadState) {
+    QTemporaryDir dir;
+    testsupport::WriteLanguageFile(dir.path(),
+                                   "[ENGLISH]\n10049=Port: COM\n10050=\"Baud rate: \"\n10051=Port status: open failed\n"
+                                   "10052=Port status: open\n10053=Read status:\n");
+    struct Case {
+        int language;
+        int port;
+        QStringList some[4];
+        int counts[4];
+    } cases[] = {
+        {0, 1,
+         {{"串口: COM0", "串口: COM1", "串口: COM256"},
+          // The built-in text drops its trailing blank; the serial settings window keeps it.
+          {"波特率:110", "波特率:115200", "波特率: 256000", "波特率:"},
+          {"串口状态: 打开", "串口状态: 打开失败"},
+          {"读取状态:", "读取状态: ", "读取状态: 成功", "读取状态: 失败"}},
+         {257, 32, 2, 4}},
+        {1, 1000,
+         {{"Port: COM0", "Port: COM256", "Port: COM1000", "Serial: COM256", "Serial: COM1000"},
+          {"Baud rate: 115200", "Baud: 115200", "Baud rate: ", "Baud: "},
+          {"Port status: open", "Port status: open failed", "Com Satus: Open", "Com Satus: failure"},
+          {"Read status:", "Read State: ", "Read State: Success", "Read State: Failure"}},
+         {2 * 258, 2 * 16, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const LanguageFile texts(dir.path(), c.language);
+        const std::array<QStringList, 4> panels = ui::StatusPanelTexts(texts, c.language, c.port);
+        for (int i = 0; i < 4; ++i) {
+            for (const QString& text : c.some[i]) EXPECT_TRUE(panels[i].contains(text)) << i << " " << text.toStdString();
+            EXPECT_EQ(panels[i].size(), c.counts[i]) << "panel " << i;
+        }
+    }
+}
+
 }  // namespace

@@ -22,10 +22,12 @@
 #include "matrix/ProtocolCatalogue.h"
 #include "platform/IniFile.h"
 #include "platform/SettingsFile.h"
+#include "ui/ComposedTexts.h"
 #include "ui/LanguageFile.h"
 #include "ui/QtTranslation.h"
 #include "ui/WindowTexts.h"
 #include "windows/main/WallGrid.h"
+#include "windows/texts/TextRoom.h"
 #include "windows/texts/WindowTextApplier.h"
 
 #include "windows/about/TForm12.h"
@@ -63,11 +65,9 @@ namespace {
 // The maker's page opened by the logo picture.
 const char* const kMakerPage = kCreditsWebAddress;
 
-const char* const kBaudTexts[15] = {"110",   "300",   "600",   "1200",  "2400",   "4800",   "9600",  "14400",
-                                    "19200", "38400", "56000", "57600", "115200", "128000", "256000"};
-
 // Status panels: port, baud rate, port state, read state, free, clock; the
-// free panel takes what the others leave of the window's width.
+// free panel takes what the others leave of the window's width. The first
+// four are at least this wide, and as wide as their longest texts.
 const int kStatusWidths[6] = {100, 100, 120, 130, 300, 300};
 constexpr int kFreeStatusPanel = 4;
 
@@ -445,7 +445,6 @@ void TForm1::SetBoardModelControls() {
     SetBoardReadBackBox();
     SetBoardSubWindowRows();
     ReadEnable(s.Setting.bReadEn != 0);
-    FitPageTexts();
 }
 
 void TForm1::SetLanguage(int language) {
@@ -487,11 +486,20 @@ void TForm1::SetLangNEW(int language) {
     platform::SerialLink& link = core::YbCommDevice(1);
     SetStatusText(0, texts.Text(ui::kStatusPort) + QString::number(link.PortNo()));
     const int baud = link.Baud();
-    SetStatusText(1, texts.Text(ui::kStatusBaud) + (baud >= 0 && baud < 15 ? kBaudTexts[baud] : ""));
+    SetStatusText(1, texts.Text(ui::kStatusBaud) + core::BaudText(baud));
     const bool open = link.Active();
     SetWallLinkStatus(open, WallLinkStateText(texts, open));
     if (s.Setting.bReadEn) SetStatusText(3, texts.Text(ui::kStatusReading));
+    FitStatusPanels(ui::StatusPanelTexts(texts, language, link.PortNo()));
     LayoutMainWindow();
+}
+
+void TForm1::FitStatusPanels(const std::array<QStringList, 4>& texts) {
+    for (int i = 0; i < int(texts.size()); ++i) {
+        int width = kStatusWidths[i];
+        for (const QString& text : texts[i]) width = std::max(width, LabelWidthFor(StatusPanels[i], text));
+        StatusPanels[i]->setFixedWidth(width);
+    }
 }
 
 // ---- Window openers

@@ -54,6 +54,9 @@ public:
     QString StatusText(int panel) const;
     // Status panel 2: a text telling the wall link's state, open or not.
     void SetWallLinkStatus(bool open, const QString& text);
+    // Status panels 0 to 3 as wide as the longest of their texts, at least
+    // as wide as first made.
+    void FitStatusPanels(const std::array<QStringList, 4>& texts);
     // The tick's step: when the wall link was lost, closed or opened since
     // panel 2 was written, the panel tells its state again in the window
     // language.

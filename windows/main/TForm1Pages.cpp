@@ -96,4 +96,7 @@ void TForm1::ReadEnable(bool on) {
     suiButton97->setVisible(on);
     N49->setVisible(on);
     N55->setVisible(on);
+    // The read keys shown or hidden: the pages' texts get room for what shows.
+    FitPageTexts();
+    LayoutMainWindow();
 }

@@ -21,6 +21,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <vector>
 
 // A control's horizontal place as its window made it, before any text got
 // room: every fitting starts again from it.
@@ -40,6 +41,9 @@ constexpr char kDesignProperty[] = "textRoomDesign";
 constexpr int kEdgeRoom = 6;
 // Controls whose left edges differ by no more than this stand in one column.
 constexpr int kColumnSlack = 2;
+// A blank wider than this between neighbours in a row parts two groups: it
+// gives room down to this before what follows moves.
+constexpr int kSeparation = 24;
 
 int CaptionWidth(const QWidget* w, const QString& text) {
     return w->fontMetrics().size(Qt::TextShowMnemonic, text).width();
@@ -79,7 +83,7 @@ int ComboNeeds(const QComboBox* c) {
 
 int LabelNeeds(const QLabel* l) {
     if (l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText || !l->pixmap().isNull()) return 0;
-    return l->fontMetrics().size(0, l->text()).width() + l->width() - l->contentsRect().width();
+    return LabelWidthFor(l, l->text());
 }
 
 int ListNeeds(const QListWidget* list) {
@@ -111,20 +115,6 @@ QList<QWidget*> ChildControls(const QWidget* container) {
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) children << w;
     std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
     return children;
-}
-
-bool SameRow(const QWidget* a, const QWidget* b) {
-    return b->y() < a->y() + a->height() && a->y() < b->y() + b->height();
-}
-
-// The nearest control to the right of x on w's row; nullptr when none.
-QWidget* RightNeighbour(const QList<QWidget*>& siblings, const QWidget* w, int x) {
-    QWidget* nearest = nullptr;
-    for (QWidget* s : siblings) {
-        if (s == w || s->isHidden() || !SameRow(w, s) || s->x() <= w->x() || s->x() + s->width() <= x) continue;
-        if (!nearest || s->x() < nearest->x()) nearest = s;
-    }
-    return nearest;
 }
 
 // A control's (or window's) place as first made, remembered the first time
@@ -232,6 +222,31 @@ void FitGridColumnsIn(const QWidget* container) {
 
 int FitContainer(QWidget* container);
 
+// A caption drawn from its left edge (a left-aligned label, a check box, a
+// radio button): it may take the blank room beside it, and where its right
+// neighbour moved away it widens instead of leaving a wider gap.
+bool StretchesRight(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return !(label->alignment() & (Qt::AlignHCenter | Qt::AlignRight)) && label->frameShape() == QFrame::NoFrame;
+    return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+}
+
+bool SameRow(const QRect& a, const QRect& b) { return b.top() <= a.bottom() && a.top() <= b.bottom(); }
+
+// A container whose controls stand where its window put them. Each control
+// gets the width its text needs; then the controls are placed again, each as
+// far left as first made unless a rule holds it further right:
+// - what stands to the right of a control in its row keeps its distance
+//   from it (a caption may first take the blank room beside it, and a wide
+//   blank between two groups gives room down to kSeparation);
+// - controls with one left edge (a column) keep it, and those that were also
+//   equally wide stay equally wide (a keypad's column, a cross's middle);
+// - a control that starts inside another moves with it, and one that holds
+//   another in its row keeps its margin around it;
+// - neighbours in a row keep their gap where one of them was moved by its
+//   column: a caption widens, another control moves along, as long as that
+//   does not push its own row further than before (then the gap stays wider);
+//   a wide blank between groups may grow.
 class RoomMaker {
 public:
     explicit RoomMaker(QWidget* container) : container_(container), children_(ChildControlsAsDesigned(container)) {}
@@ -241,11 +256,29 @@ public:
         // The container grows only where its controls come nearer its edge
         // than they stood before.
         const int margin = std::clamp(container_->width() - RightEnd(), 0, kEdgeRoom);
-        for (QWidget* w : children_) Fit(w);
+        Measure();
+        UnifyColumns();
+        MeasureTextEnds();
+        Place();
         return std::max(0, RightEnd() + margin - container_->width());
     }
 
 private:
+    struct Control {
+        QWidget* w = nullptr;
+        QRect design;        // as first made (height and top as now)
+        int width = 0;       // its width for its text
+        int textEnd = 0;     // a label's text end, from its left edge; 0 for other controls
+        bool shown = false;
+        bool stretches = false;
+        int next = -1;       // the nearest shown control to its right in its row
+        int x = 0;           // where it goes
+    };
+    // x[to] >= x[from] + offset.
+    struct Bound {
+        int from, to, offset;
+    };
+
     // A laid-out container: its controls get minimum widths, the layout places them.
     int RunInLayout() {
         for (QWidget* w : children_) {
@@ -269,71 +302,200 @@ private:
         list->setFixedWidth(std::max({list->minimumWidth(), TextWidthNeeded(list), list->sizeHint().width()}));
     }
 
-    void Fit(QWidget* w) {
-        if (auto* own = dynamic_cast<FitsOwnTexts*>(w)) {
-            own->FitTexts();
-            return;
+    // Every control's width for its text; contained controls first.
+    void Measure() {
+        for (QWidget* w : children_) {
+            Control c;
+            c.w = w;
+            c.design = w->geometry();
+            c.shown = !w->isHidden();
+            c.stretches = StretchesRight(w);
+            int extra = 0;
+            if (auto* own = dynamic_cast<FitsOwnTexts*>(w)) {
+                own->FitTexts();
+            } else {
+                if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                    for (int i = 0; i < tabs->count(); ++i) extra = std::max(extra, FitContainer(tabs->widget(i)));
+                } else if (IsContainer(w)) {
+                    extra = FitContainer(w);
+                }
+                extra = std::max({0, extra, TextWidthNeeded(w) - w->width()});
+            }
+            c.width = c.design.width() + extra;
+            controls_.push_back(c);
         }
-        int extra = 0;
-        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i) extra = std::max(extra, FitContainer(tabs->widget(i)));
-        } else if (IsContainer(w)) {
-            extra = FitContainer(w);
-        }
-        extra = std::max(extra, TextWidthNeeded(w) - w->width());
-        // A hidden control (a text holder, or one shown in another state)
-        // widens in place and moves nothing.
-        if (w->isHidden()) {
-            if (extra > 0) w->resize(w->width() + extra, w->height());
-            return;
-        }
-        if (extra > 0) Widen(w, extra);
-        if (auto* label = qobject_cast<QLabel*>(w); label && LabelNeeds(label) > 0) KeepLabelGap(label);
-    }
-
-    void Widen(QWidget* w, int extra) {
-        const int right = w->x() + w->width();
-        int free = 0;
-        if (QWidget* next = RightNeighbour(children_, w, right)) {
-            // Check boxes, radio buttons and labels may take the blank room beside them.
-            if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
-                free = std::max(0, next->x() - right - kLabelGap);
-        } else {
-            free = std::max(0, container_->width() - right - kEdgeRoom);
-        }
-        w->resize(w->width() + extra, w->height());
-        if (extra > free) InsertStrip(right, extra - free, w);
-    }
-
-    void KeepLabelGap(QLabel* label) {
-        const int textRight = LabelTextRight(label);
-        QWidget* next = RightNeighbour(children_, label, textRight);
-        if (!next) return;
-        const int missing = textRight + kLabelGap - next->x();
-        if (missing > 0) InsertStrip(next->x(), missing, label);
-    }
-
-    // What stands from x on in the control's row moves right by width, and
-    // with it what stands in the same columns in other rows (and what follows
-    // those in their rows); what spans x in the control's row gets wider.
-    void InsertStrip(int x, int width, const QWidget* from) {
-        QList<QWidget*> moving;
-        for (bool added = true; added;) {
-            added = false;
-            for (QWidget* s : children_) {
-                if (s == from || s->x() < x || moving.contains(s)) continue;
-                bool take = SameRow(from, s);
-                for (const QWidget* m : moving)
-                    take = take || (SameRow(m, s) && s->x() >= m->x()) || std::abs(m->x() - s->x()) <= kColumnSlack;
-                if (!take) continue;
-                moving << s;
-                added = true;
+        for (int i = 0; i < int(controls_.size()); ++i) {
+            const QRect& a = controls_[i].design;
+            for (int j = 0; j < int(controls_.size()); ++j) {
+                const Control& b = controls_[j];
+                if (j == i || !b.shown || !SameRow(a, b.design) || !RightOf(a, b.design)) continue;
+                if (controls_[i].next < 0 || b.design.x() < controls_[controls_[i].next].design.x()) controls_[i].next = j;
             }
         }
-        for (QWidget* s : moving) s->move(s->x() + width, s->y());
-        for (QWidget* s : children_)
-            if (s != from && !moving.contains(s) && SameRow(from, s) && s->x() < x && s->x() + s->width() > x)
-                s->resize(s->width() + width, s->height());
+    }
+
+    // Where each label's text ends at its new width, from its left edge.
+    void MeasureTextEnds() {
+        for (Control& c : controls_) {
+            if (auto* label = qobject_cast<QLabel*>(c.w); label && LabelNeeds(label) > 0) {
+                label->resize(c.width, label->height());
+                c.textEnd = LabelTextRight(label) - label->x();
+                label->resize(c.design.width(), label->height());
+            }
+        }
+    }
+
+    // One left edge; a little apart only where the two are equally wide.
+    static bool OneColumn(const QRect& a, const QRect& b) {
+        return a.x() == b.x() ||
+               (std::abs(a.x() - b.x()) <= kColumnSlack && std::abs(a.width() - b.width()) <= kColumnSlack);
+    }
+    // b stands right of a, touching it at most by the slack of a column.
+    static bool RightOf(const QRect& a, const QRect& b) {
+        return b.x() >= a.x() + a.width() - kColumnSlack && !OneColumn(a, b);
+    }
+
+    // Shown controls of one column that were equally wide stay so: all as
+    // wide as the widest text among them needs.
+    void UnifyColumns() {
+        const int n = int(controls_.size());
+        std::vector<int> width(n);
+        for (int i = 0; i < n; ++i) width[i] = controls_[i].width;
+        for (int i = 0; i < n; ++i) {
+            if (!controls_[i].shown) continue;
+            for (int j = 0; j < n; ++j) {
+                const Control& b = controls_[j];
+                if (!b.shown || !OneColumn(controls_[i].design, b.design) ||
+                    std::abs(controls_[i].design.width() - b.design.width()) > kColumnSlack)
+                    continue;
+                width[i] = std::max(width[i], b.width + controls_[i].design.width() - b.design.width());
+            }
+        }
+        for (int i = 0; i < n; ++i) controls_[i].width = width[i];
+    }
+
+    // How far right of a control its neighbour in its row stands at least:
+    // the gap they were made with; a caption may take the blank room beside
+    // it up to kLabelGap from its text, a wide blank between groups gives
+    // room down to kSeparation.
+    int PushOffset(const Control& a, const Control& b) const {
+        const int gap = b.design.x() - a.design.right() - 1;
+        int offset = a.width + std::min(gap, a.stretches ? kLabelGap : kSeparation);
+        if (a.textEnd > 0) offset = std::max(offset, a.textEnd + kLabelGap);
+        return offset;
+    }
+
+    // b stands right of a in a's row with no shown control between them in
+    // a row of both.
+    bool RowNeighbours(int a, int b) const {
+        const QRect& ra = controls_[a].design;
+        const QRect& rb = controls_[b].design;
+        if (!SameRow(ra, rb) || !RightOf(ra, rb)) return false;
+        for (int c = 0; c < int(controls_.size()); ++c) {
+            const QRect& rc = controls_[c].design;
+            if (c != a && c != b && controls_[c].shown && SameRow(ra, rc) && SameRow(rb, rc) && RightOf(ra, rc) &&
+                RightOf(rc, rb))
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<Bound> Bounds() const {
+        std::vector<Bound> bounds;
+        const int n = int(controls_.size());
+        for (int i = 0; i < n; ++i) {
+            const Control& a = controls_[i];
+            // A hidden control (a text holder, or one shown in another state)
+            // follows where it stands, and moves nothing.
+            if (!a.shown) continue;
+            for (int j = 0; j < n; ++j) {
+                if (j == i) continue;
+                const Control& b = controls_[j];
+                const int distance = b.design.x() - a.design.x();
+                if (OneColumn(a.design, b.design))
+                    bounds.push_back({i, j, distance});
+                else if (RowNeighbours(i, j))
+                    bounds.push_back({i, j, PushOffset(a, b)});
+                else if (SameRow(a.design, b.design) && distance > 0 && !RightOf(a.design, b.design))
+                    bounds.push_back({i, j, distance});
+            }
+        }
+        return bounds;
+    }
+
+    // Places as far left as the bounds allow; false when they cannot all hold.
+    bool Solve(const std::vector<Bound>& bounds, std::vector<int>& x) const {
+        const int n = int(controls_.size());
+        x.assign(n, 0);
+        for (int i = 0; i < n; ++i) x[i] = controls_[i].design.x();
+        for (int pass = 0; pass <= n + 1; ++pass) {
+            bool moved = false;
+            for (const Bound& b : bounds)
+                if (x[b.to] < x[b.from] + b.offset) {
+                    x[b.to] = x[b.from] + b.offset;
+                    moved = true;
+                }
+            if (!moved) return true;
+        }
+        return false;
+    }
+
+    int Gap(const std::vector<int>& x, int a, int b) const { return x[b] - x[a] - controls_[a].width; }
+    int DesignGap(int a, int b) const { return controls_[b].design.x() - controls_[a].design.right() - 1; }
+
+    void Place() {
+        std::vector<Bound> bounds = Bounds();
+        std::vector<int> x;
+        Solve(bounds, x);
+        // Gaps that grew where nothing between the neighbours needed room:
+        // the left one moves along where the rest still holds.
+        for (bool pulled = true; pulled;) {
+            pulled = false;
+            for (int i = 0; i < int(controls_.size()); ++i) {
+                const Control& a = controls_[i];
+                if (!a.shown || a.stretches || a.next < 0 || DesignGap(i, a.next) > kSeparation ||
+                    Gap(x, i, a.next) <= DesignGap(i, a.next))
+                    continue;
+                bounds.push_back({a.next, i, -(DesignGap(i, a.next) + a.width)});
+                std::vector<int> tried;
+                if (Solve(bounds, tried) && NoRowPushedFurther(x, tried)) {
+                    x = tried;
+                    pulled = true;
+                } else {
+                    bounds.pop_back();
+                }
+            }
+        }
+        for (int i = 0; i < int(controls_.size()); ++i) {
+            Control& c = controls_[i];
+            c.x = x[i];
+            // A caption whose neighbour moved away widens to keep its gap.
+            if (c.shown && c.stretches && c.next >= 0)
+                c.width = std::max(c.width, x[c.next] - c.x - DesignGap(i, c.next));
+        }
+        // A control that holds others in its row keeps its margin around them.
+        for (Control& s : controls_) {
+            if (!s.shown) continue;
+            for (const Control& c : controls_) {
+                if (&c == &s || !c.shown || !s.design.contains(c.design)) continue;
+                s.width = std::max(s.width, c.x + c.width + s.design.right() - c.design.right() - s.x);
+            }
+        }
+        for (const Control& c : controls_)
+            if (c.w->geometry() != QRect(c.x, c.design.y(), c.width, c.design.height()))
+                c.w->setGeometry(c.x, c.design.y(), c.width, c.design.height());
+    }
+
+    // Pulling a control along must not move what stands right of the whole
+    // arrangement further than the texts alone did.
+    bool NoRowPushedFurther(const std::vector<int>& before, const std::vector<int>& after) const {
+        int endBefore = 0, endAfter = 0;
+        for (int i = 0; i < int(controls_.size()); ++i) {
+            if (!controls_[i].shown) continue;
+            endBefore = std::max(endBefore, before[i] + controls_[i].width);
+            endAfter = std::max(endAfter, after[i] + controls_[i].width);
+        }
+        return endAfter <= endBefore;
     }
 
     int RightEnd() const {
@@ -345,6 +507,7 @@ private:
 
     QWidget* container_;
     QList<QWidget*> children_;
+    std::vector<Control> controls_;
 };
 
 int FitContainer(QWidget* container) {
@@ -354,6 +517,10 @@ int FitContainer(QWidget* container) {
 }
 
 }  // namespace
+
+int LabelWidthFor(const QLabel* label, const QString& text) {
+    return label->fontMetrics().size(0, text).width() + label->width() - label->contentsRect().width();
+}
 
 int TextWidthNeeded(const QWidget* w) {
     if (auto* b = qobject_cast<const QPushButton*>(w)) return PushButtonNeeds(b);

@@ -1,19 +1,25 @@
 #pragma once
 // Room for texts: controls whose text (caption, title, widest list item) does
 // not show whole get wider, and what stands to their right moves along, so
-// rows and columns stay as they were. Runs after a language is applied, each
-// time from the places the window gave its controls before the first run:
-// a window gets the same layout whichever language it showed before.
+// rows and columns stay as they were: a row with equal gaps, a cross, a
+// column keep their gaps, and neighbours move apart only across a wide blank.
+// Runs after a language is applied, each time from the places the window gave
+// its controls before the first run: a window gets the same layout whichever
+// language it showed before.
 
 #include <QList>
 #include <QStringList>
 
+class QLabel;
 class QTableView;
 class QWidget;
 
 // The width the control needs to show its text whole, as its style draws it;
 // 0 for a control without text.
 int TextWidthNeeded(const QWidget* control);
+
+// The width a label needs to show the given text whole on one line.
+int LabelWidthFor(const QLabel* label, const QString& text);
 
 // Room a label keeps from the control beside it.
 constexpr int kLabelGap = 4;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -23,6 +24,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -102,9 +105,9 @@ int ComboNeeds(const QComboBox* c, QString* widest) {
     return w + 2 + c->width() - field.width();
 }
 
-// Where a label draws its text, in the label's coordinates.
-QRect LabelTextRect(const QLabel* l) {
-    const QSize text = l->fontMetrics().size(0, l->text());
+// Where a label draws a text, in the label's coordinates.
+QRect LabelTextRect(const QLabel* l, const QString& shown) {
+    const QSize text = l->fontMetrics().size(0, shown);
     QRect room = l->contentsRect();
     const int indent = l->indent() > 0 ? l->indent() : 0;
     room.adjust((l->alignment() & Qt::AlignLeft) ? indent : 0, 0, (l->alignment() & Qt::AlignRight) ? -indent : 0, 0);
@@ -239,7 +242,7 @@ private:
 
     void CheckLabel(QLabel* l) {
         if (l->text().isEmpty() || l->textFormat() == Qt::RichText || !l->pixmap().isNull()) return;
-        const QRect text = LabelTextRect(l);
+        const QRect text = LabelTextRect(l, l->text());
         if (!l->wordWrap() && text.width() > l->contentsRect().width()) {
             Add(l, l->text(), Needs(text.width() + l->width() - l->contentsRect().width(), l->width()));
             return;
@@ -369,6 +372,35 @@ private:
 QList<TextFitProblem> TextFitProblems(QWidget* window) {
     if (!window) return {};
     return Checker(window).Run();
+}
+
+QList<TextFitProblem> StatusBarTextProblems(QStatusBar* bar, const QList<QStringList>& texts) {
+    QList<TextFitProblem> problems;
+    if (!bar) return problems;
+    const QString window = bar->window()->objectName();
+    QList<QLabel*> panels = bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    std::stable_sort(panels.begin(), panels.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    for (const QLabel* panel : panels)
+        if (!bar->rect().contains(panel->geometry()))
+            problems << TextFitProblem{window, NameOf(panel), QString(),
+                                       QString("lies outside the status bar (%1..%2 in %3)")
+                                           .arg(panel->x())
+                                           .arg(panel->x() + panel->width())
+                                           .arg(bar->width())};
+    for (int i = 0; i < texts.size(); ++i) {
+        if (i >= panels.size()) {
+            problems << TextFitProblem{window, QString("panel %1").arg(i), QString(), "missing"};
+            continue;
+        }
+        const QLabel* panel = panels[i];
+        const int frame = panel->width() - panel->contentsRect().width();
+        for (const QString& text : texts[i]) {
+            const QRect drawn = LabelTextRect(panel, text);
+            if (drawn.width() > panel->contentsRect().width())
+                problems << TextFitProblem{window, NameOf(panel), text, Needs(drawn.width() + frame, panel->width())};
+        }
+    }
+    return problems;
 }
 
 }  // namespace testsupport

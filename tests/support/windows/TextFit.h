@@ -7,7 +7,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+class QStatusBar;
 class QWidget;
 
 namespace testsupport {
@@ -27,5 +29,10 @@ struct TextFitProblem {
 // The problems of a window as it stands now. Only visible controls count
 // (the window itself need not be shown).
 QList<TextFitProblem> TextFitProblems(QWidget* window);
+
+// The problems of a status bar's panels (its labels, left to right) with
+// every text each may show: texts[i] for panel i, each as if the panel showed
+// it now; and whether every panel lies inside the bar.
+QList<TextFitProblem> StatusBarTextProblems(QStatusBar* bar, const QList<QStringList>& texts);
 
 }  // namespace testsupport

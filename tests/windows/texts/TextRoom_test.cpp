@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +134,79 @@ TEST(TextRoom, AListRowsListWidensForItsWidestItem) {
     EXPECT_EQ(row.List->width(), std::max(57, TextWidthNeeded(row.List)));
     ApplyReadBackLayout(row, true);
     EXPECT_EQ(row.List->geometry(), QRect(0, 26, std::max(91, TextWidthNeeded(row.List)), 22));
+}
+
+// A cross of keys around a panel above three groups side by side: the groups
+// widen for their keys' texts and move along their row; the cross keeps its
+// gaps and its middle column.
+TEST(TextRoom, ACrossStaysACrossWhenTheGroupsBelowItWiden) {
+    QDialog window;
+    window.resize(489, 362);
+    const int px = 365, py = 62;
+    QPushButton* up = MakeButton(&window, "Up", "UP", QRect(px, py - 54, 49, 49));
+    QPushButton* left = MakeButton(&window, "Left", "LEFT", QRect(px - 54, py, 49, 49));
+    QPushButton* right = MakeButton(&window, "Right", "RIGHT", QRect(px + 54, py, 49, 49));
+    QPushButton* down = MakeButton(&window, "Down", "DOWN", QRect(px, py + 54, 49, 49));
+    QLabel* centre = MakeLabel(&window, "Centre", "Joystick", QRect(px, py, 49, 49));
+    centre->setAlignment(Qt::AlignCenter);
+    centre->setFrameShape(QFrame::Panel);
+    std::vector<QGroupBox*> groups;
+    const char* const keys[3][2] = {{"Iris Close", "Iris Open"}, {"Focus Near", "Focus Far"}, {"Zoom In", "Zoom Out"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* group = new QGroupBox(QString("Group %1").arg(i), &window);
+        group->setGeometry(292 + i * 65, 176, 62, 136);
+        MakeButton(group, "Upper", keys[i][0], QRect(6, 24, 49, 49));
+        MakeButton(group, "Lower", keys[i][1], QRect(6, 80, 49, 49));
+        groups.push_back(group);
+    }
+    FitWindowToTexts(&window);
+
+    EXPECT_EQ(centre->x() - left->x() - left->width(), 5);
+    EXPECT_EQ(right->x() - centre->x() - centre->width(), 5);
+    EXPECT_EQ(up->x(), centre->x());
+    EXPECT_EQ(up->width(), centre->width());
+    EXPECT_EQ(down->geometry(), QRect(centre->x(), py + 54, centre->width(), 49));
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(groups[i]->x(), groups[i - 1]->x() + groups[i - 1]->width() + 3);
+    EXPECT_GT(groups[0]->width(), 62);
+    EXPECT_GE(window.width(), groups[2]->x() + groups[2]->width());
+}
+
+// A keypad whose key in one column needs more room: the whole column widens
+// and every row keeps its equal gaps.
+TEST(TextRoom, AKeypadColumnWidensAsOneAndItsRowsKeepTheirGaps) {
+    QDialog window;
+    window.resize(200, 200);
+    QPushButton* keys[3][3];
+    const char* const captions[3][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"Monitor", "0", "Camera"}};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            keys[row][col] = MakeButton(&window, captions[row][col], captions[row][col],
+                                        QRect(6 + col * 60, 6 + row * 46, 49, 41));
+    FitWindowToTexts(&window);
+    for (int col = 0; col < 3; ++col)
+        for (int row = 1; row < 3; ++row) EXPECT_EQ(keys[row][col]->geometry().left(), keys[0][col]->x());
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(keys[row][0]->width(), keys[2][0]->width());
+        EXPECT_EQ(keys[row][1]->x() - keys[row][0]->x() - keys[row][0]->width(), 11);
+        EXPECT_EQ(keys[row][2]->x() - keys[row][1]->x() - keys[row][1]->width(), 11);
+    }
+    EXPECT_GE(keys[2][0]->width(), TextWidthNeeded(keys[2][0]));
+    EXPECT_GE(keys[2][2]->width(), TextWidthNeeded(keys[2][2]));
+}
+
+// A field that moves with its column: the caption beside it widens, so the
+// two keep the gap they were made with.
+TEST(TextRoom, ACaptionWhoseFieldMovedWithItsColumnKeepsItsGap) {
+    QDialog window;
+    window.resize(300, 100);
+    QLabel* name = MakeLabel(&window, "Name", "A much longer operator name", QRect(8, 8, 40, 20));
+    MakeEdit(&window, "NameEdit", QRect(50, 8, 100, 20));
+    QLabel* other = MakeLabel(&window, "Other", "Id", QRect(8, 40, 30, 20));
+    QLineEdit* otherEdit = MakeEdit(&window, "OtherEdit", QRect(50, 40, 100, 20));
+    FitWindowToTexts(&window);
+    EXPECT_GE(otherEdit->x(), TextRight(name) + kLabelGap);
+    EXPECT_EQ(other->x(), 8);
+    EXPECT_EQ(otherEdit->x() - other->x() - other->width(), 12);
 }
 
 }  // namespace
