@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "core/AppState.h"
@@ -22,6 +25,7 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/windows/MatrixLinkTest.h"
+#include "tests/support/windows/ProgramRun.h"
 #include "windows/main/TForm1.h"
 
 namespace {
@@ -96,6 +100,38 @@ TEST_F(FatalError, ARecallFrameArrivingAfterAFatalErrorSendsNothingAndWritesNoth
     EXPECT_EQ(platform::IniFile::CountersFor(folder.SettingIniPath()).writes, writes);
     { platform::IniFile ini(folder.SettingIniPath()); ini.WriteInteger("Wall", "Wall_Mode", 5); }
     EXPECT_EQ(folder.SettingIniText(), settings) << "the settings file refuses writes";
+}
+
+// A start whose saves fail for want of memory (the first activation writes
+// the missing Language key): told once, and the program goes on.
+TEST(ShortOfMemory, ASaveThatFailsForWantOfMemoryIsToldOnceAndTheProgramGoesOn) {
+    TestFolder folder;
+    PtyPair wall;
+    folder.PointComAt(1, wall.SlavePath());
+    const QString before = folder.SettingIniText();
+    ASSERT_FALSE(before.contains("Language"));
+    struct ProbeRemoved {
+        ~ProbeRemoved() { platform::IniFile::SetSaveProbe(nullptr); }
+    } removed;
+    platform::IniFile::SetSaveProbe([] { throw std::bad_alloc(); });
+    testsupport::ProgramRun run(folder);
+    run.Activate();
+    ASSERT_EQ(run.events.size(), 1) << run.events.join('\n').toStdString();
+    EXPECT_TRUE(run.events[0].startsWith("notice: ")) << run.events[0].toStdString();
+    EXPECT_TRUE(run.events[0].contains(QString::fromLocal8Bit(std::strerror(ENOMEM)))) << run.events[0].toStdString();
+
+    // The operator switches to English: the windows follow, the save fails again untold.
+    Form1->N18->trigger();
+    EXPECT_TRUE(Form1->N18->isChecked());
+    EXPECT_EQ(core::App().Setting.Language, 1);
+    EXPECT_EQ(run.events.size(), 1);
+    EXPECT_EQ(folder.SettingIniText(), before) << "the file stays as it was";
+
+    // With memory again, the next save writes what memory holds.
+    platform::IniFile::SetSaveProbe(nullptr);
+    Form1->N64->trigger();
+    EXPECT_TRUE(folder.SettingIniText().contains("Language=2"));
+    EXPECT_EQ(run.events.size(), 1);
 }
 
 // Run by the next test in a process of its own, whose exit the leak checker
