@@ -17,10 +17,12 @@ constexpr int kFatalExitStatus = 1;
 // object that is no std::exception) gives the unexpected-error text.
 QString FatalErrorText(int language, const QString& what = QString());
 
-// Runs body (the main loop) and returns 0. An exception that escapes it is
-// written to err, then shown in a message box (MessageSink), both with the
-// text above in the language App() holds at that moment; the result is then
-// kFatalExitStatus.
-int RunGuarded(const std::function<void()>& body, std::FILE* err = stderr);
+// Runs body (the main loop) and returns 0. When an exception escapes it,
+// halt runs first (it stops everything that could still send, receive or
+// write), then the exception is written to err and shown in a message box
+// (MessageSink), both with the text above in the language App() holds at
+// that moment; the result is then kFatalExitStatus. Short of memory for the
+// text, err gets the unexpected-error text all the same.
+int RunGuarded(const std::function<void()>& body, std::FILE* err = stderr, const std::function<void()>& halt = {});
 
 }  // namespace core

@@ -105,6 +105,10 @@ void UseSettingsPortMap(const QString& settingIniPath) {
     platform::InstallSerialPortMap(map.get());
 }
 
+void HaltLinks() {
+    for (int n = 1; n <= kLinkCount; ++n) YbCommDevice(n).Halt();
+}
+
 void ResetLinks() {
     for (int n = 1; n <= kLinkCount; ++n) {
         platform::SerialLink& link = YbCommDevice(n);

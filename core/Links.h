@@ -47,6 +47,10 @@ void OpenLinksAtStartup(const std::array<ComSettings, kLinkCount>& settings, int
 // COM numbers lead where section [SerialPorts] of the settings file says.
 void UseSettingsPortMap(const QString& settingIniPath);
 
+// Closes every link at once; what waits to be sent is dropped (after a
+// fatal error).
+void HaltLinks();
+
 // Closes every link and restores the settings of a fresh start (tests).
 void ResetLinks();
 

@@ -1,8 +1,11 @@
 #include "platform/AtomicFileWrite.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,7 +41,50 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// A number as this file writes it: decimal digits without a leading zero,
+// at least 1, at most max.
+bool ParsePlainNumber(QByteArrayView s, long long max, long long* out) {
+    if (s.isEmpty() || s.size() > 19 || s[0] == '0') return false;
+    long long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > max) return false;
+    }
+    *out = v;
+    return true;
+}
+
+QByteArray TemporaryPrefix(const QByteArray& target) { return target + ".tmp"; }
+
 }  // namespace
+
+void RemoveStaleTemporaries(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray dir = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray prefix = TemporaryPrefix(target.mid(slash + 1));
+    DIR* d = ::opendir(dir.constData());
+    if (!d) return;
+    const int dfd = ::dirfd(d);
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArrayView name(e->d_name);
+        if (!name.startsWith(prefix)) continue;
+        // "<pid>.<n>", both as a write names them.
+        const QByteArrayView rest = name.sliced(prefix.size());
+        const qsizetype dot = rest.indexOf('.');
+        long long pid = 0, n = 0;
+        if (dot < 0 || !ParsePlainNumber(rest.first(dot), std::numeric_limits<pid_t>::max(), &pid) ||
+            !ParsePlainNumber(rest.sliced(dot + 1), std::numeric_limits<unsigned>::max(), &n))
+            continue;
+        if (pid == ::getpid()) continue;
+        // Gone for certain only when the kernel says there is no such process.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat st;
+        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        ::unlinkat(dfd, e->d_name, 0);
+    }
+    ::closedir(d);
+}
 
 int WriteFileAtomically(const QByteArray& target, const QByteArray& data, const std::function<void(int fd)>& written) {
     static unsigned counter = 0;
@@ -48,7 +94,7 @@ int WriteFileAtomically(const QByteArray& target, const QByteArray& data, const 
     QByteArray tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = target + ".tmp" + QByteArray::number(::getpid()) + "." + QByteArray::number(++counter);
+        tmp = TemporaryPrefix(target) + QByteArray::number(::getpid()) + "." + QByteArray::number(++counter);
         fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) return errno;
     }
@@ -77,6 +123,7 @@ int WriteFileAtomically(const QByteArray& target, const QByteArray& data, const 
         ::fsync(dfd);
         ::close(dfd);
     }
+    RemoveStaleTemporaries(target);
     return 0;
 }
 

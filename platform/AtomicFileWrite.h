@@ -14,8 +14,15 @@ namespace platform {
 // and renamed over the target. 0, or the errno of the failed step; on failure
 // the target is untouched and the temporary file removed. written, for
 // tests, is called with the temporary file's descriptor once it holds the
-// data, before it takes the target's mode.
+// data, before it takes the target's mode. After a write, the temporary
+// files a killed write left beside the target are removed (see below).
 int WriteFileAtomically(const QByteArray& target, const QByteArray& data,
                         const std::function<void(int fd)>& written = {});
+
+// Removes the temporary files "<target>.tmp<pid>.<n>" beside the target
+// whose process no longer runs. A file of a running process (this one
+// included), or of one whose state cannot be told, stays, and so does every
+// file of another name.
+void RemoveStaleTemporaries(const QByteArray& target);
 
 }  // namespace platform

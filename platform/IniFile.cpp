@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "platform/AtomicFileWrite.h"
+#include "platform/FatalHandOff.h"
 #include "platform/Seams.h"
 #include "platform/TextEncoding.h"
 
@@ -729,9 +733,11 @@ struct IniDocument {
         return out;
     }
 
-    // 0, or the errno of the failed step.
-    int Save() {
+    // 0, or the errno of the failed step. Short of memory it throws
+    // std::bad_alloc with the document and the file unchanged.
+    int Save(const std::function<void()>& probe) {
         if (readError) return readError;
+        if (probe) probe();
         int err = WriteFileAtomically(nativePath, Serialize());
         if (err) return err;
         dirty = false;
@@ -752,6 +758,17 @@ std::mutex& DocumentsLock() {
 QHash<QString, std::shared_ptr<IniDocument>>& Documents() {
     static QHash<QString, std::shared_ptr<IniDocument>> docs;
     return docs;
+}
+
+std::atomic<bool>& WritesHeld() {
+    static std::atomic<bool> held{false};
+    return held;
+}
+
+// Guarded by DocumentsLock().
+std::function<void()>& SaveProbe() {
+    static std::function<void()> probe;
+    return probe;
 }
 
 std::mutex& NoticeCaptionLock() {
@@ -799,18 +816,40 @@ IniFile::IniFile(const QString& path) : fileName_(path) {
 }
 
 IniFile::~IniFile() {
-    QString text;
-    {
-        std::lock_guard<std::mutex> lock(DocumentsLock());
-        if (--doc_->users > 0 || !doc_->dirty) return;
-        int err = doc_->Save();
-        if (err == 0 || doc_->reported) return;
-        doc_->reported = true;
-        text = NotSavedText(doc_->path, err);
+    // Nothing leaves a destructor: short of memory the save is told as a file
+    // that cannot be written; any other fault goes on to the main loop's guard.
+    try {
+        int err = 0;
+        {
+            std::lock_guard<std::mutex> lock(DocumentsLock());
+            if (--doc_->users > 0 || !doc_->dirty || WritesHeld()) return;
+            try {
+                err = doc_->Save(SaveProbe());
+            } catch (const std::bad_alloc&) {
+                err = ENOMEM;
+            }
+            if (err == 0 || doc_->reported) return;
+            doc_->reported = true;
+        }
+        // Outside the lock: the notice never waits, but the sink is not this
+        // file's code and may use settings itself.
+        try {
+            messages().Notify(NotSavedText(doc_->path, err), NoticeCaption());
+        } catch (const std::bad_alloc&) {
+            // Not told: the next failed save tries again.
+            std::lock_guard<std::mutex> lock(DocumentsLock());
+            doc_->reported = false;
+        }
+    } catch (...) {
+        ThrowOnMainLoop(std::current_exception());
     }
-    // Outside the lock: the notice never waits, but the sink is not this
-    // file's code and may use settings itself.
-    messages().Notify(text, NoticeCaption());
+}
+
+void IniFile::HoldWrites(bool hold) { WritesHeld() = hold; }
+
+void IniFile::SetSaveProbe(std::function<void()> probe) {
+    std::lock_guard<std::mutex> lock(DocumentsLock());
+    SaveProbe() = std::move(probe);
 }
 
 void IniFile::SetNoticeCaption(std::function<QString()> caption) {
@@ -924,6 +963,7 @@ bool IniFile::EnsureExists(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
     if (::stat(native.constData(), &st) == 0) return true;
+    if (WritesHeld()) return false;
     int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     ::close(fd);

@@ -24,7 +24,8 @@
 // breaks ever join into one: a lone CR that comes to stand just before a
 // blank line ending in LF (a line added before that blank line, or the one
 // between them deleted) is written as CR LF. A file that cannot be written
-// is reported to the operator once per run; reads go on from memory.
+// is reported to the operator once per run; reads go on from memory. A
+// save short of memory is told the same way, and the file stays as it was.
 //
 // The document holds the file's bytes in one buffer; its lines are views
 // into it, and names are found through a hash that folds ASCII case as it
@@ -89,6 +90,14 @@ public:
     // when the notice is given; the layer that knows the window language
     // installs it. Without one (or with an empty function): "警告 / Warning".
     static void SetNoticeCaption(std::function<QString()> caption);
+
+    // While held, no file is created or written: changes stay in memory and
+    // nothing is reported. After a fatal error nothing more reaches the disk.
+    static void HoldWrites(bool hold);
+
+    // For tests: runs as each save begins, before the document is put into
+    // bytes; what it throws, the save meets (std::bad_alloc: short of memory).
+    static void SetSaveProbe(std::function<void()> probe);
 
 private:
     QString fileName_;

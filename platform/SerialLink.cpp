@@ -17,8 +17,11 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
+#include "platform/FatalHandOff.h"
 #include "platform/SerialLinkTexts.h"
 #include "platform/SerialPortMap.h"
 
@@ -34,6 +37,16 @@ constexpr auto kCloseDrainBudget = std::chrono::milliseconds(1000);
 SerialLink::DialogProvider& Provider() {
     static SerialLink::DialogProvider provider;
     return provider;
+}
+
+std::function<void()>& ThreadStartProbe() {
+    static std::function<void()> probe;
+    return probe;
+}
+
+std::thread StartThread(std::function<void()> body) {
+    if (const std::function<void()>& probe = ThreadStartProbe()) probe();
+    return std::thread(std::move(body));
 }
 
 const char* SettingName(SerialSetting s) {
@@ -157,10 +170,40 @@ struct SerialLink::Session {
     std::atomic<bool> lost{false};
     std::thread reader, writer;
 
+    // Throws what starting a thread throws, with no thread left running.
     void Start() {
         // The writer first: the reader may join it after a hang-up.
-        writer = std::thread([this] { WriteLoop(); });
-        reader = std::thread([this] { ReadLoop(); });
+        writer = StartThread([this] { Guarded([this] { WriteLoop(); }); });
+        try {
+            reader = StartThread([this] { Guarded([this] { ReadLoop(); }); });
+        } catch (...) {
+            {
+                std::lock_guard<std::mutex> lock(txMutex);
+                stop = true;
+            }
+            txChanged.notify_all();
+            writer.join();
+            throw;
+        }
+    }
+
+    // A thread that cannot go on loses the link; short of memory that is all,
+    // any other fault goes on to the main loop's guard.
+    void Guarded(const std::function<void()>& loop) {
+        try {
+            loop();
+        } catch (const std::bad_alloc&) {
+            Lose();
+        } catch (...) {
+            Lose();
+            ThrowOnMainLoop(std::current_exception());
+        }
+    }
+
+    void Lose() {
+        lost = true;
+        txChanged.notify_all();
+        Wake(wakeFd);
     }
 
     // Reads everything the line delivers and cuts it into packages.
@@ -339,21 +382,27 @@ struct SerialLink::Session {
     // Lets the writer send what is queued, and the driver what it holds, for
     // at most the budget; then ends both threads and releases the device.
     // A caller waiting for room is released at once.
-    void Finish() {
+    // Without sendWaiting, the waiting packages and what the driver holds
+    // are dropped at once.
+    void Finish(bool sendWaiting) {
         {
             std::lock_guard<std::mutex> lock(txMutex);
             closing = true;
+            if (!sendWaiting) {
+                tx.clear();
+                queuedBytes = 0;
+            }
         }
         txChanged.notify_all();
         auto deadline = SteadyClock::now() + kCloseDrainBudget;
-        if (!lost) {
+        if (sendWaiting && !lost) {
             std::unique_lock<std::mutex> lock(txMutex);
             txChanged.wait_until(lock, deadline, [this] { return lost || (tx.empty() && !writing); });
         }
-        bool held = false;   // bytes the driver still holds at the deadline
+        bool held = !sendWaiting;   // bytes the driver still holds at the deadline, or never waited for
         {
             std::lock_guard<std::mutex> lock(fdMutex);
-            while (!lost && fd >= 0) {
+            while (!lost && !held && fd >= 0) {
                 int queued = 0;
                 if (ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
                 if (SteadyClock::now() >= deadline) {
@@ -488,21 +537,40 @@ bool SerialLink::SetActive(bool on, QString* error) {
         return failClosing(err);
     }
     received_->Clear();
-    auto session = std::make_shared<Session>(fd, wakeFd, *received_);
-    session->Start();
+    // A link whose threads cannot start (or short of memory to begin) is not open.
+    auto notStarted = [&](int err) {
+        close(wakeFd);
+        ioctl(fd, TIOCNXCL);
+        flock(fd, LOCK_UN);
+        close(fd);
+        return fail(SerialOpenError::Other, QString::fromLocal8Bit(strerror(err)));
+    };
+    std::shared_ptr<Session> session;
+    try {
+        session = std::make_shared<Session>(fd, wakeFd, *received_);
+        session->Start();
+    } catch (const std::system_error& e) {
+        return notStarted(e.code().value() ? e.code().value() : EAGAIN);
+    } catch (const std::bad_alloc&) {
+        return notStarted(ENOMEM);
+    }
     std::lock_guard<std::mutex> lock(sessionMutex_);
     session_ = std::move(session);
     return true;
 }
 
-void SerialLink::Close() {
+void SerialLink::Close(bool sendWaiting) {
     std::shared_ptr<Session> s;
     {
         std::lock_guard<std::mutex> lock(sessionMutex_);
         s = std::move(session_);
     }
-    if (s) s->Finish();
+    if (s) s->Finish(sendWaiting);
 }
+
+void SerialLink::Halt() { Close(false); }
+
+void SerialLink::SetThreadStartProbe(std::function<void()> probe) { ThreadStartProbe() = std::move(probe); }
 
 void SerialLink::ReapLostSession() {
     if (const std::shared_ptr<Session> s = CurrentSession(); s && s->lost) Close();

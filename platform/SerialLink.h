@@ -80,8 +80,15 @@ public:
     // A failure returns false and, in error, the text for the operator.
     // A device that goes away while open (hang-up, adapter pulled) closes
     // the link by itself: Active() turns false.
+    // A link whose reader or writer thread cannot start is not open either.
     bool Active() const;
     bool SetActive(bool on, QString* error = nullptr);
+    // Closes at once: packages still waiting are dropped, not sent.
+    void Halt();
+
+    // For tests: runs before each of an opening link's threads starts; what
+    // it throws, the start meets (std::system_error: no thread).
+    static void SetThreadStartProbe(std::function<void()> probe);
 
     // Queues one package (bytes unchanged), in order. While kMaxWaiting
     // packages wait, the caller waits for room. False, with nothing queued,
@@ -127,7 +134,7 @@ private:
     struct ReceiveQueue;
 
     std::shared_ptr<Session> CurrentSession() const;
-    void Close();
+    void Close(bool sendWaiting = true);
     void ReapLostSession();
     void ApplyLineToOpenLink();
 

@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
+#include <utility>
 
 #include "platform/SerialLink.h"
 #include "platform/windows/SerialLinkDialog.h"
 
 namespace platform {
+
+WidgetMessages::WidgetMessages() = default;
+
+WidgetMessages::~WidgetMessages() { CloseNotices(); }
 
 MsgAnswer WidgetMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
     QMessageBox box(QApplication::activeWindow());
@@ -39,15 +43,13 @@ MsgAnswer WidgetMessages::Show(const QString& text, const QString& caption, MsgB
 
 void WidgetMessages::Notify(const QString& text, const QString& caption) {
     // Windows belong to the user-interface thread; a notice from another waits for it.
-    if (QThread::currentThread() != qApp->thread()) {
-        QMetaObject::invokeMethod(qApp, [this, text, caption] { Notify(text, caption); }, Qt::QueuedConnection);
+    if (QThread::currentThread() != uiThread_.thread()) {
+        QMetaObject::invokeMethod(&uiThread_, [this, text, caption] { Notify(text, caption); }, Qt::QueuedConnection);
         return;
     }
     // One window per text, kept when closed and shown again at the next incident.
-    static QMap<QString, QPointer<QMessageBox>> windows;
-    QPointer<QMessageBox>& box = windows[caption + QLatin1Char('\n') + text];
+    QPointer<QMessageBox>& box = notices_[caption + QLatin1Char('\n') + text];
     if (!box) {
-        // No owner: it outlives whichever window was active.
         box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok);
         box->setObjectName(QStringLiteral("NoticeWindow"));
         box->setWindowModality(Qt::NonModal);
@@ -56,6 +58,11 @@ void WidgetMessages::Notify(const QString& text, const QString& caption) {
     box->show();
     box->raise();
     box->activateWindow();
+}
+
+void WidgetMessages::CloseNotices() {
+    const QMap<QString, QPointer<QMessageBox>> notices = std::exchange(notices_, {});
+    for (const QPointer<QMessageBox>& box : notices) delete box.data();
 }
 
 void WidgetBeeper::Beep() { QApplication::beep(); }
@@ -69,15 +76,41 @@ QString WidgetFileDialogs::GetSaveFileName(const QString& caption, const QString
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+namespace {
+
+struct Installed {
+    WidgetMessages* messages = nullptr;
+    Seams before;
+};
+
+Installed& Current() {
+    static Installed installed;
+    return installed;
+}
+
+}  // namespace
+
 void InstallWidgetSeams() {
-    static WidgetMessages messages;
+    // Its notice windows go in RemoveWidgetSeams, while the application lives.
+    static WidgetMessages* messages = new WidgetMessages;
     static WidgetBeeper beeper;
     static WidgetFileDialogs files;
     Seams& s = CurrentSeams();
-    s.messages = &messages;
+    if (!Current().messages) Current().before = s;
+    Current().messages = messages;
+    s.messages = messages;
     s.beeper = &beeper;
     s.files = &files;
     SerialLink::SetDialogProvider(&SerialLinkDialog::Run);
+}
+
+void RemoveWidgetSeams() {
+    Installed& installed = Current();
+    if (!installed.messages) return;
+    installed.messages->CloseNotices();
+    CurrentSeams() = installed.before;
+    installed.messages = nullptr;
+    SerialLink::SetDialogProvider(nullptr);
 }
 
 }  // namespace platform

@@ -74,4 +74,39 @@ TEST(FatalError, ALoopThatEndsNormallySucceedsSilently) {
     std::fclose(err);
 }
 
+// Everything that could still act stops before the operator is told; a halt
+// that fails itself does not keep the error from being told.
+TEST(FatalError, TheProgramIsHaltedBeforeTheErrorIsTold) {
+    for (bool haltFails : {false, true}) {
+        SCOPED_TRACE(haltFails ? "halt fails" : "halt succeeds");
+        platform::ScopedSeams seams;
+        core::App() = core::AppState();
+        core::App().Setting.Language = 1;
+        std::FILE* err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        QStringList order;
+        seams.messages.onShow = [&](const platform::RecordedMessage&) {
+            order << "box after " + QString::number(ErrText(err).size()) + " bytes on standard error";
+        };
+        const int status = core::RunGuarded([] { throw std::runtime_error("matrix table broken"); }, err, [&] {
+            order << "halt with " + QString::number(ErrText(err).size()) + " bytes on standard error";
+            if (haltFails) throw std::runtime_error("link 2 would not close");
+        });
+        EXPECT_EQ(status, core::kFatalExitStatus);
+        const QString text = "The program ended because of an error: matrix table broken\n";
+        EXPECT_EQ(ErrText(err), text);
+        EXPECT_EQ(order, (QStringList{"halt with 0 bytes on standard error",
+                                      "box after " + QString::number(text.toUtf8().size()) + " bytes on standard error"}));
+        std::fclose(err);
+    }
+    core::App() = core::AppState();
+}
+
+TEST(FatalError, ALoopThatEndsNormallyIsNotHalted) {
+    platform::ScopedSeams seams;
+    bool halted = false;
+    EXPECT_EQ(core::RunGuarded([] {}, stderr, [&] { halted = true; }), 0);
+    EXPECT_FALSE(halted);
+}
+
 }  // namespace

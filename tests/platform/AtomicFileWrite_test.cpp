@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/QtPrint.h"
 
@@ -60,6 +64,91 @@ TEST(AtomicFileWrite, TheTemporaryFileIsPrivateUntilItTakesTheTargetsMode) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Setting.ini"});
     }
     ::umask(oldMask);
+}
+
+// A process of the test's: running until released, or already gone.
+class ChildProcess {
+public:
+    explicit ChildProcess(bool running) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[1]);
+            char c;
+            if (running) (void)!::read(fds[0], &c, 1);   // until the test closes its end
+            ::_exit(0);
+        }
+        ::close(fds[0]);
+        release_ = fds[1];
+        if (!running) Release();
+    }
+    ~ChildProcess() { Release(); }
+    pid_t Pid() const { return pid_; }
+
+private:
+    void Release() {
+        if (release_ >= 0) ::close(release_);
+        release_ = -1;
+        if (pid_ > 0 && !reaped_) ::waitpid(pid_, nullptr, 0);
+        reaped_ = true;
+    }
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool reaped_ = false;
+};
+
+void Touch(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write("[SETTING]\r\nRow=");
+}
+
+// A save removes what killed saves left beside its file, and only that: a
+// running process's temporary file stays, and so does every other name.
+TEST(AtomicFileWrite, ASaveRemovesTheTemporaryFilesOfProcessesThatAreGone) {
+    ChildProcess gone(false), running(true);
+    ASSERT_GT(gone.Pid(), 0);
+    ASSERT_GT(running.Pid(), 0);
+    ASSERT_EQ(::kill(gone.Pid(), 0), -1);
+    const QString dead = QString::number(gone.Pid());
+    const QString live = QString::number(running.Pid());
+    const QString self = QString::number(::getpid());
+
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkdir("sub"));
+    ASSERT_TRUE(folder.mkdir("Setting.ini.tmp" + dead + ".5"));
+    const QStringList removed = {"Setting.ini.tmp" + dead + ".1", "Setting.ini.tmp" + dead + ".27"};
+    const QStringList kept = {
+        "Setting.ini.tmp" + live + ".3",      // a save under way in another program
+        "Setting.ini.tmp" + self + ".9",      // this program's own
+        "Setting.ini.tmp1.4",                 // a process not ours to look at
+        "Setting.ini.tmp" + dead,             // other names
+        "Setting.ini.tmp" + dead + ".",
+        "Setting.ini.tmp" + dead + ".1.bak",
+        "Setting.ini.tmp" + dead + ".x",
+        "Setting.ini.tmp" + dead + ".01",
+        "Setting.ini.tmp0" + dead + ".1",
+        "Setting.ini.tmp+" + dead + ".1",
+        "Setting.ini.tmp" + dead + "x.1",
+        "Setting.ini.tmp99999999999999999999.1",
+        "setting.ini.tmp" + dead + ".1",
+        "Other.ini.tmp" + dead + ".1",
+        "XSetting.ini.tmp" + dead + ".1",
+        "Setting.ini.bak",
+        "sub/Setting.ini.tmp" + dead + ".1",  // another folder
+    };
+    for (const QString& name : removed + kept) Touch(dir.filePath(name));
+    ASSERT_TRUE(QFile::link(dir.filePath("Setting.ini.bak"), dir.filePath("Setting.ini.tmp" + dead + ".6")));
+
+    EXPECT_EQ(WriteFileAtomically(QFile::encodeName(dir.filePath("Setting.ini")), "[SETTING]\r\nRow=3\r\n"), 0);
+    for (const QString& name : removed) EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("Setting.ini.tmp" + dead + ".5")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath("Setting.ini.tmp" + dead + ".6")).isSymLink());
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot).size(),
+              kept.size() - 1 + 4) << "kept, the file, the folders and the link";
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -526,6 +529,46 @@ TEST_F(SerialLinkTest, ClosingWithPackagesQueuedSendsThem) {
     ASSERT_TRUE(link.SetActive(false));
     EXPECT_EQ(Hex(pty.ReadUntilSilence(200)),
               "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
+}
+
+// No thread for the reader or the writer: the link is not open, says why,
+// leaves no thread behind and frees the device for the next open.
+TEST_F(SerialLinkTest, ALinkWhoseThreadCannotStartIsNotOpen) {
+    for (int failing : {1, 2}) {
+        SCOPED_TRACE(failing == 1 ? "writer" : "reader");
+        int starts = 0;
+        SerialLink::SetThreadStartProbe([&] {
+            if (++starts == failing) throw std::system_error(EAGAIN, std::generic_category(), "thread");
+        });
+        QString error;
+        EXPECT_FALSE(link.SetActive(true, &error));
+        SerialLink::SetThreadStartProbe(nullptr);
+        EXPECT_EQ(starts, failing);
+        EXPECT_FALSE(link.Active());
+        EXPECT_EQ(error, platform::SerialOpenErrorText(1, platform::SerialOpenError::Other, kCom, pty.SlavePath(),
+                                                       QString::fromLocal8Bit(strerror(EAGAIN))));
+        EXPECT_FALSE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE")));
+
+        Open(link);
+        ASSERT_TRUE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE")));
+        EXPECT_EQ(Hex(pty.ReadCount(7)), "FB B0 11 11 41 01 AE");
+        ASSERT_TRUE(link.SetActive(false));
+    }
+}
+
+// After a fatal error: what waits to be sent is dropped, also what the
+// driver holds, and the link closes without waiting for the line.
+TEST_F(SerialLinkTest, HaltingDropsWhatWaits) {
+    link.SetFlowControl(3);   // the sending side obeys XOFF
+    Open(link);
+    FillHeldQueue(link, pty);
+    const auto start = SteadyClock::now();
+    link.Halt();
+    EXPECT_LT(SecondsSince(start), 0.9) << "waited for the line";
+    EXPECT_FALSE(link.Active());
+    EXPECT_FALSE(link.WritePackage(QByteArray("P16")));
+    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON
+    EXPECT_EQ(Hex(pty.ReadUntilSilence(200)), "");
 }
 
 TEST_F(SerialLinkTest, SettingsDialogNeedsAProvider) {

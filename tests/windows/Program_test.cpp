@@ -1,0 +1,175 @@
+// The program's way out: after a fatal error nothing more acts, and a run
+// that ends from its main window leaves nothing behind.
+#include "windows/Program.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "core/AppState.h"
+#include "core/FatalError.h"
+#include "core/Links.h"
+#include "platform/IniFile.h"
+#include "platform/SerialLink.h"
+#include "tests/support/Hex.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/windows/MatrixLinkTest.h"
+#include "tests/support/windows/ProgramRun.h"
+#include "windows/main/TForm1.h"
+
+namespace {
+
+using testsupport::Hex;
+using testsupport::PtyPair;
+using testsupport::TestFolder;
+
+// Bytes given on the master that no one on the slave side has read.
+int Unread(const PtyPair& pty) {
+    int n = -1;
+    return ::ioctl(pty.SlaveFd(), FIONREAD, &n) == 0 ? n : -1;
+}
+
+// The wall on COM1, the matrices on COM2. Settings writes are held after the
+// fatal error; the next test writes again.
+class FatalError : public testsupport::MatrixLinkTest {
+protected:
+    void TearDown() override {
+        MatrixLinkTest::TearDown();
+        platform::IniFile::HoldWrites(false);
+    }
+};
+
+TEST_F(FatalError, ARecallFrameArrivingAfterAFatalErrorSendsNothingAndWritesNothing) {
+    folder.SetKey("YbCommDevice", "MatrixUseComOnly", "1");
+    folder.SetKey("Matrix", "AV_Company", "1");   // an AV matrix with presets at address 7
+    folder.SetKey("Matrix", "AV_ID", "7");
+    folder.SetKey("Wall", "Wall_Mode3_En", "1");
+    folder.SetKey("Wall", "Wall_Mode5_En", "1");
+    StartWithMatrixLink();
+    core::App().SerialMonitorOn = true;
+    ASSERT_TRUE(Form1->Timer1->isActive());
+
+    // While the program runs, the main tick carries a recall frame out.
+    ASSERT_TRUE(wall.Write(QByteArray("\xFA\xF5Recall\x03.", 10)));
+    ASSERT_TRUE(QTest::qWaitFor([] { return core::App().CurrentPlan == 3; }, 20000));
+    EXPECT_EQ(matrixLink.ReadHexLike("C5 B1 07 A2 03 11 00 04 C1"), "C5 B1 07 A2 03 11 00 04 C1");
+    const QString settings = folder.SettingIniText();
+    const quint64 writes = platform::IniFile::CountersFor(folder.SettingIniPath()).writes;
+    ASSERT_TRUE(settings.contains("Wall_Mode=3"));
+
+    // The fatal error: the box waits for the operator, its loop runs, and a
+    // recall frame arrives for a tick or two.
+    const QByteArray frame("\xFA\xF5Recall\x05.", 10);
+    int boxes = 0;
+    run->seams.messages.onShow = [&](const platform::RecordedMessage&) {
+        ++boxes;
+        EXPECT_FALSE(Form1->Timer1->isActive());
+        for (int n = 1; n <= core::kLinkCount; ++n) EXPECT_FALSE(core::YbCommDevice(n).Active()) << n;
+        ASSERT_TRUE(wall.Write(frame));
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(Form1->Timer1->interval());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 20000));
+    };
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    const int status =
+        core::RunGuarded([] { throw std::runtime_error("COM1 device table unreadable"); }, err, &HaltProgram);
+    std::fclose(err);
+    EXPECT_EQ(status, core::kFatalExitStatus);
+    EXPECT_EQ(boxes, 1);
+
+    // Nothing received, sent or written.
+    EXPECT_EQ(Unread(wall), int(frame.size())) << "the frame was taken off the line";
+    EXPECT_EQ(Hex(matrixLink.ReadUntilSilence(150)), "");
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(50)), "");
+    EXPECT_EQ(core::App().CurrentPlan, 3);
+    EXPECT_EQ(folder.SettingIniText(), settings);
+    EXPECT_EQ(platform::IniFile::CountersFor(folder.SettingIniPath()).writes, writes);
+    { platform::IniFile ini(folder.SettingIniPath()); ini.WriteInteger("Wall", "Wall_Mode", 5); }
+    EXPECT_EQ(folder.SettingIniText(), settings) << "the settings file refuses writes";
+}
+
+// A start whose saves fail for want of memory (the first activation writes
+// the missing Language key): told once, and the program goes on.
+TEST(ShortOfMemory, ASaveThatFailsForWantOfMemoryIsToldOnceAndTheProgramGoesOn) {
+    TestFolder folder;
+    PtyPair wall;
+    folder.PointComAt(1, wall.SlavePath());
+    const QString before = folder.SettingIniText();
+    ASSERT_FALSE(before.contains("Language"));
+    struct ProbeRemoved {
+        ~ProbeRemoved() { platform::IniFile::SetSaveProbe(nullptr); }
+    } removed;
+    platform::IniFile::SetSaveProbe([] { throw std::bad_alloc(); });
+    testsupport::ProgramRun run(folder);
+    run.Activate();
+    ASSERT_EQ(run.events.size(), 1) << run.events.join('\n').toStdString();
+    EXPECT_TRUE(run.events[0].startsWith("notice: ")) << run.events[0].toStdString();
+    EXPECT_TRUE(run.events[0].contains(QString::fromLocal8Bit(std::strerror(ENOMEM)))) << run.events[0].toStdString();
+
+    // The operator switches to English: the windows follow, the save fails again untold.
+    Form1->N18->trigger();
+    EXPECT_TRUE(Form1->N18->isChecked());
+    EXPECT_EQ(core::App().Setting.Language, 1);
+    EXPECT_EQ(run.events.size(), 1);
+    EXPECT_EQ(folder.SettingIniText(), before) << "the file stays as it was";
+
+    // With memory again, the next save writes what memory holds.
+    platform::IniFile::SetSaveProbe(nullptr);
+    Form1->N64->trigger();
+    EXPECT_TRUE(folder.SettingIniText().contains("Language=2"));
+    EXPECT_EQ(run.events.size(), 1);
+}
+
+// Run by the next test in a process of its own, whose exit the leak checker
+// sees (CI runs the suite under it): the whole program with its production
+// seams shows a notice, then the operator closes the main window.
+TEST(ProgramExit, DISABLED_RunThatShowsANoticeAndEndsFromItsMainWindow) {
+    TestFolder folder;
+    PtyPair wall;
+    folder.PointComAt(1, wall.SlavePath());
+    core::App() = core::AppState();
+    core::App().ExeDir = folder.Path();
+    int noticesOpen = 0;
+    const int status = RunProgram([&] {
+        platform::messages().Notify("Commands were not sent on matrix link 2 (COM2).", "Tessaline");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            noticesOpen += w->objectName() == "NoticeWindow" && w->isVisible();
+        Form1->close();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(noticesOpen, 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), "NoticeWindow") << "outlives the program's run";
+}
+
+TEST(ProgramExit, ARunThatShowsANoticeAndEndsFromItsMainWindowExitsClean) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests",
+                 "--gtest_filter=ProgramExit.DISABLED_RunThatShowsANoticeAndEndsFromItsMainWindow"});
+    const bool finished = child.waitForFinished(240000);
+    if (!finished) child.kill();
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    ASSERT_TRUE(finished) << out.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.toStdString();
+    EXPECT_FALSE(out.contains("Sanitizer")) << out.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The program's run once its application object exists: the production seams,
+// every window, the main window shown, the loop until the main window
+// closes, and the way out after a fatal error.
+
+#include <functional>
+
+// Stops everything the program does on its own: every window's timers, the
+// links (what waits to be sent is dropped) and writes to the settings file.
+// Runs when a fatal error was caught, before the operator is told.
+void HaltProgram();
+
+// Runs the program and returns its exit status: 0, or core::kFatalExitStatus
+// after an exception ended the loop. The windows, then the notice windows,
+// are destroyed before it returns. started, for tests, runs in the loop
+// once it has started.
+int RunProgram(const std::function<void()>& started = {});
