@@ -27,6 +27,18 @@ const TextRow* FindTextRow(int window, std::string_view key) {
     return nullptr;
 }
 
+bool TableSetsText(int window, std::string_view object) {
+    const WindowTextTable* table = WindowTextTableOf(window);
+    if (!table) return false;
+    for (const TextRow& row : table->rows)
+        if (object == row.object) return true;
+    return false;
+}
+
+const char* CodeCaption(int window, std::string_view object, const char* caption) {
+    return TableSetsText(window, object) ? "" : caption;
+}
+
 std::span<const KeyText> ComposedKeyTexts() {
     static const KeyText all[] = {kPlanListWord,     kStatusPort,     kStatusBaud,    kStatusPortFailed,
                                   kStatusPortOpen,   kStatusReading,  kOutputWord,    kTimerPlanWord,

@@ -1,7 +1,9 @@
 #pragma once
 // The window texts of the language file: for every window that takes texts,
 // one row per control text with its key, the control's object name, what of
-// the control the text becomes and the built-in text. Plain data.
+// the control the text becomes and the built-in text. Plain data. A window's
+// code sets none of these texts: the table is the one place of each, also of
+// the text a control shows from its window's creation on.
 
 #include <span>
 #include <string_view>
@@ -22,6 +24,9 @@ struct TextRow {
     TextKind kind;
     int item;              // position, for Item rows
     const char* builtIn;   // UTF-8
+    // The text the control starts with, until a language is applied, where it
+    // is not the built-in text; nullptr for the built-in text.
+    const char* initial = nullptr;
 };
 
 struct WindowTextTable {
@@ -40,6 +45,11 @@ std::span<const WindowTextTable> WindowTextTables();
 const WindowTextTable* WindowTextTableOf(int window);
 // The first row of that key in the window's table, nullptr when none.
 const TextRow* FindTextRow(int window, std::string_view key);
+// Whether the window's table gives a text of the control of that object name.
+bool TableSetsText(int window, std::string_view object);
+// The caption that the window's code gives the control: the caption itself,
+// or "" where the window's table gives the control's text.
+const char* CodeCaption(int window, std::string_view object, const char* caption);
 
 // Each window's table: the main window's, then windows 2 to 24 and 25 to 39.
 extern const WindowTextTable kMainWindowTable;

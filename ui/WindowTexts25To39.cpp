@@ -46,18 +46,18 @@ constexpr TextRow kForm26Texts[] = {
     {"260013", "ComboBox3", TextKind::Item, 4, "星期四"},
     {"260014", "ComboBox3", TextKind::Item, 5, "星期五"},
     {"260015", "ComboBox3", TextKind::Item, 6, "星期六"},
-    {"260016", "ComboBox4", TextKind::Item, 0, "1 月"},
-    {"260017", "ComboBox4", TextKind::Item, 1, "2 月"},
-    {"260018", "ComboBox4", TextKind::Item, 2, "3 月"},
-    {"260019", "ComboBox4", TextKind::Item, 3, "4 月"},
-    {"260020", "ComboBox4", TextKind::Item, 4, "5 月"},
-    {"260021", "ComboBox4", TextKind::Item, 5, "6 月"},
-    {"260022", "ComboBox4", TextKind::Item, 6, "7 月"},
-    {"260023", "ComboBox4", TextKind::Item, 7, "8 月"},
-    {"260024", "ComboBox4", TextKind::Item, 8, "9 月"},
-    {"260025", "ComboBox4", TextKind::Item, 9, "10 月"},
-    {"260026", "ComboBox4", TextKind::Item, 10, "11 月"},
-    {"260027", "ComboBox4", TextKind::Item, 11, "12 月"},
+    {"260016", "ComboBox4", TextKind::Item, 0, "1 月", "1月"},
+    {"260017", "ComboBox4", TextKind::Item, 1, "2 月", "2月"},
+    {"260018", "ComboBox4", TextKind::Item, 2, "3 月", "3月"},
+    {"260019", "ComboBox4", TextKind::Item, 3, "4 月", "4月"},
+    {"260020", "ComboBox4", TextKind::Item, 4, "5 月", "5月"},
+    {"260021", "ComboBox4", TextKind::Item, 5, "6 月", "6月"},
+    {"260022", "ComboBox4", TextKind::Item, 6, "7 月", "7月"},
+    {"260023", "ComboBox4", TextKind::Item, 7, "8 月", "8月"},
+    {"260024", "ComboBox4", TextKind::Item, 8, "9 月", "9月"},
+    {"260025", "ComboBox4", TextKind::Item, 9, "10 月", "10月"},
+    {"260026", "ComboBox4", TextKind::Item, 10, "11 月", "11月"},
+    {"260027", "ComboBox4", TextKind::Item, 11, "12 月", "12月"},
     {"260028", "BitBtn3", TextKind::Caption, 0, "增加调预案"},
     {"260029", "BitBtn1", TextKind::Caption, 0, "增加开机"},
     {"260030", "BitBtn2", TextKind::Caption, 0, "增加关机"},
@@ -73,12 +73,12 @@ constexpr TextRow kForm27Texts[] = {
     {"270001", "BitBtn4", TextKind::Caption, 0, "串口设置"},
     {"270001", "BitBtn7", TextKind::Caption, 0, "串口设置"},
     {"270001", "BitBtn8", TextKind::Caption, 0, "串口设置"},
-    {"270002", "Label1", TextKind::Caption, 0, "大屏幕串口设置        "},
-    {"270003", "CheckBox1", TextKind::Caption, 0, "矩阵使用独立串口    "},
-    {"270004", "CheckBox2", TextKind::Caption, 0, "AV矩阵使用独立串口    "},
-    {"270005", "CheckBox3", TextKind::Caption, 0, "VGA矩阵使用独立串口    "},
-    {"270006", "CheckBox4", TextKind::Caption, 0, "DVI矩阵使用独立串口    "},
-    {"270007", "CheckBox5", TextKind::Caption, 0, "YPbPr矩阵使用独立串口    "},
+    {"270002", "Label1", TextKind::Caption, 0, "大屏幕串口设置        ", "大屏幕串口设置"},
+    {"270003", "CheckBox1", TextKind::Caption, 0, "矩阵使用独立串口    ", "矩阵使用独立串口"},
+    {"270004", "CheckBox2", TextKind::Caption, 0, "AV矩阵使用独立串口    ", "AV矩阵使用独立串口"},
+    {"270005", "CheckBox3", TextKind::Caption, 0, "VGA矩阵使用独立串口    ", "VGA矩阵使用独立串口"},
+    {"270006", "CheckBox4", TextKind::Caption, 0, "DVI矩阵使用独立串口    ", "DVI矩阵使用独立串口"},
+    {"270007", "CheckBox5", TextKind::Caption, 0, "YPbPr矩阵使用独立串口    ", "YPbPr矩阵使用独立串口"},
     {"270009", "BitBtn5", TextKind::Caption, 0, "取  消"},
     {"270010", "BitBtn6", TextKind::Caption, 0, "保  存"},
 };
@@ -93,7 +93,7 @@ constexpr TextRow kForm28Texts[] = {
 
 constexpr TextRow kForm29Texts[] = {
     {"290001", "suiForm1", TextKind::Title, 0, "工厂菜单入口"},
-    {"290002", "Label1", TextKind::Caption, 0, "请输入密码"},
+    {"290002", "Label1", TextKind::Caption, 0, "请输入密码", "请输入密码：     "},
     {"290003", "BitBtn2", TextKind::Caption, 0, "确  定"},
 };
 
@@ -136,7 +136,7 @@ constexpr TextRow kForm33Texts[] = {
 };
 
 constexpr TextRow kForm35Texts[] = {
-    {"350002", "suiForm1", TextKind::Title, 0, "轮询设置"},
+    {"350002", "suiForm1", TextKind::Title, 0, "轮询设置", "矩阵轮询设置"},
     {"350003", "GroupBox1", TextKind::Caption, 0, "矩阵参数选择"},
     {"350004", "GroupBox2", TextKind::Caption, 0, "自定义设置"},
     {"350006", "GroupBox3", TextKind::Caption, 0, "轮询开关控制"},
@@ -148,7 +148,7 @@ constexpr TextRow kForm35Texts[] = {
     {"350012", "Label4", TextKind::Caption, 0, "轮询总组数"},
     {"350013", "Label7", TextKind::Caption, 0, "输入"},
     {"350014", "Label8", TextKind::Caption, 0, "输出"},
-    {"350015", "CheckBox1", TextKind::Caption, 0, "勾选  启用轮询"},
+    {"350015", "CheckBox1", TextKind::Caption, 0, "勾选  启用轮询", "勾选            启用轮询"},
     {"350016", "suiButton5", TextKind::Caption, 0, "确定"},
 };
 
@@ -179,7 +179,7 @@ constexpr TextRow kForm38Texts[] = {
 
 constexpr TextRow kForm39Texts[] = {
     {"390000", "suiForm1", TextKind::Title, 0, "自动设置ID"},
-    {"390001", "btnAuto", TextKind::Caption, 0, "自动生成对应ID"},
+    {"390001", "btnAuto", TextKind::Caption, 0, "自动生成对应ID", "  自动生成对应ID "},
 };
 
 }  // namespace

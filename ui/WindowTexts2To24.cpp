@@ -12,19 +12,19 @@ constexpr TextRow kForm2Texts[] = {
     {"20001", "suiForm1", TextKind::Title, 0, "关机"},
     {"20002", "BitBtn1", TextKind::Caption, 0, "确  定"},
     {"20003", "BitBtn2", TextKind::Caption, 0, "取  消"},
-    {"20004", "Label1", TextKind::Caption, 0, "是否确定要关闭大屏幕"},
+    {"20004", "Label1", TextKind::Caption, 0, "是否确定要关闭大屏幕", "你确定要关闭大屏幕"},
 };
 
 constexpr TextRow kForm3Texts[] = {
     {"30001", "suiForm1", TextKind::Title, 0, "系统初始化"},
     {"30002", "BitBtn1", TextKind::Caption, 0, "确  定"},
     {"30003", "BitBtn2", TextKind::Caption, 0, "取  消"},
-    {"30004", "Label1", TextKind::Caption, 0, "是否确定要初始化"},
+    {"30004", "Label1", TextKind::Caption, 0, "是否确定要初始化", "你确定要系统初始化?"},
 };
 
 constexpr TextRow kForm4Texts[] = {
     {"40001", "suiForm1", TextKind::Title, 0, "幕墙设置"},
-    {"40002", "BitBtn1", TextKind::Caption, 0, "确  定"},
+    {"40002", "BitBtn1", TextKind::Caption, 0, "确  定", "确   定"},
     {"40003", "Label1", TextKind::Caption, 0, "水平单元总数"},
     {"40004", "Label2", TextKind::Caption, 0, "垂直单元总数"},
 };
@@ -47,8 +47,8 @@ constexpr TextRow kForm6Texts[] = {
     {"10204", "suiButton11", TextKind::Caption, 0, "写"},
     {"10204", "suiButton9", TextKind::Caption, 0, "写"},
     {"10204", "suiButton7", TextKind::Caption, 0, "写"},
-    {"60001", "N1", TextKind::Caption, 0, "读本页数据"},
-    {"60002", "GroupBox1", TextKind::Caption, 0, "白平衡"},
+    {"60001", "N1", TextKind::Caption, 0, "读本页数据", "读取本页数据"},
+    {"60002", "GroupBox1", TextKind::Caption, 0, "白平衡", "白平衡调整"},
     {"60003", "GroupBox2", TextKind::Caption, 0, "调色板"},
     {"60004", "suiForm1", TextKind::Title, 0, "色差调整"},
     {"60005", "Label1", TextKind::Caption, 0, "亮平衡-红"},
@@ -69,8 +69,8 @@ constexpr TextRow kForm7Texts[] = {
 constexpr TextRow kForm8Texts[] = {
     {"80001", "suiForm1", TextKind::Title, 0, "预案模式重命名"},
     {"80002", "Label1", TextKind::Caption, 0, "模式名称"},
-    {"80003", "BitBtn1", TextKind::Caption, 0, "确  定"},
-    {"80004", "BitBtn2", TextKind::Caption, 0, "取  消"},
+    {"80003", "BitBtn1", TextKind::Caption, 0, "确  定", "确定"},
+    {"80004", "BitBtn2", TextKind::Caption, 0, "取  消", "取消"},
 };
 
 constexpr TextRow kForm9Texts[] = {
@@ -84,7 +84,7 @@ constexpr TextRow kForm9Texts[] = {
     {"90008", "Label1", TextKind::Caption, 0, "数据读取延时时间"},
     {"90009", "Label3", TextKind::Caption, 0, "智能开机间隔时间"},
     {"90010", "Label5", TextKind::Caption, 0, "控制指令格式"},
-    {"90011", "Label6", TextKind::Caption, 0, "矩阵控屏延时"},
+    {"90011", "Label6", TextKind::Caption, 0, "矩阵控屏延时", "矩阵控屏延时时间"},
     {"90012", "Label8", TextKind::Caption, 0, "控制顺序"},
     {"90013", "suiComboBox1", TextKind::Item, 0, "7个字节"},
     {"90014", "suiComboBox1", TextKind::Item, 1, "8个字节"},
@@ -92,8 +92,8 @@ constexpr TextRow kForm9Texts[] = {
     {"90016", "suiComboBox1", TextKind::Item, 3, "10个字节"},
     {"90017", "suiComboBox2", TextKind::Item, 0, "先切矩阵再切大屏"},
     {"90018", "suiComboBox2", TextKind::Item, 1, "先切大屏再切矩阵"},
-    {"90019", "BitBtn1", TextKind::Caption, 0, "确  定"},
-    {"90020", "BitBtn2", TextKind::Caption, 0, "取  消"},
+    {"90019", "BitBtn1", TextKind::Caption, 0, "确  定", "确 定"},
+    {"90020", "BitBtn2", TextKind::Caption, 0, "取  消", "取 消"},
 };
 
 constexpr TextRow kForm10Texts[] = {
@@ -103,11 +103,11 @@ constexpr TextRow kForm10Texts[] = {
     {"100004", "Button3", TextKind::Caption, 0, "关  闭"},
     {"100005", "GroupBox4", TextKind::Caption, 0, "矩阵输出连接示意图"},
     {"100006", "BitBtn2", TextKind::Caption, 0, "取消所有连接"},
-    {"100007", "Label11", TextKind::Caption, 0, "矩阵与拼接连盒连接设置"},
-    {"100008", "Label7", TextKind::Caption, 0, "拼接盒输入通道\u3000"},
+    {"100007", "Label11", TextKind::Caption, 0, "矩阵与拼接连盒连接设置", "矩阵与拼接盒连接设置"},
+    {"100008", "Label7", TextKind::Caption, 0, "拼接盒输入通道\u3000", "拼接盒输入通道"},
     {"100009", "TabSheet1", TextKind::Tab, 0, "AV矩阵"},
     {"100010", "TabSheet2", TextKind::Tab, 0, "VGA矩阵"},
-    {"100011", "TabSheet3", TextKind::Tab, 0, "DVI/HDMI 矩阵"},
+    {"100011", "TabSheet3", TextKind::Tab, 0, "DVI/HDMI 矩阵", "DVI矩阵"},
     {"100012", "TabSheet4", TextKind::Tab, 0, "YPbPr矩阵"},
     {"100013", "Label1", TextKind::Caption, 0, "矩阵厂家"},
     {"100014", "Label12", TextKind::Caption, 0, "命令延时"},
@@ -149,16 +149,16 @@ constexpr TextRow kForm12Texts[] = {
 
 constexpr TextRow kForm13Texts[] = {
     {"130001", "suiForm1", TextKind::Title, 0, "高级功能"},
-    {"130002", "BitBtn1", TextKind::Caption, 0, "确  定"},
-    {"130003", "BitBtn2", TextKind::Caption, 0, "取  消"},
+    {"130002", "BitBtn1", TextKind::Caption, 0, "确  定", "确  认"},
+    {"130003", "BitBtn2", TextKind::Caption, 0, "取  消", "取 消"},
     {"130004", "Label1", TextKind::Caption, 0, "用户名："},
-    {"130005", "Label2", TextKind::Caption, 0, "密  码："},
+    {"130005", "Label2", TextKind::Caption, 0, "密  码：", "密    码："},
 };
 
 constexpr TextRow kForm14Texts[] = {
     {"140001", "suiForm1", TextKind::Title, 0, "输入控制"},
-    {"140002", "Button3", TextKind::Caption, 0, "确  定"},
-    {"140003", "Button4", TextKind::Caption, 0, "取  消"},
+    {"140002", "Button3", TextKind::Caption, 0, "确  定", "确 定"},
+    {"140003", "Button4", TextKind::Caption, 0, "取  消", "取 消"},
     {"140004", "CheckBox1", TextKind::Caption, 0, "单屏模式"},
     {"140005", "CheckBox2", TextKind::Caption, 0, "使用矩阵"},
     {"140006", "Label3", TextKind::Caption, 0, "信号源"},
@@ -171,10 +171,10 @@ constexpr TextRow kForm14Texts[] = {
 
 constexpr TextRow kForm16Texts[] = {
     {"160001", "suiForm1", TextKind::Title, 0, "用户登录"},
-    {"160002", "BitBtn1", TextKind::Caption, 0, "确  定"},
-    {"160003", "BitBtn2", TextKind::Caption, 0, "取  消"},
+    {"160002", "BitBtn1", TextKind::Caption, 0, "确  定", "确  认"},
+    {"160003", "BitBtn2", TextKind::Caption, 0, "取  消", "取 消"},
     {"160004", "Label1", TextKind::Caption, 0, "用户名："},
-    {"160005", "Label2", TextKind::Caption, 0, "密  码："},
+    {"160005", "Label2", TextKind::Caption, 0, "密  码：", "密    码："},
 };
 
 constexpr TextRow kForm18Texts[] = {
@@ -190,14 +190,14 @@ constexpr TextRow kForm18Texts[] = {
     {"10204", "suiButton8", TextKind::Caption, 0, "写"},
     {"10204", "suiButton10", TextKind::Caption, 0, "写"},
     {"10204", "suiButton12", TextKind::Caption, 0, "写"},
-    {"180001", "N1", TextKind::Caption, 0, "读本页数据"},
+    {"180001", "N1", TextKind::Caption, 0, "读本页数据", "读取本页数据"},
     {"180002", "suiForm1", TextKind::Title, 0, "ADC调整"},
-    {"180003", "Label1", TextKind::Caption, 0, "增\u3000益-红"},
-    {"180004", "Label2", TextKind::Caption, 0, "增\u3000益-绿"},
-    {"180005", "Label3", TextKind::Caption, 0, "增\u3000益-蓝"},
-    {"180006", "Label6", TextKind::Caption, 0, "偏移量-红"},
-    {"180007", "Label5", TextKind::Caption, 0, "偏移量-绿"},
-    {"180008", "Label4", TextKind::Caption, 0, "偏移量-蓝"},
+    {"180003", "Label1", TextKind::Caption, 0, "增\u3000益-红", "亮平衡-红"},
+    {"180004", "Label2", TextKind::Caption, 0, "增\u3000益-绿", "亮平衡-绿"},
+    {"180005", "Label3", TextKind::Caption, 0, "增\u3000益-蓝", "亮平衡-蓝"},
+    {"180006", "Label6", TextKind::Caption, 0, "偏移量-红", "暗平衡-红"},
+    {"180007", "Label5", TextKind::Caption, 0, "偏移量-绿", "暗平衡-绿"},
+    {"180008", "Label4", TextKind::Caption, 0, "偏移量-蓝", "暗平衡-蓝"},
 };
 
 constexpr TextRow kForm19Texts[] = {
@@ -219,7 +219,7 @@ constexpr TextRow kForm20Texts[] = {
     {"10204", "suiButton4", TextKind::Caption, 0, "写"},
     {"10204", "suiButton8", TextKind::Caption, 0, "写"},
     {"10204", "suiButton96", TextKind::Caption, 0, "写"},
-    {"200001", "N1", TextKind::Caption, 0, "读本页数据"},
+    {"200001", "N1", TextKind::Caption, 0, "读本页数据", "读取本页数据"},
     {"200002", "suiForm1", TextKind::Title, 0, "重显率"},
     {"200003", "Label47", TextKind::Caption, 0, "重显率"},
     {"200004", "Label1", TextKind::Caption, 0, "水平起始"},
@@ -260,7 +260,7 @@ constexpr TextRow kForm21Texts[] = {
 
 constexpr TextRow kForm22Texts[] = {
     {"220001", "suiForm1", TextKind::Title, 0, "设置矩阵输入名"},
-    {"220002", "BitBtn1", TextKind::Caption, 0, "确  定"},
+    {"220002", "BitBtn1", TextKind::Caption, 0, "确  定", "确  认"},
     {"220003", "BitBtn2", TextKind::Caption, 0, "关  闭"},
 };
 

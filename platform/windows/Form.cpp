@@ -11,6 +11,8 @@ Form::Form(const QString& name, const QString& caption, QWidget* parent) : QDial
     setModal(false);
 }
 
+Form::Form(const QString& name, QWidget* parent) : Form(name, QString(), parent) {}
+
 void Form::UseGradientCaptionColour() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(185, 209, 234));

@@ -10,6 +10,8 @@ class Form : public QDialog {
     Q_OBJECT
 public:
     Form(const QString& name, const QString& caption, QWidget* parent = nullptr);
+    // A window whose caption its text table gives.
+    explicit Form(const QString& name, QWidget* parent = nullptr);
 
 protected:
     // The window colour of the gradient caption.

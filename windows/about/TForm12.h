@@ -1,5 +1,6 @@
 #pragma once
-// The credits window: a rights notice, a telephone line and the web address.
+// The credits window: a rights notice, a telephone line and the web address,
+// fixed texts (ui/CreditsTexts.h) that its window's text table gives.
 
 #include "platform/windows/Form.h"
 #include "ui/CreditsTexts.h"
@@ -11,9 +12,6 @@ class TForm12 : public platform::Form {
     Q_OBJECT
 public:
     explicit TForm12(QWidget* parent = nullptr);
-
-    // Sets the fixed texts: caption, the frame's notice and the two lines.
-    void SetFixedTexts();
 
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Label1 = nullptr;   // telephone

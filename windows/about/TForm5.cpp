@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "windows/rows/PageRows.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm5* Form5 = nullptr;
 
@@ -34,7 +35,7 @@ QPixmap WallIcon() {
 
 }  // namespace
 
-TForm5::TForm5(QWidget* parent) : platform::Form("Form5", "关于", parent) {
+TForm5::TForm5(QWidget* parent) : platform::Form("Form5", parent) {
     setFixedSize(320, 170);
     UseGradientCaptionColour();
     GroupBox1 = new QGroupBox(this);
@@ -47,7 +48,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form("Form5", "关于", parent) {
     large.setPointSize(22);
     large.setBold(true);
     Label5->setFont(large);
-    Label1 = MakeLabel(GroupBox1, "Label1", "版本：", QRect(80, 84, 50, 22));
+    Label1 = MakeLabel(GroupBox1, "Label1", QString(), QRect(80, 84, 50, 22));
     Label2 = MakeLabel(GroupBox1, "Label2", "V6.131", QRect(130, 84, 150, 22));
     Label3 = MakeLabel(GroupBox1, "Label3", QString(), QRect(16, 112, 120, 22));
     Label4 = MakeLabel(GroupBox1, "Label4", QString(), QRect(150, 112, 120, 22));
@@ -56,6 +57,7 @@ TForm5::TForm5(QWidget* parent) : platform::Form("Form5", "关于", parent) {
     Label2->setText(Label2->text() + kVersionSuffix);
     Label5->installEventFilter(this);
     GroupBox1->installEventFilter(this);
+    ui::SetInitialTexts(this, 5);
 }
 
 void TForm5::Label5Click() { close(); }

@@ -11,12 +11,12 @@ class QPushButton;
 class LoginWindow : public platform::Form {
     Q_OBJECT
 public:
-    LoginWindow(const QString& name, const QString& caption, QWidget* parent = nullptr);
+    explicit LoginWindow(const QString& name, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;        // 用户名：
+    QLabel* Label1 = nullptr;        // user name
     QLineEdit* Edit1 = nullptr;      // user name, empty at first
-    QLabel* Label2 = nullptr;        // 密    码：
+    QLabel* Label2 = nullptr;        // password
     QLineEdit* Edit2 = nullptr;      // password, masked
-    QPushButton* BitBtn1 = nullptr;  // 确  认
-    QPushButton* BitBtn2 = nullptr;  // 取 消
+    QPushButton* BitBtn1 = nullptr;  // confirm
+    QPushButton* BitBtn2 = nullptr;  // cancel
 };

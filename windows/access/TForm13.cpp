@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/BuiltInMessage.h"
 #include "windows/main/TForm1.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm13* Form13 = nullptr;
 
@@ -15,13 +16,14 @@ constexpr int kFailuresToEnd = 3;
 
 }  // namespace
 
-TForm13::TForm13(QWidget* parent) : LoginWindow("Form13", "高级功能", parent) {
+TForm13::TForm13(QWidget* parent) : LoginWindow("Form13", parent) {
     // Enter runs the check only through Edit2, never by pressing a button as well.
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm13::suitempBitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm13::suitempBitBtn2Click);
     connect(Edit2, &QLineEdit::returnPressed, this, &TForm13::Edit2KeyPress);
+    ui::SetInitialTexts(this, 13);
 }
 
 void TForm13::suitempBitBtn1Click() { CheckAdvancedLogin(); }

@@ -5,15 +5,17 @@
 
 #include "core/AppState.h"
 #include "core/BuiltInMessage.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm16* Form16 = nullptr;
 
-TForm16::TForm16(QWidget* parent) : LoginWindow("Form16", "用户登录", parent) {
+TForm16::TForm16(QWidget* parent) : LoginWindow("Form16", parent) {
     // Enter confirms, once.
     BitBtn1->setDefault(true);
     BitBtn2->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm16::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm16::BitBtn2Click);
+    ui::SetInitialTexts(this, 16);
 }
 
 void TForm16::BitBtn1Click() {

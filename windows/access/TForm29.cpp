@@ -9,6 +9,7 @@
 #include "core/BuiltInMessage.h"
 #include "windows/access/AccessWindowParts.h"
 #include "windows/rows/PageRows.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm29* Form29 = nullptr;
 
@@ -18,13 +19,14 @@ constexpr uint8_t CmdFactoryEntry = 0xC6;
 
 }  // namespace
 
-TForm29::TForm29(QWidget* parent) : platform::Form("Form29", "工厂菜单入口", parent) {
+TForm29::TForm29(QWidget* parent) : platform::Form("Form29", parent) {
     setFixedSize(300, 120);
-    Label1 = MakeLabel(this, "Label1", "请输入密码：     ", QRect(20, 24, 110, 22));
+    Label1 = MakeLabel(this, "Label1", QString(), QRect(20, 24, 110, 22));
     Edit1 = MakeEdit(this, "Edit1", QRect(130, 24, 140, 22));
     MaskAsPassword(Edit1);
-    BitBtn2 = MakeButton(this, "BitBtn2", "确  定", QRect(110, 70, 80, 28));
+    BitBtn2 = MakeButton(this, "BitBtn2", QString(), QRect(110, 70, 80, 28));
     connect(BitBtn2, &QPushButton::clicked, this, &TForm29::suitempBitBtn2Click);
+    ui::SetInitialTexts(this, 29);
 }
 
 void TForm29::suitempBitBtn2Click() {

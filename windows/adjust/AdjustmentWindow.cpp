@@ -23,13 +23,12 @@ int SlotCount(const AdjustmentLayout& layout) { return int(layout.rows.size()) +
 
 }  // namespace
 
-AdjustmentWindow::AdjustmentWindow(const QString& name, const QString& caption, const AdjustmentLayout& layout,
-                                   QWidget* parent)
-    : platform::Form(name, caption, parent), layout_(layout) {
+AdjustmentWindow::AdjustmentWindow(const QString& name, const AdjustmentLayout& layout, QWidget* parent)
+    : platform::Form(name, QString::fromUtf8(layout.caption), parent), layout_(layout) {
     QWidget* area = this;
     QPoint origin(kGroupMargin, kGroupMargin);
     if (layout.groupName) {
-        RowGroup = new QGroupBox(QString::fromUtf8(layout.groupCaption), this);
+        RowGroup = new QGroupBox(this);
         RowGroup->setObjectName(layout.groupName);
         RowGroup->setGeometry(QRect(QPoint(kGroupMargin, kGroupMargin), RowAreaSize() + QSize(0, kGroupTitle)));
         area = RowGroup;
@@ -39,14 +38,14 @@ AdjustmentWindow::AdjustmentWindow(const QString& name, const QString& caption, 
     for (const AdjustmentRow& r : layout.rows) {
         const QPoint at = origin + PageSlot(slot % kColumns, slot / kColumns);
         ++slot;
-        PageRow row = MakeBarRow(area, r.names, QString::fromUtf8(r.caption), 0, r.maximum, at);
+        PageRow row = MakeBarRow(area, r.names, QString(), 0, r.maximum, at);
         if (layout.keyFilter) InstallEditKeyPress(row.Edit);
         ConnectRow(row, r.command);
         Rows.push_back(row);
     }
     if (layout.list) {
         const QPoint at = origin + PageSlot(slot % kColumns, slot / kColumns);
-        ListRow = MakeListRow(area, layout.list->names, QString::fromUtf8(layout.list->caption), layout.list->items, at);
+        ListRow = MakeListRow(area, layout.list->names, QString(), layout.list->items, at);
         const uint8_t command = layout.list->command;
         if (Form1) ConnectListRow(*Form1, *ListRow, command, [command](int index) {
             return std::optional<wall::BoardOp>(wall::StepOp(command, uint32_t(index)));
@@ -62,7 +61,7 @@ AdjustmentWindow::AdjustmentWindow(const QString& name, const QString& caption, 
         HiddenEdit->hide();
         HiddenBar->hide();
     }
-    N1 = new QAction(QStringLiteral("读取本页数据"), this);
+    N1 = new QAction(QString::fromUtf8(layout.readPageCaption), this);
     N1->setObjectName("N1");
     addAction(N1);
     setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -1,9 +1,9 @@
 #pragma once
 // A window of adjustment rows built from a table: each row steps, writes and
 // reads one board command for the screens selected in the wall grid, an
-// optional list row switches a function, and the popup item "读取本页数据"
-// reads every row. Whenever the window is shown its rows take the read-back
-// layout of bReadEn.
+// optional list row switches a function, and the popup item N1 reads every
+// row. Whenever the window is shown its rows take the read-back layout of
+// bReadEn. The texts come from the window's text table.
 
 #include <QStringList>
 #include <cstdint>
@@ -20,14 +20,12 @@ class QScrollBar;
 
 struct AdjustmentRow {
     BarRowNames names;
-    const char* caption;
     uint8_t command;
     int maximum;   // the bar runs 0..maximum
 };
 
 struct AdjustmentList {
     ListRowNames names;
-    const char* caption;
     QStringList items;
     uint8_t command;
 };
@@ -46,23 +44,24 @@ struct AdjustmentLayout {
     std::optional<AdjustmentHiddenPair> hidden;
     bool writeQuarter = false;   // "写" sends the bar's position div 4
     bool keyFilter = true;       // the rows' edits take EditKeyPress
-    // A group box around the rows (name, caption), or none.
+    // A group box around the rows, or none.
     const char* groupName = nullptr;
-    const char* groupCaption = nullptr;
+    // The window's caption and N1's, where the window's text table gives none.
+    const char* caption = nullptr;
+    const char* readPageCaption = nullptr;
 };
 
 class AdjustmentWindow : public platform::Form {
     Q_OBJECT
 public:
-    AdjustmentWindow(const QString& name, const QString& caption, const AdjustmentLayout& layout,
-                     QWidget* parent = nullptr);
+    AdjustmentWindow(const QString& name, const AdjustmentLayout& layout, QWidget* parent = nullptr);
 
     std::vector<PageRow> Rows;
     std::optional<PageRow> ListRow;
     QLineEdit* HiddenEdit = nullptr;
     QScrollBar* HiddenBar = nullptr;
     QGroupBox* RowGroup = nullptr;
-    QAction* N1 = nullptr;   // 读取本页数据
+    QAction* N1 = nullptr;   // reads the whole page
 
 public slots:
     // Reads every row into its own bar and edit, then the list; the status

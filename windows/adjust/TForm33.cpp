@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "platform/Seams.h"
 #include "wall/FanTemperature.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm33* Form33 = nullptr;
 
@@ -14,13 +15,14 @@ namespace {
 AdjustmentLayout Layout() {
     AdjustmentLayout l;
     l.rows = {
-        {{nullptr, "Label1", "BitBtn4", "BitBtn3", "suiEdit1", "suiScrollBar1", "suiButton1", "suiButton2"},
-         "开风扇温度", wall::CmdDlpColorRy, 100},
-        {{nullptr, "Label2", "BitBtn5", "BitBtn6", "suiEdit2", "suiScrollBar2", "suiButton4", "suiButton3"},
-         "关风扇温度", wall::CmdDlpColorRg, 100},
+        {{nullptr, "Label1", "BitBtn4", "BitBtn3", "suiEdit1", "suiScrollBar1", "suiButton1", "suiButton2"}, wall::CmdDlpColorRy, 100},
+        {{nullptr, "Label2", "BitBtn5", "BitBtn6", "suiEdit2", "suiScrollBar2", "suiButton4", "suiButton3"}, wall::CmdDlpColorRg, 100},
     };
     l.hidden = AdjustmentHiddenPair{"suiEdit3", "suiScrollBar3", 1000};
     l.keyFilter = false;
+    // The window's text table gives neither.
+    l.caption = "温度控制";
+    l.readPageCaption = "读取本页数据";
     return l;
 }
 
@@ -28,13 +30,14 @@ void PlainBox(const QString& text) { platform::messages().Show(text, QStringLite
 
 }  // namespace
 
-TForm33::TForm33(QWidget* parent) : AdjustmentWindow("Form33", "温度控制", Layout(), parent) {
-    Label3 = new QLabel(QStringLiteral("关风扇温度大于开风扇温度,请重新设置"), this);
+TForm33::TForm33(QWidget* parent) : AdjustmentWindow("Form33", Layout(), parent) {
+    Label3 = new QLabel(this);
     Label3->setObjectName("Label3");
     Label3->hide();
-    Label4 = new QLabel(QStringLiteral("温度间距太小,请重新设置!"), this);
+    Label4 = new QLabel(this);
     Label4->setObjectName("Label4");
     Label4->hide();
+    ui::SetInitialTexts(this, 33);
 }
 
 bool TForm33::WriteAllowed() {

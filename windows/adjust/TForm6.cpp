@@ -8,6 +8,7 @@
 #include "core/BoardCommands.h"
 #include "wall/ColourPalette.h"
 #include "windows/adjust/PaletteShapes.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm6* Form6 = nullptr;
 
@@ -16,21 +17,14 @@ namespace {
 AdjustmentLayout Layout() {
     AdjustmentLayout l;
     l.rows = {
-        {{nullptr, "Label1", "BitBtn1", "BitBtn2", "suiEdit1", "suiScrollBar1", "suiButton2", "suiButton1"},
-         "亮平衡-红", 0x86, 255},
-        {{nullptr, "Label2", "BitBtn3", "BitBtn4", "suiEdit2", "suiScrollBar2", "suiButton4", "suiButton3"},
-         "亮平衡-绿", 0x87, 255},
-        {{nullptr, "Label3", "BitBtn5", "BitBtn6", "suiEdit3", "suiScrollBar3", "suiButton6", "suiButton5"},
-         "亮平衡-蓝", 0x88, 255},
-        {{nullptr, "Label6", "BitBtn7", "BitBtn8", "suiEdit6", "suiScrollBar6", "suiButton12", "suiButton11"},
-         "暗平衡-红", 0x89, 255},
-        {{nullptr, "Label5", "BitBtn9", "BitBtn10", "suiEdit5", "suiScrollBar5", "suiButton10", "suiButton9"},
-         "暗平衡-绿", 0x8A, 255},
-        {{nullptr, "Label4", "BitBtn11", "BitBtn12", "suiEdit4", "suiScrollBar4", "suiButton8", "suiButton7"},
-         "暗平衡-蓝", 0x8B, 255},
+        {{nullptr, "Label1", "BitBtn1", "BitBtn2", "suiEdit1", "suiScrollBar1", "suiButton2", "suiButton1"}, 0x86, 255},
+        {{nullptr, "Label2", "BitBtn3", "BitBtn4", "suiEdit2", "suiScrollBar2", "suiButton4", "suiButton3"}, 0x87, 255},
+        {{nullptr, "Label3", "BitBtn5", "BitBtn6", "suiEdit3", "suiScrollBar3", "suiButton6", "suiButton5"}, 0x88, 255},
+        {{nullptr, "Label6", "BitBtn7", "BitBtn8", "suiEdit6", "suiScrollBar6", "suiButton12", "suiButton11"}, 0x89, 255},
+        {{nullptr, "Label5", "BitBtn9", "BitBtn10", "suiEdit5", "suiScrollBar5", "suiButton10", "suiButton9"}, 0x8A, 255},
+        {{nullptr, "Label4", "BitBtn11", "BitBtn12", "suiEdit4", "suiScrollBar4", "suiButton8", "suiButton7"}, 0x8B, 255},
     };
     l.groupName = "GroupBox1";
-    l.groupCaption = "白平衡调整";
     return l;
 }
 
@@ -39,10 +33,10 @@ constexpr int kPanelHeight = 265;
 
 }  // namespace
 
-TForm6::TForm6(QWidget* parent) : AdjustmentWindow("Form6", "色差调整", Layout(), parent) {
+TForm6::TForm6(QWidget* parent) : AdjustmentWindow("Form6", Layout(), parent) {
     const int top = RowGroup->geometry().bottom() + 8;
     GroupBox2 =
-        MakeGroupBox(this, "GroupBox2", QStringLiteral("调色板"), QRect(8, top, kPanelWidth + 16, kPanelHeight + 48));
+        MakeGroupBox(this, "GroupBox2", QString(), QRect(8, top, kPanelWidth + 16, kPanelHeight + 48));
     Panel7 = new QFrame(GroupBox2);
     Panel7->setObjectName("Panel7");
     Panel7->setGeometry(8, 18, kPanelWidth, kPanelHeight);
@@ -51,6 +45,7 @@ TForm6::TForm6(QWidget* parent) : AdjustmentWindow("Form6", "色差调整", Layo
     lbClor->setGeometry(8, kPanelHeight + 24, 200, 18);
     PaletteShapes = CreatePaletteShapes(Panel7, this);
     resize(std::max(width(), GroupBox2->geometry().right() + 9), GroupBox2->geometry().bottom() + 9);
+    ui::SetInitialTexts(this, 6);
 }
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event) {

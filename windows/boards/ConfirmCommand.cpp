@@ -5,18 +5,17 @@
 
 #include "core/BoardCommands.h"
 
-ConfirmCommand::ConfirmCommand(const QString& name, const QString& caption, const QString& text, uint8_t command,
-                               uint8_t value, QWidget* parent)
-    : platform::Form(name, caption, parent), command_(command), value_(value) {
+ConfirmCommand::ConfirmCommand(const QString& name, uint8_t command, uint8_t value, QWidget* parent)
+    : platform::Form(name, parent), command_(command), value_(value) {
     resize(260, 120);
-    Label1 = new QLabel(text, this);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(20, 20, 220, 24);
     Label1->setAlignment(Qt::AlignCenter);
-    BitBtn1 = new QPushButton("确  定", this);
+    BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(30, 70, 90, 28);
-    BitBtn2 = new QPushButton("取  消", this);
+    BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(140, 70, 90, 28);
     connect(BitBtn1, &QPushButton::clicked, this, &ConfirmCommand::BitBtn1Click);

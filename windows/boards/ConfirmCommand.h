@@ -1,6 +1,7 @@
 #pragma once
 // A confirmation window with one text line: OK sends one step command to
-// the screens selected in the wall grid and closes, cancel only closes.
+// the screens selected in the wall grid and closes, cancel only closes. Its
+// texts come from its window's text table.
 
 #include <cstdint>
 
@@ -12,12 +13,11 @@ class QPushButton;
 class ConfirmCommand : public platform::Form {
     Q_OBJECT
 public:
-    ConfirmCommand(const QString& name, const QString& caption, const QString& text, uint8_t command, uint8_t value,
-                   QWidget* parent = nullptr);
+    ConfirmCommand(const QString& name, uint8_t command, uint8_t value, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;   // 确  定
-    QPushButton* BitBtn2 = nullptr;   // 取  消
+    QPushButton* BitBtn1 = nullptr;   // OK
+    QPushButton* BitBtn2 = nullptr;   // cancel
 
     void BitBtn1Click();
     void BitBtn2Click();

@@ -14,6 +14,7 @@
 #include "core/Links.h"
 #include "platform/Seams.h"
 #include "windows/wall/TForm4.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm28* Form28 = nullptr;
 
@@ -38,19 +39,19 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int x, 
 
 }  // namespace
 
-TForm28::TForm28(QWidget* parent) : platform::Form("Form28", "设置地址", parent) {
+TForm28::TForm28(QWidget* parent) : platform::Form("Form28", parent) {
     resize(300, 150);
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(0, 0, 300, 150);
-    AddLabel(Panel1, "Label1", "水平地址", 16, 24);
+    AddLabel(Panel1, "Label1", {}, 16, 24);
     suiComboBox2 = AddressList(Panel1, "suiComboBox2", 100, 24);
-    suiButton1 = new QPushButton("设置", Panel1);
+    suiButton1 = new QPushButton(Panel1);
     suiButton1->setObjectName("suiButton1");
     suiButton1->setGeometry(196, 22, 80, 26);
-    AddLabel(Panel1, "Label2", "垂直地址", 16, 72);
+    AddLabel(Panel1, "Label2", {}, 16, 72);
     suiComboBox1 = AddressList(Panel1, "suiComboBox1", 100, 72);
-    suiButton2 = new QPushButton("设置", Panel1);
+    suiButton2 = new QPushButton(Panel1);
     suiButton2->setObjectName("suiButton2");
     suiButton2->setGeometry(196, 70, 80, 26);
     connect(suiButton1, &QPushButton::clicked, this, &TForm28::suiButton1Click);
@@ -79,6 +80,7 @@ TForm28::TForm28(QWidget* parent) : platform::Form("Form28", "设置地址", par
     connect(MaskEdit1, &QLineEdit::textChanged, this, &TForm28::MaskEdit1Change);
     connect(suiButton3, &QPushButton::clicked, this, &TForm28::suiButton3Click);
     connect(suiButton4, &QPushButton::clicked, this, &TForm28::suiButton4Click);
+    ui::SetInitialTexts(this, 28);
 }
 
 void TForm28::showEvent(QShowEvent* event) {

@@ -1,5 +1,9 @@
 #include "windows/boards/TForm3.h"
 
+#include "windows/texts/WindowTextApplier.h"
+
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : ConfirmCommand("Form3", "系统初始化", "你确定要系统初始化?", 0xC4, 1, parent) {}
+TForm3::TForm3(QWidget* parent) : ConfirmCommand("Form3", 0xC4, 1, parent) {
+    ui::SetInitialTexts(this, 3);
+}

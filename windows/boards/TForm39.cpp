@@ -14,6 +14,7 @@
 
 #include "core/BoardCommands.h"
 #include "platform/Seams.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm39* Form39 = nullptr;
 
@@ -48,7 +49,7 @@ private:
 
 }  // namespace
 
-TForm39::TForm39(QWidget* parent) : platform::Form("Form39", "自动设置ID", parent) {
+TForm39::TForm39(QWidget* parent) : platform::Form("Form39", parent) {
     resize(640, 420);
     GroupBox1 = new QGroupBox("ID Ctrl", this);
     GroupBox1->setObjectName("GroupBox1");
@@ -63,7 +64,7 @@ TForm39::TForm39(QWidget* parent) : platform::Form("Form39", "自动设置ID", p
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setItemDelegate(new IdCellDelegate(this));
-    btnAuto = new QPushButton("  自动生成对应ID ", GroupBox1);
+    btnAuto = new QPushButton(GroupBox1);
     btnAuto->setObjectName("btnAuto");
     btnAuto->setGeometry(440, 20, 176, 30);
     connect(btnAuto, &QPushButton::clicked, this, &TForm39::btnAutoClick);
@@ -83,6 +84,7 @@ TForm39::TForm39(QWidget* parent) : platform::Form("Form39", "自动设置ID", p
     StringGrid1->setColumnCount(cols);
     for (int r = 0; r < rows && r < core::kMaxRows; ++r)
         for (int c = 0; c < cols && c < core::kMaxCols; ++c) IdCellColours[r][c] = kBlue;
+    ui::SetInitialTexts(this, 39);
 }
 
 QString TForm39::CellText(int row, int col) const {

@@ -1,5 +1,9 @@
 #include "windows/boards/TForm7.h"
 
+#include "windows/texts/WindowTextApplier.h"
+
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7(QWidget* parent) : ConfirmCommand("Form7", "系统保存", "系统参数保存", 0xC3, 1, parent) {}
+TForm7::TForm7(QWidget* parent) : ConfirmCommand("Form7", 0xC3, 1, parent) {
+    ui::SetInitialTexts(this, 7);
+}

@@ -23,6 +23,7 @@
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 #include "windows/rows/PageRows.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm31* Form31 = nullptr;
 
@@ -93,7 +94,7 @@ void Send(const std::optional<camera::PtzCommand>& command) {
 
 }  // namespace
 
-TForm31::TForm31(QWidget* parent) : platform::Form("Form31", "云台控制", parent) {
+TForm31::TForm31(QWidget* parent) : platform::Form("Form31", parent) {
     resize(489, 362);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -102,12 +103,13 @@ TForm31::TForm31(QWidget* parent) : platform::Form("Form31", "云台控制", par
     BuildKeypad();
     BuildCommandKeys();
     FormCreate();
+    ui::SetInitialTexts(this, 31);
 }
 
 // ---- Layout
 
 void TForm31::BuildTarget() {
-    suiGroupBox4 = MakeGroupBox(this, "suiGroupBox4", "云台选择", QRect(8, 8, 90, 346));
+    suiGroupBox4 = MakeGroupBox(this, "suiGroupBox4", {}, QRect(8, 8, 90, 346));
     TargetGroup = new QButtonGroup(this);
     const char* const names[4] = {"suiRadioButton1", "suiRadioButton2", "suiRadioButton3", "suiRadioButton4"};
     const char* const captions[4] = {"AV", "VGA", "DVI", "YPbPr"};
@@ -126,10 +128,10 @@ void TForm31::BuildTarget() {
 void TForm31::BuildValues() {
     const int x0 = 106;
     const int step = 46;
-    Label1 = CentredLabel(this, "Label1", "站点", QRect(x0, 10, 44, 20));
-    Label2 = CentredLabel(this, "Label2", "监视器", QRect(x0 + step, 10, 44, 20));
-    Label3 = CentredLabel(this, "Label3", "摄像机", QRect(x0 + 2 * step, 10, 44, 20));
-    lbl1 = CentredLabel(this, "lbl1", "速度", QRect(x0 + 3 * step, 10, 44, 20));
+    Label1 = CentredLabel(this, "Label1", {}, QRect(x0, 10, 44, 20));
+    Label2 = CentredLabel(this, "Label2", {}, QRect(x0 + step, 10, 44, 20));
+    Label3 = CentredLabel(this, "Label3", {}, QRect(x0 + 2 * step, 10, 44, 20));
+    lbl1 = CentredLabel(this, "lbl1", {}, QRect(x0 + 3 * step, 10, 44, 20));
     Label4 = CentredLabel(this, "Label4", "0", QRect(x0, 34, 44, 20));
     Label5 = CentredLabel(this, "Label5", "0", QRect(x0 + step, 34, 44, 20));
     Label6 = CentredLabel(this, "Label6", "0", QRect(x0 + 2 * step, 34, 44, 20));
@@ -142,7 +144,7 @@ void TForm31::BuildKeypad() {
     // Pasted or dropped text brings no non-digit either.
     suiEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), suiEdit1));
     suiEdit1->installEventFilter(this);
-    suiButton13 = MakeKey(this, "suiButton13", "清除", QRect(200, 66, 84, 49));
+    suiButton13 = MakeKey(this, "suiButton13", {}, QRect(200, 66, 84, 49));
     connect(suiButton13, &QPushButton::clicked, this, &TForm31::suiButton13Click);
 
     // Three columns of keys 49 x 41, five rows.
@@ -164,9 +166,9 @@ void TForm31::BuildKeypad() {
         connect(key, &QPushButton::clicked, this, [this, digit] { DigitClick(digit); });
         *d.key = key;
     }
-    suiButton10 = MakeKey(this, "suiButton10", "监视器", cell(3, 0));
+    suiButton10 = MakeKey(this, "suiButton10", {}, cell(3, 0));
     connect(suiButton10, &QPushButton::clicked, this, &TForm31::suiButton10Click);
-    suiButton12 = MakeKey(this, "suiButton12", "摄像机", cell(3, 2));
+    suiButton12 = MakeKey(this, "suiButton12", {}, cell(3, 2));
     connect(suiButton12, &QPushButton::clicked, this, &TForm31::suiButton12Click);
     btn1 = MakeKey(this, "btn1", "ID", cell(4, 0));
     connect(btn1, &QPushButton::clicked, this, &TForm31::btn1Click);
@@ -183,25 +185,25 @@ void TForm31::BuildCommandKeys() {
     BitBtn2 = MakeKey(this, "BitBtn2", "LEFT", QRect(px - 54, py, 49, 49));
     BitBtn3 = MakeKey(this, "BitBtn3", "RIGHT", QRect(px + 54, py, 49, 49));
     BitBtn4 = MakeKey(this, "BitBtn4", "DOWN", QRect(px, py + 54, 49, 49));
-    Panel1 = CentredLabel(this, "Panel1", "遥杆", QRect(px, py, 49, 49));
+    Panel1 = CentredLabel(this, "Panel1", {}, QRect(px, py, 49, 49));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
 
     // Lens groups side by side, each with two keys one above the other.
-    auto group = [this](const char* name, const char* caption, int index) {
-        return MakeGroupBox(this, name, caption, QRect(292 + index * 65, 176, 62, 136));
+    auto group = [this](const char* name, int index) {
+        return MakeGroupBox(this, name, QString(), QRect(292 + index * 65, 176, 62, 136));
     };
-    suiGroupBox1 = group("suiGroupBox1", "镜头调节", 0);
-    suiGroupBox2 = group("suiGroupBox2", "焦距", 1);
-    suiGroupBox3 = group("suiGroupBox3", "缩放", 2);
+    suiGroupBox1 = group("suiGroupBox1", 0);
+    suiGroupBox2 = group("suiGroupBox2", 1);
+    suiGroupBox3 = group("suiGroupBox3", 2);
     const QRect upper(6, 24, 49, 49);
     const QRect lower(6, 80, 49, 49);
-    suiButton14 = MakeKey(suiGroupBox1, "suiButton14", "光圈缩", upper);
-    suiButton17 = MakeKey(suiGroupBox1, "suiButton17", "光圈放", lower);
-    suiButton15 = MakeKey(suiGroupBox2, "suiButton15", "近焦", upper);
-    suiButton18 = MakeKey(suiGroupBox2, "suiButton18", "远焦", lower);
-    suiButton16 = MakeKey(suiGroupBox3, "suiButton16", "近景", upper);
-    suiButton19 = MakeKey(suiGroupBox3, "suiButton19", "远景", lower);
+    suiButton14 = MakeKey(suiGroupBox1, "suiButton14", {}, upper);
+    suiButton17 = MakeKey(suiGroupBox1, "suiButton17", {}, lower);
+    suiButton15 = MakeKey(suiGroupBox2, "suiButton15", {}, upper);
+    suiButton18 = MakeKey(suiGroupBox2, "suiButton18", {}, lower);
+    suiButton16 = MakeKey(suiGroupBox3, "suiButton16", {}, upper);
+    suiButton19 = MakeKey(suiGroupBox3, "suiButton19", {}, lower);
 
     // Keys by operation, not by position.
     commandKeys_[int(PtzKey::Up)] = BitBtn1;

@@ -30,8 +30,7 @@ LightEnginePage::LightEnginePage(TForm1& form) : QObject(&form), form_(form) {
 
     AddListRow(form, page,
                {{"Panel36", "Label64", "suiComboBox11", "suiButton104", "suiButton103"},
-                "投影方向",
-                {"正投正向", "背投正向", "正投反向", "背投反向"},
+                QStringList(4),
                 wall::CmdImageOrientaionFLip,
                 0,
                 0,
@@ -42,7 +41,6 @@ LightEnginePage::LightEnginePage(TForm1& form) : QObject(&form), form_(form) {
     const PageRow temperature = AddListRow(
         form, page,
         {{"Panel37", "Label65", "suiComboBox12", "suiButton106", "suiButton105"},
-         "色温模式",
          {"8500K", "9300K", "6500K", "3200K", "8500KHL", "9300KHL", "6500KHL", "3200KHL"},
          0x72,
          2,
@@ -52,8 +50,7 @@ LightEnginePage::LightEnginePage(TForm1& form) : QObject(&form), form_(form) {
     temperature.Panel->hide();
     const PageRow gamma = AddListRow(form, page,
                                      {{"Panel41", "Label69", "suiComboBox13", "suiButton121", "suiButton120"},
-                                      "伽玛模式",
-                                      {"模式1", "模式2", "模式3", "模式4", "模式5"},
+                                      QStringList(5),
                                       0x71,
                                       2,
                                       2,
@@ -61,13 +58,12 @@ LightEnginePage::LightEnginePage(TForm1& form) : QObject(&form), form_(form) {
                                      ReadBackLayout::Switched);
     gamma.Panel->hide();
 
-    GroupBox1 = new QGroupBox("基色调整", page);
+    GroupBox1 = new QGroupBox(page);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(QRect(PageSlot(0, 1), QSize(kRowWidth, 2 * kRowHeight)));
     Colours = new QButtonGroup(this);
-    const char* const captions[7] = {"白色", "红色", "绿色", "蓝色", "青色", "紫色", "黄色"};
     for (int i = 0; i < 7; ++i) {
-        RadioButtons[i] = new QRadioButton(QString::fromUtf8(captions[i]), GroupBox1);
+        RadioButtons[i] = new QRadioButton(GroupBox1);
         RadioButtons[i]->setObjectName(QString("suiRadioButton%1").arg(i + 1));
         RadioButtons[i]->setGeometry(8 + (i % 3) * 64, 18 + (i / 3) * 26, 62, 22);
         Colours->addButton(RadioButtons[i], i);
@@ -82,18 +78,18 @@ LightEnginePage::LightEnginePage(TForm1& form) : QObject(&form), form_(form) {
     const BarRowDef rows[3] = {
         {{"Panel38", "Label66", "suiButton107", "suiButton108", "suiEdit28", "suiScrollBar28", "suiButton110",
           "suiButton109"},
-         "色坐标X", core::param::CmdDlpColorWx, 1, 0, &TForm1::suiScrollBar28, &TForm1::suiEdit28},
+         core::param::CmdDlpColorWx, 1, 0, &TForm1::suiScrollBar28, &TForm1::suiEdit28},
         {{"Panel39", "Label67", "suiButton111", "suiButton112", "suiEdit29", "suiScrollBar29", "suiButton114",
           "suiButton113"},
-         "色坐标Y", core::param::CmdDlpColorWy, 1, 1, &TForm1::suiScrollBar29, &TForm1::suiEdit29},
+         core::param::CmdDlpColorWy, 1, 1, &TForm1::suiScrollBar29, &TForm1::suiEdit29},
         {{"Panel40", "Label68", "suiButton115", "suiButton116", "suiEdit30", "suiScrollBar30", "suiButton118",
           "suiButton117"},
-         "增益Gain", core::param::CmdDlpColorWg, 1, 2, &TForm1::suiScrollBar30, &TForm1::suiEdit30},
+         core::param::CmdDlpColorWg, 1, 2, &TForm1::suiScrollBar30, &TForm1::suiEdit30},
     };
     for (int component = 0; component < 3; ++component) {
         const BarRowDef& def = rows[component];
-        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.parameter.Minimum,
-                                 def.parameter.Maximum, PageSlot(def.column, def.row));
+        PageRow row = MakeBarRow(page, def.names, QString(), def.parameter.Minimum, def.parameter.Maximum,
+                                 PageSlot(def.column, def.row));
         form.*def.bar = row.Bar;
         form.*def.edit = row.Edit;
         form.ReadBackRows.push_back(row);

@@ -21,8 +21,7 @@ int PageIndexOf(const TForm1& form, const QWidget* page) {
 
 PageRow AddBarRow(TForm1& form, QWidget* page, const BarRowDef& def, ReadBackLayout layout) {
     const core::BoardParameter& p = def.parameter;
-    PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), p.Minimum, p.Maximum,
-                             PageSlot(def.column, def.row));
+    PageRow row = MakeBarRow(page, def.names, QString(), p.Minimum, p.Maximum, PageSlot(def.column, def.row));
     ConnectBarRow(form, row, p.Code);
     if (def.bar) form.*def.bar = row.Bar;
     if (def.edit) form.*def.edit = row.Edit;
@@ -32,8 +31,7 @@ PageRow AddBarRow(TForm1& form, QWidget* page, const BarRowDef& def, ReadBackLay
 }
 
 PageRow AddListRow(TForm1& form, QWidget* page, const ListRowDef& def, ReadBackLayout layout) {
-    PageRow row = MakeListRow(page, def.names, QString::fromUtf8(def.caption), def.items, PageSlot(def.column, def.row),
-                              def.readCaption, def.writeCaption);
+    PageRow row = MakeListRow(page, def.names, QString(), def.items, PageSlot(def.column, def.row));
     row.FrameChanges = def.frameChanges;
     ConnectListRow(form, row, def.command, def.change);
     if (def.list) form.*def.list = row.List;

@@ -17,9 +17,9 @@ class QComboBox;
 class QWidget;
 class TForm1;
 
+// A row's texts come from the main window's text table.
 struct BarRowDef {
     BarRowNames names;
-    const char* caption;
     core::BoardParameter parameter;   // its command and the bar's range
     int column;
     int row;
@@ -30,7 +30,6 @@ struct BarRowDef {
 
 struct ListRowDef {
     ListRowNames names;
-    const char* caption;
     QStringList items;
     uint8_t command;
     int column;
@@ -39,8 +38,6 @@ struct ListRowDef {
     QComboBox* TForm1::*list = nullptr;
     QFrame* TForm1::*panel = nullptr;
     bool frameChanges = false;
-    QString readCaption = QStringLiteral("读");
-    QString writeCaption = QStringLiteral("写");
 };
 
 // Whether ReadEnable lays the row out.

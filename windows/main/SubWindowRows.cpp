@@ -10,6 +10,7 @@
 
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
+#include "ui/WindowTexts.h"
 #include "wall/PictureCommands.h"
 #include "windows/main/PageRowTables.h"
 #include "windows/main/TForm1.h"
@@ -29,13 +30,13 @@ using core::CmdPIPLayout;
 const std::array<BarRowDef, 4>& RoamBarRowDefs() {
     static const std::array<BarRowDef, 4> rows = {{
         {{"Panel26", "Label39", "suiButton1", "suiButton5", "suiEdit11", "suiScrollBar15", "suiButton53", "suiButton54"},
-         "水平位置", param::CmdPIPHPos, 1, 0, &TForm1::suiScrollBar15, &TForm1::suiEdit11},
+         param::CmdPIPHPos, 1, 0, &TForm1::suiScrollBar15, &TForm1::suiEdit11},
         {{"Panel27", "Label41", "suiButton6", "suiButton7", "suiEdit12", "suiScrollBar16", "suiButton55", "suiButton56"},
-         "垂直位置", param::CmdPIPVPos, 1, 1, &TForm1::suiScrollBar16, &TForm1::suiEdit12},
+         param::CmdPIPVPos, 1, 1, &TForm1::suiScrollBar16, &TForm1::suiEdit12},
         {{"Panel29", "Label40", "suiButton10", "suiButton11", "suiEdit14", "suiScrollBar18", "suiButton59", "suiButton60"},
-         "水平尺寸", param::CmdPIPHSize, 2, 0, &TForm1::suiScrollBar18, &TForm1::suiEdit14},
+         param::CmdPIPHSize, 2, 0, &TForm1::suiScrollBar18, &TForm1::suiEdit14},
         {{"Panel28", "Label42", "suiButton8", "suiButton9", "suiEdit13", "suiScrollBar17", "suiButton57", "suiButton58"},
-         "垂直尺寸", param::CmdPIPVSize, 2, 1, &TForm1::suiScrollBar17, &TForm1::suiEdit13},
+         param::CmdPIPVSize, 2, 1, &TForm1::suiScrollBar17, &TForm1::suiEdit13},
     }};
     return rows;
 }
@@ -53,7 +54,6 @@ void SubWindowRows::BuildPipPage() {
     // The position bars of this page start at 1.
     struct PipRow {
         BarRowNames names;
-        const char* caption;
         const core::BoardParameter& parameter;
         int minimum;
         QPoint at;
@@ -64,22 +64,24 @@ void SubWindowRows::BuildPipPage() {
     };
     const PipRow rows[] = {
         {{"Panel15", "Label53", "BitBtn47", "BitBtn48", "suiEdit10", "suiScrollBar22", "suiButton71", "suiButton72"},
-         "水平位置", param::CmdPIPHPos, 1, {4, 32}, &TForm1::suiScrollBar22, &TForm1::suiEdit10, &TForm1::suiButton72,
+         param::CmdPIPHPos, 1, {4, 32}, &TForm1::suiScrollBar22, &TForm1::suiEdit10, &TForm1::suiButton72,
          &TForm1::Panel15},
         {{"Panel16", "Label55", "BitBtn49", "BitBtn50", "suiEdit16", "suiScrollBar24", "suiButton75", "suiButton76"},
-         "垂直位置", param::CmdPIPVPos, 1, {210, 32}, &TForm1::suiScrollBar24, &TForm1::suiEdit16, &TForm1::suiButton76,
+         param::CmdPIPVPos, 1, {210, 32}, &TForm1::suiScrollBar24, &TForm1::suiEdit16, &TForm1::suiButton76,
          &TForm1::Panel16},
         {{"Panel34", "Label63", "suiButton99", "suiButton100", "suiEdit27", "suiScrollBar27", "suiButton101",
           "suiButton102"},
-         "水平尺寸", param::CmdPIPHSize, 0, {4, 60}, &TForm1::suiScrollBar27, &TForm1::suiEdit27, &TForm1::suiButton102,
+         param::CmdPIPHSize, 0, {4, 60}, &TForm1::suiScrollBar27, &TForm1::suiEdit27, &TForm1::suiButton102,
          &TForm1::Panel34},
         {{"Panel33", "Label62", "suiButton89", "suiButton90", "suiEdit7", "suiScrollBar7", "suiButton93", "suiButton98"},
-         "垂直尺寸", param::CmdPIPVSize, 0, {210, 60}, &TForm1::suiScrollBar7, &TForm1::suiEdit7, &TForm1::suiButton98,
+         param::CmdPIPVSize, 0, {210, 60}, &TForm1::suiScrollBar7, &TForm1::suiEdit7, &TForm1::suiButton98,
          &TForm1::Panel33},
     };
     for (const PipRow& def : rows) {
-        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.minimum,
-                                 def.parameter.Maximum, def.at);
+        // Read and write buttons that the text table does not name (the size rows') keep "读" and "写".
+        PageRow row = MakeBarRow(page, def.names, QString(), def.minimum, def.parameter.Maximum, def.at,
+                                 QString::fromUtf8(ui::CodeCaption(1, def.names.read, "读")),
+                                 QString::fromUtf8(ui::CodeCaption(1, def.names.write, "写")));
         form_.*def.bar = row.Bar;
         form_.*def.edit = row.Edit;
         form_.*def.write = row.Write;
@@ -97,17 +99,15 @@ void SubWindowRows::BuildPipPage() {
 
     struct Action {
         const char* name;
-        const char* caption;
         uint8_t command;
     };
-    const Action actions[] = {{"BitBtn54", "画 中 画", 0x60},
-                              {"BitBtn3", "副 画 面", CmdPIPSource},
-                              {"BitBtn7", "交  换", 0x64},
-                              {"BitBtn5", "尺  寸", CmdPIPLayout},
-                              {"BitBtn6", "边框颜色", 0x62}};
+    const Action actions[] = {{"BitBtn54", 0x60},
+                              {"BitBtn3", CmdPIPSource},
+                              {"BitBtn7", 0x64},
+                              {"BitBtn5", CmdPIPLayout},
+                              {"BitBtn6", 0x62}};
     for (int i = 0; i < 5; ++i) {
-        QPushButton* b = MakeButton(page, actions[i].name, QString::fromUtf8(actions[i].caption),
-                                    QRect(430, 4 + i * 30, 100, 26));
+        QPushButton* b = MakeButton(page, actions[i].name, QString(), QRect(430, 4 + i * 30, 100, 26));
         const wall::BoardOp op = wall::StepOp(actions[i].command, 1);
         ConnectAction(b, [op] { return op; });
         if (i == 3) form_.BitBtn5 = b;
@@ -121,19 +121,19 @@ void SubWindowRows::BuildRoamPage() {
     form_.Panel35->setObjectName("Panel35");
     form_.Panel35->setGeometry(4, 2, kRowWidth, 128);
     QWidget* lists = form_.Panel35;
-    MakeLabel(lists, "Label38", "尺寸模式", QRect(0, 6, 56, 18));
+    MakeLabel(lists, "Label38", {}, QRect(0, 6, 56, 18));
     form_.suiComboBox3->setParent(lists);
     form_.suiComboBox3->setGeometry(58, 4, 90, 22);
-    MakeLabel(lists, "Label43", "位置模式", QRect(0, 34, 56, 18));
+    MakeLabel(lists, "Label43", {}, QRect(0, 34, 56, 18));
     form_.suiComboBox2->setParent(lists);
     form_.suiComboBox2->setGeometry(58, 32, 90, 22);
-    QPushButton* layoutRead = MakeButton(lists, "suiButton91", "读", QRect(154, 18, 40, 22));
+    QPushButton* layoutRead = MakeButton(lists, "suiButton91", {}, QRect(154, 18, 40, 22));
     connect(layoutRead, &QPushButton::clicked, this, &SubWindowRows::suiButton91Click);
-    MakeLabel(lists, "Label45", "子信号源", QRect(0, 66, 56, 18));
+    MakeLabel(lists, "Label45", {}, QRect(0, 66, 56, 18));
     form_.suiComboBox1 = new QComboBox(lists);
     form_.suiComboBox1->setObjectName("suiComboBox1");
     form_.suiComboBox1->setGeometry(58, 64, 90, 22);
-    QPushButton* sourceRead = MakeButton(lists, "suiButton92", "读", QRect(154, 64, 40, 22));
+    QPushButton* sourceRead = MakeButton(lists, "suiButton92", {}, QRect(154, 64, 40, 22));
     connect(sourceRead, &QPushButton::clicked, this, &SubWindowRows::suiButton92Click);
     form_.suiComboBoxTemp = new QComboBox(lists);
     form_.suiComboBoxTemp->setObjectName("suiComboBoxTemp");
@@ -164,8 +164,8 @@ void SubWindowRows::BuildRoamPage() {
             continue;
         }
         // 垂直位置's steps are those of the 画中画 page.
-        PageRow row = MakeBarRow(page, def.names, QString::fromUtf8(def.caption), def.parameter.Minimum,
-                                 def.parameter.Maximum, PageSlot(def.column, def.row));
+        PageRow row = MakeBarRow(page, def.names, QString(), def.parameter.Minimum, def.parameter.Maximum,
+                                 PageSlot(def.column, def.row));
         form_.*def.bar = row.Bar;
         form_.*def.edit = row.Edit;
         form_.ReadBackRows.push_back(row);
@@ -190,7 +190,7 @@ void SubWindowRows::BuildPanel(QWidget* page) {
     form_.MatrixInputPanel = new QFrame(page);
     form_.MatrixInputPanel->setObjectName("MatrixInputPanel");
     form_.MatrixInputPanel->setGeometry(at.x(), at.y(), kRowWidth, kRowHeight);
-    form_.Label46 = MakeLabel(form_.MatrixInputPanel, "Label46", "矩阵输入", QRect(0, 6, 56, 18));
+    form_.Label46 = MakeLabel(form_.MatrixInputPanel, "Label46", {}, QRect(0, 6, 56, 18));
     QComboBox* TForm1::*const lists[4] = {&TForm1::suiComboBox4, &TForm1::suiComboBox5, &TForm1::suiComboBox6,
                                           &TForm1::suiComboBox7};
     const char* const names[4] = {"suiComboBox4", "suiComboBox5", "suiComboBox6", "suiComboBox7"};
@@ -206,17 +206,16 @@ void SubWindowRows::BuildPanel(QWidget* page) {
 
     struct Button {
         const char* name;
-        const char* caption;
         QPushButton* TForm1::*member;
         void (TForm1::*click)();
     };
-    const Button buttons[4] = {{"suiButton2", "开子窗口", &TForm1::suiButton2, &TForm1::suiButton2Click},
-                               {"suiButton3", "关子窗口", &TForm1::suiButton3, &TForm1::suiButton3Click},
-                               {"suiButton4", "主副交换", &TForm1::suiButton4, &TForm1::suiButton4Click},
-                               {"suiButton87", "拖拉控制", &TForm1::suiButton87, &TForm1::suiButton87Click}};
+    const Button buttons[4] = {{"suiButton2", &TForm1::suiButton2, &TForm1::suiButton2Click},
+                               {"suiButton3", &TForm1::suiButton3, &TForm1::suiButton3Click},
+                               {"suiButton4", &TForm1::suiButton4, &TForm1::suiButton4Click},
+                               {"suiButton87", &TForm1::suiButton87, &TForm1::suiButton87Click}};
     const QPoint corner = PageSlot(2, 2);
     for (int i = 0; i < 4; ++i) {
-        QPushButton* b = MakeButton(page, buttons[i].name, QString::fromUtf8(buttons[i].caption),
+        QPushButton* b = MakeButton(page, buttons[i].name, QString(),
                                     QRect(corner.x() + (i % 2) * 100, corner.y() + (i / 2) * 26, 96, 24));
         form_.*buttons[i].member = b;
         connect(b, &QPushButton::clicked, &form_, buttons[i].click);

@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     N32->menuAction()->setVisible(false);
     core::SetSelectionSource(this);
     FormCreate();
+    ui::SetInitialTexts(this, 1);
 }
 
 TForm1::~TForm1() { core::SetSelectionSource(nullptr); }
@@ -111,10 +112,10 @@ QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption, 
 
 void TForm1::BuildMenus() {
     QMenuBar* bar = menuBar();
-    N1 = bar->addMenu("系统");
+    N1 = bar->addMenu(QString());
     N1->setObjectName("N1");
-    N14 = AddItem(N1, "N14", "高级功能", &TForm1::N14Click);
-    N23 = N1->addMenu("产品选型");
+    N14 = AddItem(N1, "N14", {}, &TForm1::N14Click);
+    N23 = N1->addMenu(QString());
     N23->setObjectName("N23");
     const char* const modelNames[12] = {"N50", "N57", "N60", "Dunra1", "N51", "N383", "N52", "N53", "N54", "N56", "N59", "N61"};
     const char* const modelCaptions[12] = {"Arvo", "Brisa", "Celto", "Dunra", "Elvik", "Fjarn",
@@ -125,36 +126,36 @@ void TForm1::BuildMenus() {
         connect(ModelItems[i], &QAction::triggered, this, [this, i] { ModelItemClick(i); });
     }
     ModelItems[4]->setChecked(true);
-    N22 = AddItem(N1, "N22", "定时系统", &TForm1::N22Click);
-    N30 = AddItem(N1, "N30", "幕墙开机", nullptr);
-    N31 = AddItem(N1, "N31", "幕墙关机", nullptr);
-    N6 = AddItem(N1, "N6", "退出", &TForm1::N6Click);
+    N22 = AddItem(N1, "N22", {}, &TForm1::N22Click);
+    N30 = AddItem(N1, "N30", {}, nullptr);
+    N31 = AddItem(N1, "N31", {}, nullptr);
+    N6 = AddItem(N1, "N6", {}, &TForm1::N6Click);
 
-    N25 = bar->addMenu("设置");
+    N25 = bar->addMenu(QString());
     N25->setObjectName("N25");
-    N7 = AddItem(N25, "N7", "串口设置", &TForm1::N7Click);
-    N9 = AddItem(N25, "N9", "矩阵设置", &TForm1::N9Click);
-    N5 = AddItem(N25, "N5", "幕墙设置", &TForm1::N5Click);
-    N24 = AddItem(N25, "N24", "幕墙颜色", &TForm1::N24Click);
+    N7 = AddItem(N25, "N7", {}, &TForm1::N7Click);
+    N9 = AddItem(N25, "N9", {}, &TForm1::N9Click);
+    N5 = AddItem(N25, "N5", {}, &TForm1::N5Click);
+    N24 = AddItem(N25, "N24", {}, &TForm1::N24Click);
     N13 = N25->addSeparator();
     N13->setObjectName("N13");
-    N10 = AddItem(N25, "N10", "标志设置", &TForm1::N10Click);
-    N32 = N25->addMenu("背景选择");
+    N10 = AddItem(N25, "N10", {}, &TForm1::N10Click);
+    N32 = N25->addMenu(QString());
     N32->setObjectName("N32");
     N29 = N25->addSeparator();
     N29->setObjectName("N29");
-    N8 = AddItem(N25, "N8", "系统设置", &TForm1::N8Click);
+    N8 = AddItem(N25, "N8", {}, &TForm1::N8Click);
     N65 = AddItem(N25, "N65", "地址设置", &TForm1::N65Click);
 
-    N20 = bar->addMenu("工具");
+    N20 = bar->addMenu(QString());
     N20->setObjectName("N20");
-    N21 = AddItem(N20, "N21", "虚拟键盘", &TForm1::N21Click);
-    N26 = AddItem(N20, "N26", "云台控制", &TForm1::N26Click);
-    N19 = AddItem(N20, "N19", "串口显示", &TForm1::N19Click);
-    N62 = AddItem(N20, "N62", "温度控制", &TForm1::N62Click);
-    N63 = AddItem(N20, "N63", "轮询设置", &TForm1::N63Click);
+    N21 = AddItem(N20, "N21", {}, &TForm1::N21Click);
+    N26 = AddItem(N20, "N26", {}, &TForm1::N26Click);
+    N19 = AddItem(N20, "N19", {}, &TForm1::N19Click);
+    N62 = AddItem(N20, "N62", {}, &TForm1::N62Click);
+    N63 = AddItem(N20, "N63", {}, &TForm1::N63Click);
 
-    N3 = bar->addMenu("语言");
+    N3 = bar->addMenu(QString());
     N3->setObjectName("N3");
     N17 = AddItem(N3, "N17", "简体中文", &TForm1::N17Click);
     N64 = AddItem(N3, "N64", "繁體中文", &TForm1::N64Click);
@@ -162,29 +163,29 @@ void TForm1::BuildMenus() {
     for (QAction* a : {N17, N64, N18}) a->setCheckable(true);
     N17->setChecked(true);
 
-    N4 = bar->addMenu("关于");
+    N4 = bar->addMenu(QString());
     N4->setObjectName("N4");
-    u1 = AddItem(N4, "u1", "关于", &TForm1::u1Click);
-    N11 = AddItem(N4, "N11", "帮助", &TForm1::N11Click);
+    u1 = AddItem(N4, "u1", {}, &TForm1::u1Click);
+    N11 = AddItem(N4, "N11", {}, &TForm1::N11Click);
 
     // Hidden until an advanced-functions login shows them.
     for (QAction* a : {N22, N23->menuAction(), N9, N65, N13, N10, N29, N8, N21, N62, N19, N11}) a->setVisible(false);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    N16 = AddItem(PopupMenu1, "N16", "输入控制", &TForm1::N16Click);
-    N55 = AddItem(PopupMenu1, "N55", "读信号源", nullptr);
+    N16 = AddItem(PopupMenu1, "N16", {}, &TForm1::N16Click);
+    N55 = AddItem(PopupMenu1, "N55", {}, nullptr);
     PanasonicLogin1 = AddItem(PopupMenu1, "PanasonicLogin1", "Panasonic Login", &TForm1::PanasonicLogin1Click);
     PanasonicLogout1 = AddItem(PopupMenu1, "PanasonicLogout1", "Panasonic Logout", &TForm1::PanasonicLogout1Click);
 
     suiPopupMenu1 = new QMenu(this);
     suiPopupMenu1->setObjectName("suiPopupMenu1");
-    N28 = AddItem(suiPopupMenu1, "N28", "保存模式", nullptr);
-    N27 = AddItem(suiPopupMenu1, "N27", "重命名", nullptr);
+    N28 = AddItem(suiPopupMenu1, "N28", {}, nullptr);
+    N27 = AddItem(suiPopupMenu1, "N27", {}, nullptr);
 
     suiPopupMenu2 = new QMenu(this);
     suiPopupMenu2->setObjectName("suiPopupMenu2");
-    N49 = AddItem(suiPopupMenu2, "N49", "读取本页数据", nullptr);
+    N49 = AddItem(suiPopupMenu2, "N49", {}, nullptr);
 }
 
 void TForm1::BuildWidgets() {
@@ -204,10 +205,10 @@ void TForm1::BuildWidgets() {
     connect(ListBox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { suiPopupMenu1->popup(ListBox1->viewport()->mapToGlobal(p)); });
 
-    btn2 = new QPushButton("温度信息", central);
+    btn2 = new QPushButton(central);
     btn2->setObjectName("btn2");
     btn2->hide();
-    btn3 = new QPushButton("版本信息", central);
+    btn3 = new QPushButton(central);
     btn3->setObjectName("btn3");
     btn3->hide();
 
@@ -222,12 +223,10 @@ void TForm1::BuildWidgets() {
             [this](const QPoint& p) { suiPopupMenu2->popup(PageControl1->mapToGlobal(p)); });
     const char* const tabNames[10] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
                                       "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "suiTabSheet1"};
-    const char* const tabCaptions[10] = {"图像处理", "视窗处理", "画  中  画", "  系    统  ", "测试画面",
-                                         "光机控制", "调试助手", "  漫    游  ", "图像调整", "其他控制"};
     for (int i = 0; i < 10; ++i) {
         TabSheets[i] = new QWidget;
         TabSheets[i]->setObjectName(tabNames[i]);
-        PageControl1->addTab(TabSheets[i], tabCaptions[i]);
+        PageControl1->addTab(TabSheets[i], QString());
         if (i < 9) {
             Panels[i] = new QFrame(TabSheets[i]);
             Panels[i]->setObjectName(QString("Panel%1").arg(50 + i));
@@ -240,17 +239,17 @@ void TForm1::BuildWidgets() {
     QWidget* roam = Panels[7];
     suiComboBox2 = new QComboBox(roam);
     suiComboBox2->setObjectName("suiComboBox2");
-    suiComboBox2->addItems({"左上", "右上", "左下", "右下", "中间"});
+    suiComboBox2->addItems(QStringList(5));
     suiComboBox2->setGeometry(80, 8, 90, 22);
     suiComboBox3 = new QComboBox(roam);
     suiComboBox3->setObjectName("suiComboBox3");
     for (int p = 10; p <= 100; p += 10) suiComboBox3->addItem(QString("%1%").arg(p));
     suiComboBox3->setGeometry(80, 36, 90, 22);
-    suiCheckBox1 = new QCheckBox("使用矩阵", roam);
+    suiCheckBox1 = new QCheckBox(roam);
     suiCheckBox1->setObjectName("suiCheckBox1");
     suiCheckBox1->setGeometry(190, 8, 100, 22);
     connect(suiCheckBox1, &QCheckBox::toggled, this, &TForm1::suiCheckBox1Click);
-    suiCheckBox2 = new QCheckBox("使用漫游", roam);
+    suiCheckBox2 = new QCheckBox(roam);
     suiCheckBox2->setObjectName("suiCheckBox2");
     suiCheckBox2->setGeometry(190, 36, 100, 22);
     connect(suiCheckBox2, &QCheckBox::toggled, this, &TForm1::suiCheckBox2Click);

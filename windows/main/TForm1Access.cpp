@@ -19,10 +19,8 @@ constexpr int kTabSheet1 = 0, kTabSheet2 = 1, kTabSheet3 = 2, kTabSheet4 = 3, kT
 }  // namespace
 
 void TForm1::BuildSkinMenu() {
-    const char* const captions[16] = {"经典", "春意盎然", "夏日风情", "秋色宜人", "冰天雪地", "红色", "绿色", "蓝色",
-                                      "青色", "紫色", "黄色", "冲浪", "金叶", "植物", "科技", "水晶"};
     for (int i = 0; i < 16; ++i) {
-        QAction* item = N32->addAction(captions[i]);
+        QAction* item = N32->addAction(QString());
         item->setObjectName(QString("N%1").arg(33 + i));
         item->setCheckable(true);
         item->setChecked(i == 0);

@@ -40,22 +40,21 @@ void TForm1::BuildDebugPage() {
     struct Key {
         QPushButton** button;
         const char* name;
-        const char* caption;
         int x, y;
         void (TForm1::*slot)();
     } const keys[] = {
-        {&BitBtn66, "BitBtn66", "电源", 8, 8, &TForm1::BitBtn66Click},
-        {&BitBtn67, "BitBtn67", "静音", 152, 8, &TForm1::BitBtn67Click},
-        {&BitBtn62, "BitBtn62", "上", 80, 40, &TForm1::BitBtn62Click},
-        {&BitBtn63, "BitBtn63", "左", 8, 72, &TForm1::BitBtn63Click},
-        {&BitBtn68, "BitBtn68", "菜单", 80, 72, &TForm1::BitBtn68Click},
-        {&BitBtn65, "BitBtn65", "右", 152, 72, &TForm1::BitBtn65Click},
-        {&BitBtn64, "BitBtn64", "下", 80, 104, &TForm1::BitBtn64Click},
-        {&BitBtn69, "BitBtn69", "信号", 8, 104, &TForm1::BitBtn69Click},
-        {&BitBtn71, "BitBtn71", "工厂菜单", 152, 104, &TForm1::BitBtn71Click},
+        {&BitBtn66, "BitBtn66", 8, 8, &TForm1::BitBtn66Click},
+        {&BitBtn67, "BitBtn67", 152, 8, &TForm1::BitBtn67Click},
+        {&BitBtn62, "BitBtn62", 80, 40, &TForm1::BitBtn62Click},
+        {&BitBtn63, "BitBtn63", 8, 72, &TForm1::BitBtn63Click},
+        {&BitBtn68, "BitBtn68", 80, 72, &TForm1::BitBtn68Click},
+        {&BitBtn65, "BitBtn65", 152, 72, &TForm1::BitBtn65Click},
+        {&BitBtn64, "BitBtn64", 80, 104, &TForm1::BitBtn64Click},
+        {&BitBtn69, "BitBtn69", 8, 104, &TForm1::BitBtn69Click},
+        {&BitBtn71, "BitBtn71", 152, 104, &TForm1::BitBtn71Click},
     };
     for (const Key& k : keys) {
-        *k.button = AddButton(Panel18, k.name, k.caption, k.x, k.y);
+        *k.button = AddButton(Panel18, k.name, QString(), k.x, k.y);
         connect(*k.button, &QPushButton::clicked, this, k.slot);
     }
 
@@ -72,7 +71,7 @@ void TForm1::BuildDebugPage() {
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItem("F5 B0 11 FF 40 01 AE");
     ComboBox1->setGeometry(236, 88, 300, 24);
-    BitBtn61 = AddButton(page, "BitBtn61", "发送", 544, 87);
+    BitBtn61 = AddButton(page, "BitBtn61", {}, 544, 87);
     connect(BitBtn61, &QPushButton::clicked, this, &TForm1::BitBtn61Click);
 
     // Repeated sending was never wired: kept hidden.

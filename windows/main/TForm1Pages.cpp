@@ -30,9 +30,9 @@ void TForm1::BuildPages() {
     SubWindowPart = new SubWindowRows(*this);
 
     QWidget* central = centralWidget();
-    Button1 = MakeButton(central, "Button1", "读取所有", QRect(0, 0, 80, 26));
+    Button1 = MakeButton(central, "Button1", {}, QRect(0, 0, 80, 26));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    suiButton97 = MakeButton(central, "suiButton97", "停止读取", QRect(0, 0, 80, 26));
+    suiButton97 = MakeButton(central, "suiButton97", {}, QRect(0, 0, 80, 26));
     connect(suiButton97, &QPushButton::clicked, this, &TForm1::suiButton97Click);
 
     connect(N30, &QAction::triggered, this, &TForm1::N30Click);

@@ -18,6 +18,7 @@
 #include "windows/matrix/TForm22.h"
 #include "windows/matrix/TForm34.h"
 #include "windows/rows/PageRows.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm10* Form10 = nullptr;
 
@@ -33,11 +34,11 @@ namespace {
 constexpr int kLabelX = 16, kListX = 96, kListW = 150, kRowH = 30;
 
 // A label and its list on a page, at row `row` of column `column`.
-QComboBox* LabelledList(QWidget* sheet, int column, int row, const char* labelName, const QString& caption,
-                        const char* listName, QLabel** label) {
+QComboBox* LabelledList(QWidget* sheet, int column, int row, const char* labelName, const char* listName,
+                        QLabel** label) {
     const int x = column * 280;
     const int y = 12 + row * kRowH;
-    QLabel* l = MakeLabel(sheet, labelName, caption, QRect(x + kLabelX, y + 3, 76, 20));
+    QLabel* l = MakeLabel(sheet, labelName, {}, QRect(x + kLabelX, y + 3, 76, 20));
     if (label) *label = l;
     auto* list = MakeList(sheet, listName, QRect(x + kListX, y, kListW, 24));
     list->setMaxVisibleItems(20);
@@ -59,68 +60,66 @@ void Show(matrix::Visibility v, QComboBox* list, QLabel* label) {
 
 }  // namespace
 
-TForm10::TForm10(QWidget* parent) : platform::Form("Form10", "矩阵设置", parent) {
+TForm10::TForm10(QWidget* parent) : platform::Form("Form10", parent) {
     resize(600, 560);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(8, 8, 584, 190);
-    auto sheet = [this](const char* name, const QString& caption) {
+    auto sheet = [this](const char* name) {
         auto* w = new QWidget;
         w->setObjectName(name);
-        PageControl1->addTab(w, caption);
+        PageControl1->addTab(w, QString());
         return w;
     };
-    TabSheet1 = sheet("TabSheet1", "AV矩阵");
-    TabSheet2 = sheet("TabSheet2", "VGA矩阵");
-    TabSheet3 = sheet("TabSheet3", "DVI矩阵");
-    TabSheet4 = sheet("TabSheet4", "YPbPr矩阵");
+    TabSheet1 = sheet("TabSheet1");
+    TabSheet2 = sheet("TabSheet2");
+    TabSheet3 = sheet("TabSheet3");
+    TabSheet4 = sheet("TabSheet4");
 
-    const QString protocolCaption = "矩阵厂家", modelCaption = "矩阵型号", addressCaption = "设备地址",
-                  inputsCaption = "输入总数", delayCaption = "命令延时", namesCaption = "设置矩阵输入名";
     const QRect namesButton(296, 104, 150, 28);
 
-    ComboBox1 = LabelledList(TabSheet1, 0, 0, "Label1", protocolCaption, "ComboBox1", &Label1);
-    ComboBox2 = LabelledList(TabSheet1, 0, 1, "Label2", modelCaption, "ComboBox2", &Label2);
-    ComboBox3 = LabelledList(TabSheet1, 0, 2, "Label3", addressCaption, "ComboBox3", &Label3);
-    ComboBox4 = LabelledList(TabSheet1, 1, 0, "Label4", inputsCaption, "ComboBox4", &Label4);
-    ComboBox10 = LabelledList(TabSheet1, 1, 1, "Label12", delayCaption, "ComboBox10", &Label12);
-    BitBtn3 = MakeButton(TabSheet1, "BitBtn3", namesCaption, namesButton);
+    ComboBox1 = LabelledList(TabSheet1, 0, 0, "Label1", "ComboBox1", &Label1);
+    ComboBox2 = LabelledList(TabSheet1, 0, 1, "Label2", "ComboBox2", &Label2);
+    ComboBox3 = LabelledList(TabSheet1, 0, 2, "Label3", "ComboBox3", &Label3);
+    ComboBox4 = LabelledList(TabSheet1, 1, 0, "Label4", "ComboBox4", &Label4);
+    ComboBox10 = LabelledList(TabSheet1, 1, 1, "Label12", "ComboBox10", &Label12);
+    BitBtn3 = MakeButton(TabSheet1, "BitBtn3", {}, namesButton);
     suiButton2 = MakeButton(TabSheet1, "suiButton2", "矩阵参数设置", QRect(96, 104, 150, 28));
     suiButton2->hide();
 
-    ComboBox7 = LabelledList(TabSheet2, 0, 0, "Label8", protocolCaption, "ComboBox7", &Label8);
-    ComboBox8 = LabelledList(TabSheet2, 0, 1, "Label9", modelCaption, "ComboBox8", &Label9);
-    ComboBox9 = LabelledList(TabSheet2, 0, 2, "Label10", addressCaption, "ComboBox9", &Label10);
-    ComboBox5 = LabelledList(TabSheet2, 1, 0, "Label6", inputsCaption, "ComboBox5", &Label6);
-    ComboBox11 = LabelledList(TabSheet2, 1, 1, "Label13", delayCaption, "ComboBox11", &Label13);
-    BitBtn4 = MakeButton(TabSheet2, "BitBtn4", namesCaption, namesButton);
+    ComboBox7 = LabelledList(TabSheet2, 0, 0, "Label8", "ComboBox7", &Label8);
+    ComboBox8 = LabelledList(TabSheet2, 0, 1, "Label9", "ComboBox8", &Label9);
+    ComboBox9 = LabelledList(TabSheet2, 0, 2, "Label10", "ComboBox9", &Label10);
+    ComboBox5 = LabelledList(TabSheet2, 1, 0, "Label6", "ComboBox5", &Label6);
+    ComboBox11 = LabelledList(TabSheet2, 1, 1, "Label13", "ComboBox11", &Label13);
+    BitBtn4 = MakeButton(TabSheet2, "BitBtn4", {}, namesButton);
 
-    ComboBox12 = LabelledList(TabSheet3, 0, 0, "Label5", protocolCaption, "ComboBox12", &Label5);
-    ComboBox14 = LabelledList(TabSheet3, 0, 1, "Label15", addressCaption, "ComboBox14", &Label15);
-    ComboBox15 = LabelledList(TabSheet3, 1, 0, "Label16", inputsCaption, "ComboBox15", &Label16);
-    ComboBox16 = LabelledList(TabSheet3, 1, 1, "Label17", delayCaption, "ComboBox16", &Label17);
-    BitBtn5 = MakeButton(TabSheet3, "BitBtn5", namesCaption, namesButton);
+    ComboBox12 = LabelledList(TabSheet3, 0, 0, "Label5", "ComboBox12", &Label5);
+    ComboBox14 = LabelledList(TabSheet3, 0, 1, "Label15", "ComboBox14", &Label15);
+    ComboBox15 = LabelledList(TabSheet3, 1, 0, "Label16", "ComboBox15", &Label16);
+    ComboBox16 = LabelledList(TabSheet3, 1, 1, "Label17", "ComboBox16", &Label17);
+    BitBtn5 = MakeButton(TabSheet3, "BitBtn5", {}, namesButton);
 
-    suiComboBox1 = LabelledList(TabSheet4, 0, 0, "Label14", protocolCaption, "suiComboBox1", &Label14);
-    suiComboBox2 = LabelledList(TabSheet4, 0, 1, "Label18", addressCaption, "suiComboBox2", &Label18);
-    suiComboBox3 = LabelledList(TabSheet4, 1, 0, "Label19", inputsCaption, "suiComboBox3", &Label19);
-    suiComboBox4 = LabelledList(TabSheet4, 1, 1, "Label20", delayCaption, "suiComboBox4", &Label20);
-    suiButton1 = MakeButton(TabSheet4, "suiButton1", namesCaption, namesButton);
+    suiComboBox1 = LabelledList(TabSheet4, 0, 0, "Label14", "suiComboBox1", &Label14);
+    suiComboBox2 = LabelledList(TabSheet4, 0, 1, "Label18", "suiComboBox2", &Label18);
+    suiComboBox3 = LabelledList(TabSheet4, 1, 0, "Label19", "suiComboBox3", &Label19);
+    suiComboBox4 = LabelledList(TabSheet4, 1, 1, "Label20", "suiComboBox4", &Label20);
+    suiButton1 = MakeButton(TabSheet4, "suiButton1", {}, namesButton);
 
     pages_[MatrixAV] = {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox10, Label2, Label3, Label4};
     pages_[MatrixVGA] = {ComboBox7, ComboBox8, ComboBox9, ComboBox5, ComboBox11, Label9, Label10, Label6};
     pages_[MatrixDVI] = {ComboBox12, nullptr, ComboBox14, ComboBox15, ComboBox16, nullptr, Label15, Label16};
     pages_[MatrixYUV] = {suiComboBox1, nullptr, suiComboBox2, suiComboBox3, suiComboBox4, nullptr, Label18, Label19};
 
-    GroupBox4 = MakeGroupBox(this, "GroupBox4", "矩阵输出连接示意图", QRect(8, 206, 584, 300));
-    Label11 = MakeLabel(GroupBox4, "Label11", "矩阵与拼接盒连接设置", QRect(12, 24, 150, 20));
+    GroupBox4 = MakeGroupBox(this, "GroupBox4", {}, QRect(8, 206, 584, 300));
+    Label11 = MakeLabel(GroupBox4, "Label11", {}, QRect(12, 24, 150, 20));
     ComboBox6 = new QComboBox(GroupBox4);
     ComboBox6->setObjectName("ComboBox6");
     ComboBox6->addItems({"AV", "VGA", "DVI", "YPbPr"});
     ComboBox6->setGeometry(170, 22, 90, 24);
     ComboBox6->setEnabled(false);
-    BitBtn2 = MakeButton(GroupBox4, "BitBtn2", "取消所有连接", QRect(440, 20, 130, 28));
-    Label7 = MakeLabel(GroupBox4, "Label7", "拼接盒输入通道", QRect(12, 54, 150, 20));
+    BitBtn2 = MakeButton(GroupBox4, "BitBtn2", {}, QRect(440, 20, 130, 28));
+    Label7 = MakeLabel(GroupBox4, "Label7", {}, QRect(12, 54, 150, 20));
     StringGrid1 = new QTableWidget(GroupBox4);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setGeometry(12, 76, 560, 212);
@@ -130,9 +129,9 @@ TForm10::TForm10(QWidget* parent) : platform::Form("Form10", "矩阵设置", par
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    BitBtn1 = MakeButton(this, "BitBtn1", "一对一接法", QRect(96, 518, 120, 30));
-    Button2 = MakeButton(this, "Button2", "确  认", QRect(240, 518, 120, 30));
-    Button3 = MakeButton(this, "Button3", "关  闭", QRect(384, 518, 120, 30));
+    BitBtn1 = MakeButton(this, "BitBtn1", {}, QRect(96, 518, 120, 30));
+    Button2 = MakeButton(this, "Button2", {}, QRect(240, 518, 120, 30));
+    Button3 = MakeButton(this, "Button3", {}, QRect(384, 518, 120, 30));
 
     // The lists start on the loaded configuration; a stored value a list
     // cannot show selects nothing.
@@ -163,6 +162,7 @@ TForm10::TForm10(QWidget* parent) : platform::Form("Form10", "矩阵设置", par
     connect(BitBtn4, &QPushButton::clicked, this, &TForm10::suitempBitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TForm10::suitempBitBtn5Click);
     connect(suiButton1, &QPushButton::clicked, this, &TForm10::suiButton1Click);
+    ui::SetInitialTexts(this, 10);
 }
 
 void TForm10::showEvent(QShowEvent* event) {

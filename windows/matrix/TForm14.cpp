@@ -25,6 +25,7 @@
 #include "windows/main/WallGrid.h"
 #include "windows/rows/PageRows.h"
 #include "windows/wall/TForm25.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm14* Form14 = nullptr;
 
@@ -54,10 +55,10 @@ QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int width) 
 
 }  // namespace
 
-TForm14::TForm14(QWidget* parent) : platform::Form("Form14", "输入控制", parent) {
+TForm14::TForm14(QWidget* parent) : platform::Form("Form14", parent) {
     resize(380, 240);
 
-    Label3 = MakeLabel(this, "Label3", "信号源", 16, 16);
+    Label3 = MakeLabel(this, "Label3", {}, 16, 16);
     // The sub-signal list lies under the source list's right part; a narrow
     // source list uncovers it.
     Label1 = MakeLabel(this, "Label1", "子信号", kListLeft + matrix::kSourceListNarrow + 8, 16, 44);
@@ -66,33 +67,32 @@ TForm14::TForm14(QWidget* parent) : platform::Form("Form14", "输入控制", par
     suiComboBox1->addItems({"NULL", "AV1", "AV2", "AV3", "AV4"});
     ComboBox18 = MakeList(this, "ComboBox18", kListLeft, 16, matrix::kSourceListWide);
 
-    Label4 = MakeLabel(this, "Label4", "矩阵输入", 16, 52);
+    Label4 = MakeLabel(this, "Label4", {}, 16, 52);
     ComboBox1 = MakeList(this, "ComboBox1", kListLeft, 52, matrix::kSourceListWide);
     ComboBox2 = MakeList(this, "ComboBox2", kListLeft, 52, matrix::kSourceListWide);
     ComboBox3 = MakeList(this, "ComboBox3", kListLeft, 52, matrix::kSourceListWide);
     ComboBox4 = MakeList(this, "ComboBox4", kListLeft, 52, matrix::kSourceListWide);
 
-    suiRadioGroup1 = MakeGroupBox(this, "suiRadioGroup1", "矩阵切换类型", QRect(16, 84, 330, 52));
+    suiRadioGroup1 = MakeGroupBox(this, "suiRadioGroup1", {}, QRect(16, 84, 330, 52));
     suiRadioGroup1Buttons = new QButtonGroup(this);
-    const char* const items[3] = {"视频+音频", "视频", "音频"};
     for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(items[i], suiRadioGroup1);
+        auto* item = new QRadioButton(suiRadioGroup1);
         item->setObjectName(QString("suiRadioGroup1Item%1").arg(i));
         item->setGeometry(12 + i * 105, 22, 100, kLineHeight);
         suiRadioGroup1Buttons->addButton(item, i);
     }
 
-    CheckBox2 = new QCheckBox("使用矩阵", this);
+    CheckBox2 = new QCheckBox(this);
     CheckBox2->setObjectName("CheckBox2");
     CheckBox2->setGeometry(16, 148, 110, kLineHeight);
-    CheckBox1 = new QCheckBox("单屏模式", this);
+    CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(150, 148, 110, kLineHeight);
 
-    Button3 = new QPushButton("确 定", this);
+    Button3 = new QPushButton(this);
     Button3->setObjectName("Button3");
     Button3->setGeometry(80, 190, 90, 28);
-    Button4 = new QPushButton("取 消", this);
+    Button4 = new QPushButton(this);
     Button4->setObjectName("Button4");
     Button4->setGeometry(200, 190, 90, 28);
 
@@ -113,6 +113,7 @@ TForm14::TForm14(QWidget* parent) : platform::Form("Form14", "输入控制", par
     connect(suiRadioGroup1Buttons, &QButtonGroup::idClicked, this, &TForm14::suiRadioGroup1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm14::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TForm14::Button2Click);
+    ui::SetInitialTexts(this, 14);
 }
 
 QComboBox* TForm14::InputList(core::MatrixSignalType type) const {

@@ -10,12 +10,13 @@
 #include "platform/IniFile.h"
 #include "platform/SettingsFile.h"
 #include "windows/rows/PageRows.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm22* Form22 = nullptr;
 
 using core::App;
 
-TForm22::TForm22(QWidget* parent) : platform::Form("Form22", "设置矩阵输入名", parent) {
+TForm22::TForm22(QWidget* parent) : platform::Form("Form22", parent) {
     resize(300, 170);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
@@ -23,11 +24,12 @@ TForm22::TForm22(QWidget* parent) : platform::Form("Form22", "设置矩阵输入
     ComboBox1 = MakeList(GroupBox1, "ComboBox1", QRect(16, 28, 244, 24));
     ComboBox1->setMaxVisibleItems(20);
     Edit1 = MakeEdit(GroupBox1, "Edit1", QRect(16, 64, 244, 24));
-    BitBtn1 = MakeButton(this, "BitBtn1", "确  认", QRect(40, 124, 100, 30));
-    BitBtn2 = MakeButton(this, "BitBtn2", "关  闭", QRect(160, 124, 100, 30));
+    BitBtn1 = MakeButton(this, "BitBtn1", {}, QRect(40, 124, 100, 30));
+    BitBtn2 = MakeButton(this, "BitBtn2", {}, QRect(160, 124, 100, 30));
     connect(ComboBox1, &QComboBox::activated, this, &TForm22::suitempComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm22::suitempBitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm22::suitempBitBtn2Click);
+    ui::SetInitialTexts(this, 22);
 }
 
 void TForm22::OpenFor(core::MatrixSignalType type) {

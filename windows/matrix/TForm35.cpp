@@ -24,6 +24,7 @@
 #include "platform/SettingsFile.h"
 #include "windows/rows/PageRows.h"
 #include "windows/texts/TextRoom.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm35* Form35 = nullptr;
 
@@ -46,22 +47,23 @@ QStringList Numbers(int from, int to) {
 
 }  // namespace
 
-TForm35::TForm35(QWidget* parent) : platform::Form("Form35", "矩阵轮询设置", parent) {
+TForm35::TForm35(QWidget* parent) : platform::Form("Form35", parent) {
     BuildWidgets();
     CheckListBox1->setCurrentRow(0);
     ReadConfig();
     // Set from code, the box runs its handler: polling on at the last exit
     // starts again now.
     CheckBox1->setChecked(core::App().MatrixRollOnOff);
+    ui::SetInitialTexts(this, 35);
 }
 
 void TForm35::BuildWidgets() {
-    GroupBox1 = MakeGroupBox(this, "GroupBox1", "矩阵参数选择", QRect(10, 10, 300, 120));
-    Label1 = MakeLabel(GroupBox1, "Label1", "矩阵厂家", QRect(12, 24, 80, 22));
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", {}, QRect(10, 10, 300, 120));
+    Label1 = MakeLabel(GroupBox1, "Label1", {}, QRect(12, 24, 80, 22));
     ComboBox1 = MakeList(GroupBox1, "ComboBox1", QRect(96, 24, 190, 22), {"MAINVAN", "EXTRON", "CREATEK5"});
-    Label2 = MakeLabel(GroupBox1, "Label2", "矩阵类型", QRect(12, 54, 80, 22));
+    Label2 = MakeLabel(GroupBox1, "Label2", {}, QRect(12, 54, 80, 22));
     ComboBox2 = MakeList(GroupBox1, "ComboBox2", QRect(96, 54, 190, 22), {"VIDEO", "AUDIO", "AUDIO+VIDEO"});
-    Label3 = MakeLabel(GroupBox1, "Label3", "矩阵地址", QRect(12, 84, 80, 22));
+    Label3 = MakeLabel(GroupBox1, "Label3", {}, QRect(12, 84, 80, 22));
     ComboBox3 = MakeList(GroupBox1, "ComboBox3", QRect(96, 84, 190, 22), Numbers(0, 255));
     for (QComboBox* box : {ComboBox1, ComboBox2}) {
         box->setPlaceholderText("NotUsed");
@@ -69,19 +71,19 @@ void TForm35::BuildWidgets() {
     }
     ComboBox3->setCurrentIndex(0);
 
-    GroupBox2 = MakeGroupBox(this, "GroupBox2", "自定义设置", QRect(320, 10, 300, 120));
-    Label4 = MakeLabel(GroupBox2, "Label4", "轮询总组数", QRect(12, 24, 100, 22));
+    GroupBox2 = MakeGroupBox(this, "GroupBox2", {}, QRect(320, 10, 300, 120));
+    Label4 = MakeLabel(GroupBox2, "Label4", {}, QRect(12, 24, 100, 22));
     Edit1 = MakeEdit(GroupBox2, "Edit1", QRect(116, 24, 80, 22), "1");
-    Label6 = MakeLabel(GroupBox2, "Label6", "组间间隔(秒)", QRect(12, 54, 100, 22));
+    Label6 = MakeLabel(GroupBox2, "Label6", {}, QRect(12, 54, 100, 22));
     Edit2 = MakeEdit(GroupBox2, "Edit2", QRect(116, 54, 80, 22), "10");
-    suiButton5 = MakeButton(GroupBox2, "suiButton5", "确定", QRect(206, 84, 80, 26));
+    suiButton5 = MakeButton(GroupBox2, "suiButton5", {}, QRect(206, 84, 80, 26));
 
-    GroupBox3 = MakeGroupBox(this, "GroupBox3", "轮询开关控制", QRect(320, 136, 300, 54));
-    CheckBox1 = new QCheckBox("勾选            启用轮询", GroupBox3);
+    GroupBox3 = MakeGroupBox(this, "GroupBox3", {}, QRect(320, 136, 300, 54));
+    CheckBox1 = new QCheckBox(GroupBox3);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(12, 22, 276, 24);
 
-    GroupBox4 = MakeGroupBox(this, "GroupBox4", "轮询列表", QRect(10, 196, 610, 360));
+    GroupBox4 = MakeGroupBox(this, "GroupBox4", {}, QRect(10, 196, 610, 360));
     CheckListBox1 = new QListWidget(GroupBox4);
     CheckListBox1->setObjectName("CheckListBox1");
     CheckListBox1->setGeometry(10, 22, 70, 326);
@@ -104,9 +106,9 @@ void TForm35::BuildWidgets() {
     // The columns show the entries' numbers, -1 (maker or kind never chosen)
     // to 255, under the header row.
     FitColumnsToTexts(suiStringGrid1, 1, QList<QStringList>(kGridColumns, QStringList{"-1", "255"}));
-    Label7 = MakeLabel(GroupBox4, "Label7", "输入", QRect(518, 22, 80, 20));
+    Label7 = MakeLabel(GroupBox4, "Label7", {}, QRect(518, 22, 80, 20));
     Edit3 = MakeEdit(GroupBox4, "Edit3", QRect(518, 44, 80, 22), "10");
-    Label8 = MakeLabel(GroupBox4, "Label8", "输出", QRect(518, 74, 80, 20));
+    Label8 = MakeLabel(GroupBox4, "Label8", {}, QRect(518, 74, 80, 20));
     Edit4 = MakeEdit(GroupBox4, "Edit4", QRect(518, 96, 80, 22), "10");
     suiButton3 = MakeButton(GroupBox4, "suiButton3", "+", QRect(518, 134, 80, 26));
     suiButton4 = MakeButton(GroupBox4, "suiButton4", "-", QRect(518, 168, 80, 26));

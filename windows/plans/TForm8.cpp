@@ -13,29 +13,31 @@
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 #include "windows/main/TForm1.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm8* Form8 = nullptr;
 
-TForm8::TForm8(QWidget* parent) : platform::Form("Form8", "预案模式重命名", parent) {
+TForm8::TForm8(QWidget* parent) : platform::Form("Form8", parent) {
     setModal(false);
     resize(264, 183);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Label1 = new QLabel("模式名称", this);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(24, 32, 80, 22);
     Edit1 = new QLineEdit("模式1", this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(104, 32, 136, 22);
-    BitBtn1 = new QPushButton("确定", this);
+    BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(32, 120, 88, 28);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
-    BitBtn2 = new QPushButton("取消", this);
+    BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(144, 120, 88, 28);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm8::BitBtn2Click);
+    ui::SetInitialTexts(this, 8);
 }
 
 void TForm8::BitBtn1Click() {

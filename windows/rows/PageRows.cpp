@@ -86,7 +86,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
     return box;
 }
 
-PageRow MakeBarRow(QWidget* parent, const BarRowNames& n, const QString& caption, int minimum, int maximum, QPoint at) {
+PageRow MakeBarRow(QWidget* parent, const BarRowNames& n, const QString& caption, int minimum, int maximum, QPoint at,
+                   const QString& readCaption, const QString& writeCaption) {
     PageRow row;
     row.FrameChanges = true;
     row.Panel = MakePanel(parent, n.panel, at);
@@ -102,8 +103,8 @@ PageRow MakeBarRow(QWidget* parent, const BarRowNames& n, const QString& caption
     row.Bar->setRange(minimum, maximum);
     row.Bar->setValue(minimum);
     BindBarAndEdit(row.Bar, row.Edit);
-    row.Read = MakeButton(row.Panel, n.read, QStringLiteral("读"), QRect(157, 2, 40, 22));
-    row.Write = MakeButton(row.Panel, n.write, QStringLiteral("写"), QRect(157, 25, 40, 22));
+    row.Read = MakeButton(row.Panel, n.read, readCaption, QRect(157, 2, 40, 22));
+    row.Write = MakeButton(row.Panel, n.write, writeCaption, QRect(157, 25, 40, 22));
     row.ReadBackOnly = {row.Edit, row.Bar, row.Read, row.Write};
     Remember(row);
     ApplyReadBackLayout(row, true);

@@ -2,8 +2,10 @@
 // Row builders of the main window's pages. A row is a panel holding a name
 // label and its controls: a bar row has "-" and "+", a value field, a scroll
 // bar, and read and write buttons; a list row an option list with read and
-// write buttons. Controls get their object names and captions here; what
-// they send is connected by the page that builds them.
+// write buttons. Controls get their object names here, and the "-" and "+"
+// their captions; the other texts are the window's (its text table gives
+// them to the table's windows). What they send is connected by the page that
+// builds them.
 
 #include <QPoint>
 #include <QRect>
@@ -75,13 +77,14 @@ constexpr int kRowWidth = 200;
 constexpr int kRowHeight = 50;
 
 // A bar row at the given place of its page; the bar runs minimum..maximum
-// from its minimum and the edit shows the position.
+// from its minimum and the edit shows the position. The captions are for
+// controls that the window's text table does not name; a window passes none
+// for a control whose text its table gives.
 PageRow MakeBarRow(QWidget* parent, const BarRowNames& names, const QString& caption, int minimum, int maximum,
-                   QPoint at);
-// A list row; read and write captions "读" and "写" unless given.
+                   QPoint at, const QString& readCaption = QString(), const QString& writeCaption = QString());
+// A list row holding these items; captions as for a bar row.
 PageRow MakeListRow(QWidget* parent, const ListRowNames& names, const QString& caption, const QStringList& items,
-                    QPoint at, const QString& readCaption = QStringLiteral("读"),
-                    const QString& writeCaption = QStringLiteral("写"));
+                    QPoint at, const QString& readCaption = QString(), const QString& writeCaption = QString());
 // A plain button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);

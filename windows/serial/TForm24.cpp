@@ -6,29 +6,30 @@
 #include <QVBoxLayout>
 
 #include "core/AppState.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm24* Form24 = nullptr;
 
 using core::App;
 
-TForm24::TForm24(QWidget* parent) : platform::Form("Form24", "串口信息显示窗口", parent) {
+TForm24::TForm24(QWidget* parent) : platform::Form("Form24", parent) {
     resize(480, 360);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     layout->setMenuBar(MainMenu1);
-    auto item = [this](const char* name, const QString& caption, void (TForm24::*slot)()) {
-        QAction* a = MainMenu1->addAction(caption);
+    auto item = [this](const char* name, void (TForm24::*slot)()) {
+        QAction* a = MainMenu1->addAction(QString());
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    N0 = item("N0", "打开", &TForm24::N0Click);
-    N1 = item("N1", "关闭", &TForm24::N1Click);
-    N3 = item("N3", "十六进制", &TForm24::N3Click);
-    N4 = item("N4", "字符", &TForm24::N4Click);
-    N2 = item("N2", "清空", &TForm24::N2Click);
+    N0 = item("N0", &TForm24::N0Click);
+    N1 = item("N1", &TForm24::N1Click);
+    N3 = item("N3", &TForm24::N3Click);
+    N4 = item("N4", &TForm24::N4Click);
+    N2 = item("N2", &TForm24::N2Click);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
@@ -42,6 +43,7 @@ TForm24::TForm24(QWidget* parent) : platform::Form("Form24", "串口信息显示
     Memo1->setEnabled(true);
     SetText("<Open>");
     AddLine(App().SerialMonitorText ? "<Char>" : "<Hex>");
+    ui::SetInitialTexts(this, 24);
 }
 
 void TForm24::AddLine(const QString& line) {

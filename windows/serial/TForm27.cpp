@@ -10,6 +10,7 @@
 #include "core/WallLinkStatus.h"
 #include "platform/SettingsFile.h"
 #include "windows/main/TForm1.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm27* Form27 = nullptr;
 
@@ -17,60 +18,60 @@ using core::App;
 using core::LinkRoutingRules;
 
 TForm27::TForm27(QWidget* parent)
-    : platform::Form("Form27", "串口设置", parent),
+    : platform::Form("Form27", parent),
       rules_(App().Links, [](int link) { core::YbCommDevice(link).SetPortNo(0); }) {
     resize(360, 300);
-    Label1 = new QLabel("大屏幕串口设置", this);
+    Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(16, 16, 200, 24);
     struct Row {
         QCheckBox** box;
         const char* boxName;
-        const char* caption;
         void (TForm27::*boxSlot)();
         QPushButton** button;
         const char* buttonName;
         void (TForm27::*buttonSlot)();
     } const rows[7] = {
         {},
-        {nullptr, nullptr, nullptr, nullptr, &BitBtn1, "BitBtn1", &TForm27::suitempBitBtn1Click},
-        {&CheckBox1, "CheckBox1", "矩阵使用独立串口", &TForm27::suitempCheckBox1Click, &BitBtn2, "BitBtn2",
+        {nullptr, nullptr, nullptr, &BitBtn1, "BitBtn1", &TForm27::suitempBitBtn1Click},
+        {&CheckBox1, "CheckBox1", &TForm27::suitempCheckBox1Click, &BitBtn2, "BitBtn2",
          &TForm27::suitempBitBtn2Click},
-        {&CheckBox2, "CheckBox2", "AV矩阵使用独立串口", &TForm27::suitempCheckBox2Click, &BitBtn3, "BitBtn3",
+        {&CheckBox2, "CheckBox2", &TForm27::suitempCheckBox2Click, &BitBtn3, "BitBtn3",
          &TForm27::suitempBitBtn3Click},
-        {&CheckBox3, "CheckBox3", "VGA矩阵使用独立串口", &TForm27::suitempCheckBox3Click, &BitBtn4, "BitBtn4",
+        {&CheckBox3, "CheckBox3", &TForm27::suitempCheckBox3Click, &BitBtn4, "BitBtn4",
          &TForm27::suitempBitBtn4Click},
-        {&CheckBox4, "CheckBox4", "DVI矩阵使用独立串口", &TForm27::suitempCheckBox4Click, &BitBtn7, "BitBtn7",
+        {&CheckBox4, "CheckBox4", &TForm27::suitempCheckBox4Click, &BitBtn7, "BitBtn7",
          &TForm27::suitempBitBtn7Click},
-        {&CheckBox5, "CheckBox5", "YPbPr矩阵使用独立串口", &TForm27::CheckBox5Click, &BitBtn8, "BitBtn8",
+        {&CheckBox5, "CheckBox5", &TForm27::CheckBox5Click, &BitBtn8, "BitBtn8",
          &TForm27::BitBtn8Click},
     };
     for (int r = 1; r <= 6; ++r) {
         const int y = 16 + (r - 1) * 36;
         if (rows[r].box) {
-            auto* b = new QCheckBox(rows[r].caption, this);
+            auto* b = new QCheckBox(this);
             b->setObjectName(rows[r].boxName);
             b->setGeometry(16, y, 200, 24);
             connect(b, &QCheckBox::toggled, this, rows[r].boxSlot);
             *rows[r].box = b;
             boxes_[r] = b;
         }
-        auto* button = new QPushButton("串口设置", this);
+        auto* button = new QPushButton(this);
         button->setObjectName(rows[r].buttonName);
         button->setGeometry(240, y, 96, 26);
         connect(button, &QPushButton::clicked, this, rows[r].buttonSlot);
         *rows[r].button = button;
         buttons_[r] = button;
     }
-    BitBtn6 = new QPushButton("保  存", this);
+    BitBtn6 = new QPushButton(this);
     BitBtn6->setObjectName("BitBtn6");
     BitBtn6->setGeometry(70, 240, 96, 30);
     connect(BitBtn6, &QPushButton::clicked, this, &TForm27::suitempBitBtn6Click);
-    BitBtn5 = new QPushButton("取  消", this);
+    BitBtn5 = new QPushButton(this);
     BitBtn5->setObjectName("BitBtn5");
     BitBtn5->setGeometry(190, 240, 96, 30);
     connect(BitBtn5, &QPushButton::clicked, this, &TForm27::suitempBitBtn5Click);
     Mirror();
+    ui::SetInitialTexts(this, 27);
 }
 
 QCheckBox* TForm27::RowBox(int row) const { return row >= 2 && row <= 6 ? boxes_[row] : nullptr; }

@@ -14,6 +14,7 @@
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 #include "windows/main/TForm1.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm9* Form9 = nullptr;
 
@@ -42,7 +43,7 @@ void WriteSettingBool(const QString& key, bool value) {
 void TForm9::SetAutostartFolder(const QString& folder) { AutostartFolderSetting() = folder; }
 QString TForm9::AutostartFolder() { return AutostartFolderSetting(); }
 
-TForm9::TForm9(QWidget* parent) : platform::Form("Form9", "系统设置", parent) {
+TForm9::TForm9(QWidget* parent) : platform::Form("Form9", parent) {
     resize(420, 330);
     auto label = [this](const char* name, const QString& text, int x, int y, int w = 120) {
         auto* l = new QLabel(text, this);
@@ -57,47 +58,47 @@ TForm9::TForm9(QWidget* parent) : platform::Form("Form9", "系统设置", parent
         e->installEventFilter(this);
         return e;
     };
-    label("Label1", "数据读取延时时间", 16, 16);
+    label("Label1", {}, 16, 16);
     Edit1 = edit("Edit1", 16);
     label("Label2", "* 10 (ms)", 240, 16, 80);
-    label("Label3", "智能开机间隔时间", 16, 46);
+    label("Label3", {}, 16, 46);
     Edit2 = edit("Edit2", 46);
     label("Label4", "* 10 (ms)", 240, 46, 80);
-    label("Label5", "控制指令格式", 16, 76);
+    label("Label5", {}, 16, 76);
     suiComboBox1 = new QComboBox(this);
     suiComboBox1->setObjectName("suiComboBox1");
-    suiComboBox1->addItems({"7个字节", "8个字节", "9个字节", "10个字节"});
+    suiComboBox1->addItems(QStringList(4));
     suiComboBox1->setGeometry(140, 76, 90, 22);
-    label("Label6", "矩阵控屏延时时间", 16, 106);
+    label("Label6", {}, 16, 106);
     Edit3 = edit("Edit3", 106);
     label("Label7", "* 10 (ms)", 240, 106, 80);
-    label("Label8", "控制顺序", 16, 136);
+    label("Label8", {}, 16, 136);
     suiComboBox2 = new QComboBox(this);
     suiComboBox2->setObjectName("suiComboBox2");
-    suiComboBox2->addItems({"先切矩阵再切大屏", "先切大屏再切矩阵"});
+    suiComboBox2->addItems(QStringList(2));
     suiComboBox2->setGeometry(140, 136, 160, 22);
 
-    auto box = [this](const char* name, const QString& text, int x, int y, void (TForm9::*slot)()) {
-        auto* b = new QCheckBox(text, this);
+    auto box = [this](const char* name, int x, int y, void (TForm9::*slot)()) {
+        auto* b = new QCheckBox(this);
         b->setObjectName(name);
         b->setGeometry(x, y, 180, 22);
         connect(b, &QCheckBox::toggled, this, slot);
         return b;
     };
-    suiCheckBox1 = box("suiCheckBox1", "电脑开机时启动软件", 16, 170, &TForm9::suiCheckBox1Click);
-    suiCheckBox2 = box("suiCheckBox2", "软件登录使用密码", 210, 170, &TForm9::suiCheckBox2Click);
-    suiCheckBox3 = box("suiCheckBox3", "使用数据回读功能", 16, 198, &TForm9::suiCheckBox3Click);
-    suiCheckBox4 = box("suiCheckBox4", "使用漫游功能", 210, 198, &TForm9::suiCheckBox4Click);
+    suiCheckBox1 = box("suiCheckBox1", 16, 170, &TForm9::suiCheckBox1Click);
+    suiCheckBox2 = box("suiCheckBox2", 210, 170, &TForm9::suiCheckBox2Click);
+    suiCheckBox3 = box("suiCheckBox3", 16, 198, &TForm9::suiCheckBox3Click);
+    suiCheckBox4 = box("suiCheckBox4", 210, 198, &TForm9::suiCheckBox4Click);
     suiCheckBox4->hide();
     suiCheckBox4->setEnabled(false);
-    suiCheckBox5 = box("suiCheckBox5", "切信号自动调整", 16, 226, &TForm9::suiCheckBox5Click);
-    suiCheckBox6 = box("suiCheckBox6", "启动软件发送开机命令", 210, 226, &TForm9::suiCheckBox6Click);
+    suiCheckBox5 = box("suiCheckBox5", 16, 226, &TForm9::suiCheckBox5Click);
+    suiCheckBox6 = box("suiCheckBox6", 210, 226, &TForm9::suiCheckBox6Click);
 
-    BitBtn1 = new QPushButton("确 定", this);
+    BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(100, 276, 90, 28);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
-    BitBtn2 = new QPushButton("取 消", this);
+    BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(220, 276, 90, 28);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm9::BitBtn2Click);
@@ -105,6 +106,7 @@ TForm9::TForm9(QWidget* parent) : platform::Form("Form9", "系统设置", parent
     connect(Edit1, &QLineEdit::textChanged, this, &TForm9::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &TForm9::Edit2Change);
     connect(Edit3, &QLineEdit::textChanged, this, &TForm9::Edit3Change);
+    ui::SetInitialTexts(this, 9);
 }
 
 void TForm9::LoadFromSettings() {

@@ -121,6 +121,24 @@ bool SetRowText(QWidget* window, const TextRow& row, const QString& text) {
     return false;
 }
 
+namespace {
+bool initialTextsOff = false;
+}  // namespace
+
+WithoutInitialTexts::WithoutInitialTexts() { initialTextsOff = true; }
+WithoutInitialTexts::~WithoutInitialTexts() { initialTextsOff = false; }
+
+void SetInitialTexts(QWidget* window, int number) {
+    const WindowTextTable* table = WindowTextTableOf(number);
+    if (!window || !table || initialTextsOff) return;
+    for (const TextRow& row : table->rows)
+        SetRowText(window, row, QString::fromUtf8(row.initial ? row.initial : row.builtIn));
+    // What lays itself out by its texts does so again: the rows, the main window's side bar.
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (auto* own = dynamic_cast<FitsOwnTexts*>(w)) own->FitTexts();
+    if (auto* main = qobject_cast<TForm1*>(window)) main->LayoutMainWindow();
+}
+
 void ApplyTextTable(QWidget* window, const WindowTextTable& table, const LanguageFile& texts) {
     if (!window) return;
     for (const TextRow& row : table.rows) {

@@ -29,6 +29,20 @@ QList<QObject*> TextRowTargets(QWidget* window, const TextRow& row);
 bool TakesText(const QObject* target, const TextRow& row);
 // The row's text into the first target that takes it; false when none does.
 bool SetRowText(QWidget* window, const TextRow& row, const QString& text);
+// Every row's text as the control shows it from its window's creation on: the
+// row's initial text, else its built-in text as written; no language file is
+// read. Each window that takes texts calls it at the end of its construction
+// with its number.
+void SetInitialTexts(QWidget* window, int number);
+// While one lives, windows take no texts from their tables as they are built:
+// they show what their own code writes (for checks of that code).
+class WithoutInitialTexts {
+public:
+    WithoutInitialTexts();
+    ~WithoutInitialTexts();
+    WithoutInitialTexts(const WithoutInitialTexts&) = delete;
+    WithoutInitialTexts& operator=(const WithoutInitialTexts&) = delete;
+};
 // One window's table, then the lists and texts that window composes.
 void ApplyTextTable(QWidget* window, const WindowTextTable& table, const LanguageFile& texts);
 // Every window that takes texts, in the order of the window table.

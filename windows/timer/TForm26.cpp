@@ -12,6 +12,7 @@
 #include "timer/TimerEntryText.h"
 #include "timer/TimerFiring.h"
 #include "timer/TimerStore.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm26* Form26 = nullptr;
 
@@ -54,34 +55,35 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TForm26::TForm26(QWidget* parent) : platform::Form("Form26", "定时系统", parent) {
+TForm26::TForm26(QWidget* parent) : platform::Form("Form26", parent) {
     BuildWidgets();
     UseGradientCaptionColour();
     // Set from code, the check box runs its handler, as every check box does.
     CheckBox1->setChecked(core::App().TimerSystemEnabled);
     FormCreate();
+    ui::SetInitialTexts(this, 26);
 }
 
 void TForm26::BuildWidgets() {
-    ComboBox6 = MakeList(this, "ComboBox6",
-                         {"不重复", "每分钟重复", "每小时重复", "每天重复", "每周重复", "每月重复", "每年重复"});
+    // The lists' texts that the window's text table gives start empty.
+    ComboBox6 = MakeList(this, "ComboBox6", QStringList(7));
     DateTimePicker1 = new QDateEdit(this);
     DateTimePicker1->setObjectName("DateTimePicker1");
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat("yyyy-MM-dd");
-    ComboBox3 = MakeList(this, "ComboBox3", {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"});
-    ComboBox4 = MakeList(this, "ComboBox4", Numbered("", 1, 12, "月"));
+    ComboBox3 = MakeList(this, "ComboBox3", QStringList(7));
+    ComboBox4 = MakeList(this, "ComboBox4", QStringList(12));
     ComboBox5 = MakeList(this, "ComboBox5", Numbered("", 1, 30, " Day"));
     ComboBox1 = MakeList(this, "ComboBox1", Numbered("", 0, 24, " Hou"));
     ComboBox2 = MakeList(this, "ComboBox2", Numbered("", 0, 60, " Min"));
     ComboBox8 = MakeList(this, "ComboBox8", Numbered("", 0, 60, " Sec"));
     ComboBox7 = MakeList(this, "ComboBox7", Numbered("模式", 1, core::kPlanCount, ""));
     ComboBox7->setCurrentIndex(-1);
-    BitBtn3 = MakeButton(this, "BitBtn3", "增加调预案");
-    BitBtn1 = MakeButton(this, "BitBtn1", "增加开机");
-    BitBtn2 = MakeButton(this, "BitBtn2", "增加关机");
-    BitBtn4 = MakeButton(this, "BitBtn4", "删除");
-    BitBtn5 = MakeButton(this, "BitBtn5", "增加自定义");
+    BitBtn3 = MakeButton(this, "BitBtn3", {});
+    BitBtn1 = MakeButton(this, "BitBtn1", {});
+    BitBtn2 = MakeButton(this, "BitBtn2", {});
+    BitBtn4 = MakeButton(this, "BitBtn4", {});
+    BitBtn5 = MakeButton(this, "BitBtn5", {});
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit2 = new QLineEdit(this);

@@ -10,10 +10,12 @@
 #include "core/AppState.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
+#include "ui/WindowTexts.h"
 #include "wall/FreeSplice.h"
 #include "windows/main/PageRowActions.h"
 #include "windows/main/TForm1.h"
 #include "windows/rows/NumericEdit.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm21* Form21 = nullptr;
 
@@ -23,21 +25,20 @@ constexpr int kApplyWaitMs = 500;
 
 struct FineRow {
     const char* label;
-    const char* caption;
     const char* read;
     const char* write;
     uint8_t command;
 };
 
 constexpr FineRow kFineRows[4] = {
-    {"Label14", "水平位置", "suiButton5", "suiButton6", wall::CmdSpliceHPos},
-    {"Label16", "水平大小", "suiButton7", "suiButton8", wall::CmdSpliceHSize},
-    {"Label15", "垂直位置", "suiButton9", "suiButton10", wall::CmdSpliceVPos},
-    {"Label17", "垂直大小", "suiButton11", "suiButton12", wall::CmdSpliceVSize},
+    {"Label14", "suiButton5", "suiButton6", wall::CmdSpliceHPos},
+    {"Label16", "suiButton7", "suiButton8", wall::CmdSpliceHSize},
+    {"Label15", "suiButton9", "suiButton10", wall::CmdSpliceVPos},
+    {"Label17", "suiButton11", "suiButton12", wall::CmdSpliceVSize},
 };
 
-QLineEdit* MakeSizeEdit(QWidget* parent, const char* name, const char* labelName, const char* caption, int line) {
-    MakeLabel(parent, labelName, QString::fromUtf8(caption), QRect(12, 12 + line * 28, 120, 20));
+QLineEdit* MakeSizeEdit(QWidget* parent, const char* name, const char* labelName, int line) {
+    MakeLabel(parent, labelName, QString(), QRect(12, 12 + line * 28, 120, 20));
     auto* edit = MakeEdit(parent, name, QRect(136, 10 + line * 28, 100, 22));
     InstallEditKeyPress(edit);
     return edit;
@@ -45,20 +46,22 @@ QLineEdit* MakeSizeEdit(QWidget* parent, const char* name, const char* labelName
 
 }  // namespace
 
-TForm21::TForm21(QWidget* parent) : platform::Form("Form21", "任意拼接控制窗口", parent) {
-    Edit1 = MakeSizeEdit(this, "Edit1", "Label1", "幕墙总长度", 0);
-    Edit2 = MakeSizeEdit(this, "Edit2", "Label3", "幕墙总高度", 1);
-    Edit3 = MakeSizeEdit(this, "Edit3", "Label5", "单元水平起始位置", 2);
-    Edit4 = MakeSizeEdit(this, "Edit4", "Label7", "单元垂直起始位置", 3);
-    Edit5 = MakeSizeEdit(this, "Edit5", "Label6", "单元水平大小", 4);
-    Edit6 = MakeSizeEdit(this, "Edit6", "Label8", "单元垂直大小", 5);
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("应  用"), QRect(136, 12 + 6 * 28, 100, 26));
+TForm21::TForm21(QWidget* parent) : platform::Form("Form21", parent) {
+    Edit1 = MakeSizeEdit(this, "Edit1", "Label1", 0);
+    Edit2 = MakeSizeEdit(this, "Edit2", "Label3", 1);
+    Edit3 = MakeSizeEdit(this, "Edit3", "Label5", 2);
+    Edit4 = MakeSizeEdit(this, "Edit4", "Label7", 3);
+    Edit5 = MakeSizeEdit(this, "Edit5", "Label6", 4);
+    Edit6 = MakeSizeEdit(this, "Edit6", "Label8", 5);
+    BitBtn1 = MakeButton(this, "BitBtn1", {}, QRect(136, 12 + 6 * 28, 100, 26));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm21::BitBtn1Click);
 
     const int right = 250;
-    SpliceRow = MakeListRow(this, {nullptr, "Label47", "suiComboBox8", "suiButton51", "suiButton96"},
-                            QStringLiteral("任意拼接"), {QStringLiteral("关"), QStringLiteral("开")}, QPoint(right, 8));
-    GroupBox1 = MakeGroupBox(this, "GroupBox1", QStringLiteral("微调控制"), QRect(right, 64, kRowWidth + 12, 4 * (kRowHeight + 2) + 24));
+    // The list row's read and write buttons, which the text table does not name.
+    SpliceRow = MakeListRow(this, {nullptr, "Label47", "suiComboBox8", "suiButton51", "suiButton96"}, QString(),
+                            QStringList(2), QPoint(right, 8), QString::fromUtf8(ui::CodeCaption(21, "suiButton51", "读")),
+                            QString::fromUtf8(ui::CodeCaption(21, "suiButton96", "写")));
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", {}, QRect(right, 64, kRowWidth + 12, 4 * (kRowHeight + 2) + 24));
     for (int r = 0; r < 4; ++r) {
         const FineRow& f = kFineRows[r];
         const QByteArray minus = "FineMinus" + QByteArray::number(r);
@@ -68,11 +71,11 @@ TForm21::TForm21(QWidget* parent) : platform::Form("Form21", "任意拼接控制
         PageRow row = MakeBarRow(GroupBox1,
                                  {nullptr, f.label, minus.constData(), plus.constData(), edit.constData(),
                                   bar.constData(), f.read, f.write},
-                                 QString::fromUtf8(f.caption), 0, 100, QPoint(6, 20 + r * (kRowHeight + 2)));
+                                 QString(), 0, 100, QPoint(6, 20 + r * (kRowHeight + 2)));
         InstallEditKeyPress(row.Edit);
         FineRows.push_back(row);
     }
-    suiButton1 = MakeButton(this, "suiButton1", QStringLiteral("读本页数据"),
+    suiButton1 = MakeButton(this, "suiButton1", {},
                             QRect(right, GroupBox1->geometry().bottom() + 8, 100, 26));
     connect(suiButton1, &QPushButton::clicked, this, &TForm21::suiButton1Click);
     if (Form1) {
@@ -83,6 +86,7 @@ TForm21::TForm21(QWidget* parent) : platform::Form("Form21", "任意拼接控制
     }
     resize(right + kRowWidth + 24, std::max(BitBtn1->geometry().bottom(), suiButton1->geometry().bottom()) + 12);
     FormCreate();
+    ui::SetInitialTexts(this, 21);
 }
 
 std::array<QLineEdit*, 6> TForm21::Edits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}; }

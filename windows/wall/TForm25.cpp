@@ -25,6 +25,7 @@
 #include "windows/main/SubWindowRows.h"
 #include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm25* Form25 = nullptr;
 
@@ -40,7 +41,7 @@ constexpr int kPreviewHeight = 280;
 
 }  // namespace
 
-TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口", parent) {
+TForm25::TForm25(QWidget* parent) : platform::Form("Form25", parent) {
     resize(kPreviewWidth + 16, kPreviewHeight + 200);
     suiStringGrid1 = new QTableWidget(this);
     suiStringGrid1->setObjectName("suiStringGrid1");
@@ -62,23 +63,23 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     Panel3->setCursor(Qt::PointingHandCursor);
     Panel3->installEventFilter(this);
 
-    GroupBox2 = MakeGroupBox(this, "GroupBox2", "漫游窗口选择", QRect(8, kPreviewHeight + 14, kPreviewWidth, 48));
-    Label1 = MakeLabel(GroupBox2, "Label1", "地址", QRect(10, 22, 40, 18));
+    GroupBox2 = MakeGroupBox(this, "GroupBox2", {}, QRect(8, kPreviewHeight + 14, kPreviewWidth, 48));
+    Label1 = MakeLabel(GroupBox2, "Label1", {}, QRect(10, 22, 40, 18));
     AddressLabel = MakeLabel(GroupBox2, "AddressLabel", "00-00", QRect(52, 22, 120, 18));
-    Label3 = MakeLabel(GroupBox2, "Label3", "开窗序号", QRect(200, 22, 60, 18));
+    Label3 = MakeLabel(GroupBox2, "Label3", {}, QRect(200, 22, 60, 18));
     ComboBox1 = MakeList(GroupBox2, "ComboBox1", QRect(264, 18, 80, 22));
     connect(ComboBox1, &QComboBox::activated, this, &TForm25::ComboBox1Change);
 
-    GroupBox1 = MakeGroupBox(this, "GroupBox1", "微调控制", QRect(8, kPreviewHeight + 68, kPreviewWidth, 124));
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", {}, QRect(8, kPreviewHeight + 68, kPreviewWidth, 124));
     for (size_t i = 0; i < Rows.size(); ++i) {
         const BarRowDef& def = RoamBarRowDefs()[i];
         const QPoint slot = PageSlot(def.column - 1, def.row) + QPoint(4, 16);
-        Rows[i] = MakeBarRow(GroupBox1, def.names, QString::fromUtf8(def.caption), def.parameter.Minimum,
+        Rows[i] = MakeBarRow(GroupBox1, def.names, QString(), def.parameter.Minimum,
                              def.parameter.Maximum, slot);
         if (Form1) ConnectBarRow(*Form1, Rows[i], def.parameter.Code);
     }
 
-    Panel1 = MakeLabel(this, "Panel1", "选中窗口", QRect(8, 8, 80, 20));
+    Panel1 = MakeLabel(this, "Panel1", {}, QRect(8, 8, 80, 20));
     Panel1->hide();
 
     PopupMenu1 = new QMenu(this);
@@ -86,7 +87,7 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     N1 = PopupMenu1->addAction("输入控制");
     N1->setObjectName("N1");
     connect(N1, &QAction::triggered, this, &TForm25::N1Click);
-    PIP1 = PopupMenu1->addAction("漫游窗口复位");
+    PIP1 = PopupMenu1->addAction(QString());
     PIP1->setObjectName("PIP1");
     connect(PIP1, &QAction::triggered, this, &TForm25::PIP1Click);
     for (QWidget* w : {static_cast<QWidget*>(suiStringGrid1), static_cast<QWidget*>(Panel3)}) {
@@ -96,7 +97,7 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
     }
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName("PopupMenu2");
-    MenuItem1 = PopupMenu2->addAction("读取本页数据");
+    MenuItem1 = PopupMenu2->addAction(QString());
     MenuItem1->setObjectName("MenuItem1");
     connect(MenuItem1, &QAction::triggered, this, &TForm25::MenuItem1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -111,6 +112,7 @@ TForm25::TForm25(QWidget* parent) : platform::Form("Form25", "漫游控制窗口
              ini.ReadInteger("Wall", "IntPIPHSize", r.width), ini.ReadInteger("Wall", "IntPIPVSize", r.height)};
     }
     SetWindowRect(wall::FitIntoPreview(r, PreviewWidth(), PreviewHeight()));
+    ui::SetInitialTexts(this, 25);
 }
 
 core::RoamRect TForm25::WindowRect() const {

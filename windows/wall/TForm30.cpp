@@ -8,6 +8,7 @@
 #include "wall/WallColors.h"
 #include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm30* Form30 = nullptr;
 
@@ -19,9 +20,9 @@ void RepaintWallGrid() {
 
 }  // namespace
 
-TForm30::TForm30(QWidget* parent) : platform::Form("Form30", "颜色工具栏", parent) {
+TForm30::TForm30(QWidget* parent) : platform::Form("Form30", parent) {
     resize(180, 200);
-    CheckBox1 = new QCheckBox("幕墙颜色自定义", this);
+    CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(16, 8, 150, 22);
     CColorGrid1 = new platform::ColorGrid(this);
@@ -32,6 +33,7 @@ TForm30::TForm30(QWidget* parent) : platform::Form("Form30", "颜色工具栏", 
     connect(CColorGrid1, &platform::ColorGrid::MouseDown, this, &TForm30::CColorGrid1MouseDown);
     connect(CColorGrid1, &platform::ColorGrid::Changed, this, &TForm30::CColorGrid1Change);
     CheckBox1->setChecked(core::App().WallCustomColors != 0);
+    ui::SetInitialTexts(this, 30);
 }
 
 void TForm30::suitempCheckBox1Click() {

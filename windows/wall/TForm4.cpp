@@ -8,19 +8,20 @@
 #include "core/StartupSettings.h"
 #include "platform/SettingsFile.h"
 #include "windows/main/TForm1.h"
+#include "windows/texts/WindowTextApplier.h"
 
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4(QWidget* parent) : platform::Form("Form4", "幕墙设置", parent) {
+TForm4::TForm4(QWidget* parent) : platform::Form("Form4", parent) {
     resize(260, 150);
     // Label2 names the rows and Label1 the columns, as the language keys do.
-    auto* rowsLabel = new QLabel("垂直单元总数", this);
+    auto* rowsLabel = new QLabel(this);
     rowsLabel->setObjectName("Label2");
     rowsLabel->setGeometry(16, 16, 100, 22);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setGeometry(130, 16, 100, 22);
-    auto* colsLabel = new QLabel("水平单元总数", this);
+    auto* colsLabel = new QLabel(this);
     colsLabel->setObjectName("Label1");
     colsLabel->setGeometry(16, 48, 100, 22);
     ComboBox2 = new QComboBox(this);
@@ -30,7 +31,7 @@ TForm4::TForm4(QWidget* parent) : platform::Form("Form4", "幕墙设置", parent
         ComboBox1->addItem(QString::number(n));
         ComboBox2->addItem(QString::number(n));
     }
-    BitBtn1 = new QPushButton("确   定", this);
+    BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(80, 96, 100, 28);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::suitempBitBtn1Click);
@@ -38,6 +39,7 @@ TForm4::TForm4(QWidget* parent) : platform::Form("Form4", "幕墙设置", parent
     const core::AppState& s = core::App();
     ComboBox1->setCurrentIndex(s.Setting.Row - 1);
     ComboBox2->setCurrentIndex(s.Setting.Col - 1);
+    ui::SetInitialTexts(this, 4);
 }
 
 void TForm4::suitempBitBtn1Click() {
