@@ -1,9 +1,12 @@
 #include "core/FatalError.h"
 
+#include <QCoreApplication>
 #include <exception>
+#include <utility>
 
 #include "core/AppState.h"
 #include "core/WindowLanguage.h"
+#include "platform/FatalHandOff.h"
 #include "platform/Seams.h"
 
 namespace core {
@@ -33,6 +36,16 @@ constexpr Texts kTraditional = {
 
 const Texts& TextsOf(int language) { return InWindowLanguage(language, kSimplified, kEnglish, kTraditional); }
 
+// Standard error only: short of memory, a text that needs none.
+void WriteText(std::FILE* err, int language, const char* what) {
+    try {
+        std::fprintf(err, "%s\n", FatalErrorText(language, QString::fromLocal8Bit(what)).toUtf8().constData());
+    } catch (...) {
+        std::fprintf(err, "%s\n", TextsOf(language).unexpected);
+    }
+    std::fflush(err);
+}
+
 int Fail(const std::function<void()>& halt, const char* what, std::FILE* err) {
     // Nothing more is sent, received or written from here on.
     if (halt) {
@@ -43,18 +56,14 @@ int Fail(const std::function<void()>& halt, const char* what, std::FILE* err) {
         }
     }
     const int language = App().Setting.Language;
-    QString text;
+    // Standard error first: it gets the text even where no box can be shown.
+    WriteText(err, language, what);
     try {
-        text = FatalErrorText(language, QString::fromLocal8Bit(what));
-        // Standard error first: it gets the text even where no box can be shown.
-        std::fprintf(err, "%s\n", text.toUtf8().constData());
-    } catch (...) {
-        // Short of memory: a text that needs none.
-        std::fprintf(err, "%s\n", TextsOf(language).unexpected);
-        text.clear();
-    }
-    std::fflush(err);
-    try {
+        QString text;
+        try {
+            text = FatalErrorText(language, QString::fromLocal8Bit(what));
+        } catch (...) {
+        }
         if (text.isEmpty()) text = QString::fromUtf8(TextsOf(language).unexpected);
         platform::messages().Show(text, QStringLiteral("Tessaline"), platform::MsgButtons::Ok,
                                   platform::MsgIcon::Error);
@@ -62,6 +71,46 @@ int Fail(const std::function<void()>& halt, const char* what, std::FILE* err) {
         // The program ends all the same; standard error has the text.
     }
     return kFatalExitStatus;
+}
+
+// The message of a caught fault; empty for one that is no std::exception.
+template <class Act>
+auto WithMessage(std::exception_ptr fault, const Act& act) {
+    try {
+        std::rethrow_exception(fault);
+    } catch (const std::exception& e) {
+        return act(e.what());
+    } catch (...) {
+        return act("");
+    }
+}
+
+// The run that RunGuarded is running.
+struct Run {
+    std::FILE* err = stderr;
+    std::function<void()> halt;
+    enum State { Going, Telling, Told } state = Going;
+};
+
+Run*& CurrentRun() {
+    static Run* run = nullptr;
+    return run;
+}
+
+// A fault caught where its event was delivered: the first is told, and the
+// loops end; later ones go to standard error.
+void TakeEventFault(std::exception_ptr fault) {
+    Run* run = CurrentRun();
+    if (!run) return;
+    if (run->state != Run::Going) {
+        WithMessage(fault, [&](const char* what) { WriteText(run->err, App().Setting.Language, what); });
+        return;
+    }
+    run->state = Run::Telling;
+    WithMessage(fault, [&](const char* what) { return Fail(run->halt, what, run->err); });
+    run->state = Run::Told;
+    // Every loop running now ends, and one started from here on returns at once.
+    QCoreApplication::exit(kFatalExitStatus);
 }
 
 }  // namespace
@@ -72,14 +121,31 @@ QString FatalErrorText(int language, const QString& what) {
 }
 
 int RunGuarded(const std::function<void()>& body, std::FILE* err, const std::function<void()>& halt) {
+    Run run{err, halt};
+    Run* const outer = std::exchange(CurrentRun(), &run);
+    platform::SetEventFaultTaker(&TakeEventFault);
+    struct Restore {
+        Run* outer;
+        ~Restore() {
+            CurrentRun() = outer;
+            if (!outer) platform::SetEventFaultTaker({});
+        }
+    } restore{outer};
     try {
         body();
-    } catch (const std::exception& e) {
-        return Fail(halt, e.what(), err);
     } catch (...) {
-        return Fail(halt, "", err);
+        if (run.state == Run::Going) {
+            run.state = Run::Told;
+            return WithMessage(std::current_exception(), [&](const char* what) { return Fail(halt, what, err); });
+        }
+        WithMessage(std::current_exception(), [&](const char* what) { WriteText(err, App().Setting.Language, what); });
     }
-    return 0;
+    return run.state == Run::Going ? 0 : kFatalExitStatus;
+}
+
+bool FatalErrorTold() {
+    const Run* run = CurrentRun();
+    return run && run->state != Run::Going;
 }
 
 }  // namespace core

@@ -23,6 +23,15 @@ QString FatalErrorText(int language, const QString& what = QString());
 // (MessageSink), both with the text above in the language App() holds at
 // that moment; the result is then kFatalExitStatus. Short of memory for the
 // text, err gets the unexpected-error text all the same.
+//
+// While body runs, a fault caught where an event is delivered
+// (platform::HandEventFault) is told the same way, once, where it was
+// caught; then every event loop ends (QCoreApplication::exit) and the result
+// is kFatalExitStatus however body ends. A fault met while one is being told
+// (its box is up) or after it goes to err only.
 int RunGuarded(const std::function<void()>& body, std::FILE* err = stderr, const std::function<void()>& halt = {});
+
+// Whether a fatal error has been told in the run that RunGuarded is running.
+bool FatalErrorTold();
 
 }  // namespace core

@@ -29,6 +29,12 @@ std::array<LinkNotices, kLinkCount>& AllNotices() {
     return notices;
 }
 
+// Set by HaltLinks: no link opens or takes a package again (until ResetLinks).
+bool& Halted() {
+    static bool halted = false;
+    return halted;
+}
+
 // The sending or receiving flow goes on at once; the operator closes the notice when convenient.
 void Tell(const QString& text) { platform::messages().Notify(text, QStringLiteral("Tessaline")); }
 
@@ -37,7 +43,8 @@ void Tell(const QString& text) { platform::messages().Notify(text, QStringLitera
 platform::SerialLink& YbCommDevice(int n) { return AllLinks()[n >= 1 && n <= kLinkCount ? n - 1 : 0]; }
 
 bool SendOnLink(int n, const QByteArray& bytes) {
-    if (n < 1 || n > kLinkCount) return false;
+    // After a fatal error the program only ends: nothing is sent or told.
+    if (n < 1 || n > kLinkCount || Halted()) return false;
     platform::SerialLink& link = YbCommDevice(n);
     const bool taken = link.WritePackage(bytes);
     if (bytes.isEmpty()) return taken;
@@ -78,6 +85,7 @@ bool AskLinkSettings(int n, QObject* owner) {
 }
 
 void OpenLinkOrAsk(int n, QObject* owner) {
+    if (Halted()) return;
     platform::SerialLink& link = YbCommDevice(n);
     link.SetPackageType(platform::SerialLink::kTimeGapPackages);
     link.SetUsePackage(true);
@@ -106,16 +114,22 @@ void UseSettingsPortMap(const QString& settingIniPath) {
 }
 
 void HaltLinks() {
+    Halted() = true;
     for (int n = 1; n <= kLinkCount; ++n) YbCommDevice(n).Halt();
 }
 
+bool LinksHalted() { return Halted(); }
+
 void ResetLinks() {
+    Halted() = false;
     for (int n = 1; n <= kLinkCount; ++n) {
+        // A new link: nothing received, dropped or counted carries over.
         platform::SerialLink& link = YbCommDevice(n);
-        link.SetActive(false);
+        std::destroy_at(&link);
+        std::construct_at(&link);
         ApplyComSettings(link, DefaultComSettings(n));
         link.SetLanguage(1);
-        AllNotices()[n - 1] = LinkNotices{false, false, link.ReceiveDrops()};
+        AllNotices()[n - 1] = LinkNotices{};
     }
 }
 

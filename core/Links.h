@@ -48,10 +48,13 @@ void OpenLinksAtStartup(const std::array<ComSettings, kLinkCount>& settings, int
 void UseSettingsPortMap(const QString& settingIniPath);
 
 // Closes every link at once; what waits to be sent is dropped (after a
-// fatal error).
+// fatal error). From then on no link opens (OpenLinkOrAsk does nothing) and
+// SendOnLink refuses every package without a notice.
 void HaltLinks();
+bool LinksHalted();
 
-// Closes every link and restores the settings of a fresh start (tests).
+// Every link made anew (closed, nothing received or counted) with the
+// settings of a fresh start, halt lifted (tests).
 void ResetLinks();
 
 }  // namespace core

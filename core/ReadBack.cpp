@@ -81,6 +81,8 @@ QByteArray WallLinkChannel::TakePackage() {
     return n > 0 ? QByteArray(buffer, n) : QByteArray();
 }
 
+bool WallLinkChannel::Halted() const { return LinksHalted(); }
+
 void WallLinkChannel::BetweenPolls() {
     // The stop button and the main timer run here.
     QCoreApplication::processEvents();

@@ -52,6 +52,8 @@ public:
     virtual QByteArray TakePackage() = 0;
     // Pending window events run, then 10 ms pass.
     virtual void BetweenPolls() = 0;
+    // No reply can come any more (the links were halted): polling ends.
+    virtual bool Halted() const { return false; }
 };
 
 // The wall link YbCommDevice1; between polls pending events run and the
@@ -61,15 +63,17 @@ public:
     void Send(const QByteArray& frame) override;
     QByteArray TakePackage() override;
     void BetweenPolls() override;
+    bool Halted() const override;
 };
 
-// Takes packages until one is accepted, at most polls times; no wait before
-// the first poll, a wait after every poll that brought no answer. Packages
+// Takes packages until one is accepted, at most polls times, and stops once
+// the channel is halted; no wait before the first poll, a wait after every
+// poll that brought no answer. Packages
 // that are not accepted are dropped.
 template <typename T>
 std::optional<T> PollForReply(ReadChannel& channel, int polls,
                               const std::function<std::optional<T>(const QByteArray&)>& accept) {
-    for (int i = 0; i < polls; ++i) {
+    for (int i = 0; i < polls && !channel.Halted(); ++i) {
         const QByteArray package = channel.TakePackage();
         if (!package.isEmpty())
             if (std::optional<T> reply = accept(package)) return reply;

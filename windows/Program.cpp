@@ -27,6 +27,8 @@ int RunProgram(const std::function<void()>& started) {
         [&] {
             platform::InstallWidgetSeams();
             CreateForms();
+            // A failure told while the windows were made (inside a start-up box) ends the run here.
+            if (core::FatalErrorTold()) return;
             Form1->show();
             if (started) QTimer::singleShot(0, Form1, started);
             QApplication::exec();

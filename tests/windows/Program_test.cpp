@@ -2,9 +2,11 @@
 // that ends from its main window leaves nothing behind.
 #include "windows/Program.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -21,6 +24,7 @@
 #include "core/Links.h"
 #include "platform/IniFile.h"
 #include "platform/SerialLink.h"
+#include "platform/windows/SerialLinkDialog.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
@@ -30,6 +34,7 @@
 
 namespace {
 
+using testsupport::FromHex;
 using testsupport::Hex;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
@@ -170,6 +175,115 @@ TEST(ProgramExit, ARunThatShowsANoticeAndEndsFromItsMainWindowExitsClean) {
     EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.toStdString();
     EXPECT_FALSE(out.contains("Sanitizer")) << out.toStdString();
+}
+
+// A failure thrown by an event's handler while a modal window runs its own
+// loop. Each case runs in a process of its own, the whole program with its
+// production windows: the failure is thrown while the window named by
+// TESSALINE_FAIL_INSIDE is up, the wall on the device TESSALINE_WALL_DEVICE.
+//   box      a message box that the operator's handler opened
+//   dialog   the link's own dialog, as the Port Settings window opens it
+//   startup  the box of a link that cannot open at start (link 1 on no device)
+//   twice    as box, and a second failure while the fatal box is up
+// The handler sends a frame before its window and one after; the process
+// ends with the program's exit status.
+constexpr char kFailInsideVariable[] = "TESSALINE_FAIL_INSIDE";
+constexpr char kWallDeviceVariable[] = "TESSALINE_WALL_DEVICE";
+constexpr char kBefore[] = "FB B0 11 33 41 01 AE";
+constexpr char kAfter[] = "FB B0 11 33 41 00 AE";
+
+TEST(ProgramExit, DISABLED_FailureInsideAModalWindow) {
+    const QByteArray inside = qgetenv(kFailInsideVariable);
+    if (inside.isEmpty()) GTEST_SKIP() << "run by AFailureInsideAModalWindowEndsTheProgramAndNothingActsAfter";
+    int status = -1;
+    {
+        TestFolder folder;
+        folder.PointComAt(1, inside == "startup" ? folder.Path() + "/no-such-device" : qEnvironmentVariable(kWallDeviceVariable));
+        core::App() = core::AppState();
+        core::App().ExeDir = folder.Path();
+        const QString fatalBox = core::FatalErrorText(0, "thrown inside " + QString::fromLatin1(inside));
+
+        // The operator's hand: a timer of no window, so the halt leaves it
+        // running. Once the case's window is up, an event's handler throws;
+        // then the hand closes the fatal box (in the last case after a
+        // second throw). A timer does not fire again inside its own handler:
+        // the throws come from events of their own.
+        bool thrown = false, thrownAgain = false;
+        const auto throwSoon = [](std::string what) {
+            QTimer::singleShot(0, qApp, [what] { throw std::runtime_error(what); });
+        };
+        QTimer hand;
+        QObject::connect(&hand, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible() || box->text() != fatalBox) continue;
+                if (inside == "twice" && !thrownAgain) {
+                    thrownAgain = true;
+                    throwSoon("thrown while the fatal box is up");
+                } else {
+                    box->button(QMessageBox::Ok)->click();
+                }
+                return;
+            }
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool up = inside == "dialog" ? qobject_cast<platform::SerialLinkDialog*>(modal) != nullptr
+                                               : qobject_cast<QMessageBox*>(modal) != nullptr;
+            if (up && !thrown) {
+                thrown = true;
+                throwSoon("thrown inside " + inside.toStdString());
+            }
+        });
+        hand.start(10);
+        status = RunProgram([&] {
+            core::SendOnLink(1, FromHex(kBefore));
+            if (inside == "dialog")
+                core::AskLinkSettings(1, Form1);
+            else
+                platform::messages().Show("Do not save this plan!", "Error");
+            // The handler goes on once its window is gone.
+            core::SendOnLink(1, FromHex(kAfter));
+            Form1->close();
+        });
+        EXPECT_TRUE(thrown);
+    }
+    std::fflush(nullptr);
+    std::_Exit(::testing::Test::HasFailure() ? 2 : status);
+}
+
+TEST(ProgramExit, AFailureInsideAModalWindowEndsTheProgramAndNothingActsAfter) {
+    const auto told = [](const char* what) { return core::FatalErrorText(0, what); };
+    struct Case {
+        const char* inside;
+        QStringList told;   // on standard error
+        std::string sent;   // on the wall link
+    } cases[] = {
+        {"box", {told("thrown inside box")}, kBefore},
+        {"dialog", {told("thrown inside dialog")}, kBefore},
+        {"startup", {told("thrown inside startup")}, ""},
+        {"twice", {told("thrown inside twice"), told("thrown while the fatal box is up")}, kBefore},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inside);
+        PtyPair wall;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kFailInsideVariable, c.inside);
+        environment.insert(kWallDeviceVariable, wall.SlavePath());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=ProgramExit.DISABLED_FailureInsideAModalWindow"});
+        const bool finished = child.waitForFinished(240000);
+        if (!finished) child.kill();
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString err = QString::fromUtf8(child.readAllStandardError());
+        const std::string both = (out + err).toStdString();
+        ASSERT_TRUE(finished) << both;
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << both;
+        EXPECT_EQ(child.exitCode(), core::kFatalExitStatus) << both;
+        for (const QString& text : c.told) EXPECT_EQ(err.count(text + "\n"), 1) << both;
+        EXPECT_FALSE(both.find("Sanitizer") != std::string::npos) << both;
+        EXPECT_EQ(Hex(wall.ReadUntilSilence(100)), c.sent);
+    }
 }
 
 }  // namespace
