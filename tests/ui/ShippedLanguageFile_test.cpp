@@ -85,8 +85,8 @@ TEST(ShippedLanguageFile, EveryKeyInBothLanguagesAndNoOtherKey) {
     }
 }
 
-// Blanks that a value keeps: the plan and output words take a number, and
-// the inner blanks and ideographic spaces of the built-in texts stay.
+// Blanks that a value keeps: the plan and output words take a number, the
+// read state takes "Success" or "Failure" when a read ends, and the inner blanks and ideographic spaces of the built-in texts stay.
 TEST(ShippedLanguageFile, ValuesKeepTheirBlanks) {
     platform::IniFile ini(testsupport::ShippedLanguageFile());
     const struct {
@@ -98,6 +98,7 @@ TEST(ShippedLanguageFile, ValuesKeepTheirBlanks) {
         {"ENGLISH", "260027.1", "Plan "},
         {"ENGLISH", "190006", "Output "},
         {"ENGLISH", "10050", "Baud rate: "},
+        {"ENGLISH", "10053", "Read State: "},
         {"TAIWAN", "10062", "  系    統"},
         {"TAIWAN", "20002", "確  定"},
         {"TAIWAN", "100008", "拼接盒輸入通道\u3000"},
