@@ -2,6 +2,9 @@
 // status, after the operator and standard error were told what happened.
 #include "core/FatalError.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include <stdexcept>
 
 #include "core/AppState.h"
+#include "platform/FatalHandOff.h"
 #include "platform/RecordingSeams.h"
 #include "tests/support/QtPrint.h"
 
@@ -107,6 +111,61 @@ TEST(FatalError, ALoopThatEndsNormallyIsNotHalted) {
     bool halted = false;
     EXPECT_EQ(core::RunGuarded([] {}, stderr, [&] { halted = true; }), 0);
     EXPECT_FALSE(halted);
+}
+
+// A failure caught where an event was delivered, as the program's
+// application object hands it over: told once where it was caught, every
+// loop ends, and the run fails however its body ends. A second one, while
+// the box is up or after, reaches standard error only.
+TEST(FatalError, AFailureCaughtAtAnEventIsToldOnceAndEndsEveryLoop) {
+    platform::ScopedSeams seams;
+    core::App() = core::AppState();
+    core::App().Setting.Language = 1;
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    int halts = 0;
+    bool loopEnded = false, laterLoopReturned = false;
+    seams.messages.onShow = [&](const platform::RecordedMessage&) {
+        EXPECT_EQ(halts, 1) << "halted before the box";
+        EXPECT_TRUE(platform::HandEventFault(std::make_exception_ptr(std::runtime_error("while the box is up"))));
+    };
+    const int status = core::RunGuarded(
+        [&] {
+            EXPECT_FALSE(core::FatalErrorTold());
+            // A modal window's loop, inside which an event's handler fails.
+            QEventLoop modal;
+            QTimer::singleShot(0, &modal, [] {
+                EXPECT_TRUE(platform::HandEventFault(std::make_exception_ptr(std::runtime_error("plan table torn"))));
+            });
+            modal.exec();
+            loopEnded = true;
+            EXPECT_TRUE(core::FatalErrorTold());
+            // A loop started after it returns at once.
+            QEventLoop later;
+            laterLoopReturned = later.exec() != 0;
+            EXPECT_TRUE(platform::HandEventFault(std::make_exception_ptr(42)));
+        },
+        err, [&] { ++halts; });
+    EXPECT_EQ(status, core::kFatalExitStatus);
+    EXPECT_TRUE(loopEnded);
+    EXPECT_TRUE(laterLoopReturned);
+    EXPECT_EQ(halts, 1);
+    ASSERT_EQ(seams.messages.shown.size(), 1u);
+    EXPECT_EQ(seams.messages.shown[0].text, "The program ended because of an error: plan table torn");
+    EXPECT_EQ(ErrText(err), "The program ended because of an error: plan table torn\n"
+                            "The program ended because of an error: while the box is up\n"
+                            "An unexpected error ended the program.\n");
+    std::fclose(err);
+
+    // Loops run again once the application's own loop has run (later tests).
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+
+    // Outside a run nothing takes it, and the next run starts afresh.
+    EXPECT_FALSE(platform::HandEventFault(std::make_exception_ptr(std::runtime_error("no run"))));
+    EXPECT_FALSE(core::FatalErrorTold());
+    EXPECT_EQ(core::RunGuarded([] {}, stderr), 0);
+    core::App() = core::AppState();
 }
 
 }  // namespace

@@ -119,7 +119,9 @@ public:
         return p;
     }
     void BetweenPolls() override { ++waits; }
+    bool Halted() const override { return haltAfterWaits >= 0 && waits >= haltAfterWaits; }
 
+    int haltAfterWaits = -1;   // halted once this many waits have passed
     std::vector<std::string> sent;
     std::deque<QByteArray> packages;
     std::function<void(const QByteArray&)> onSend;
@@ -148,6 +150,18 @@ TEST(ReadPoll, NoWaitBeforeTheFirstPollAndAWaitAfterEachUnansweredOne) {
         EXPECT_EQ(channel.sent, std::vector<std::string>{"FB B2 11 11 41 01 AE"}) << c.what;
         EXPECT_EQ(channel.takes, c.takes) << c.what;
         EXPECT_EQ(channel.waits, c.waits) << c.what;
+    }
+}
+
+// After a fatal error no reply can come: a read of many polls ends at once.
+TEST(ReadPoll, AHaltedChannelPollsNoMore) {
+    for (int haltAfter : {0, 2}) {
+        ScriptedChannel channel;
+        channel.haltAfterWaits = haltAfter;
+        const auto v = core::ReadParameter(channel, 0, {0, 0, 0, 0}, 0x41, ReadTarget::Bar, 1000);
+        EXPECT_EQ(Describe(v), "dropped");
+        EXPECT_EQ(channel.takes, haltAfter);
+        EXPECT_EQ(channel.waits, haltAfter);
     }
 }
 
