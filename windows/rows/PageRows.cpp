@@ -30,13 +30,43 @@ public:
     void FitTexts() override { LayOutRow(row, readBackOn); }
     PageRow row;
     bool readBackOn = true;
+    int column = 0;   // its left edge as made: rows of one container with one edge form a column
 };
 
 RowPanel* MakePanel(QWidget* parent, const char* name, QPoint at) {
     auto* panel = new RowPanel(parent);
     panel->setObjectName(name);
     panel->setGeometry(QRect(at, QSize(kRowWidth, kRowHeight)));
+    panel->column = at.x();
     return panel;
+}
+
+// The shown rows standing in one column with this one (itself included).
+std::vector<RowPanel*> ColumnOf(const RowPanel* panel) {
+    std::vector<RowPanel*> rows;
+    if (!panel->parentWidget()) return rows;
+    for (QObject* o : panel->parentWidget()->children())
+        if (auto* other = dynamic_cast<RowPanel*>(o); other && other->column == panel->column && !other->isHidden())
+            rows.push_back(other);
+    return rows;
+}
+
+// The room a row's name label needs beyond its designed width, where the
+// label stands beside the row's box; 0 where it stands alone above it (a
+// list row in the read-back layout).
+int LabelRoom(const PageRow& row, bool on) {
+    if (!row.Label || (row.List && on)) return 0;
+    return std::max(0, TextWidthNeeded(row.Label) + kLabelGap - kLabelWidth);
+}
+
+// The room of the widest name label of the row's column: every box of a
+// column moves by it, so the boxes keep one left edge.
+int ColumnRoom(const PageRow& row, bool on) {
+    int room = LabelRoom(row, on);
+    if (auto* panel = dynamic_cast<const RowPanel*>(row.Panel))
+        for (const RowPanel* other : ColumnOf(panel))
+            if (other != panel) room = std::max(room, LabelRoom(other->row, other->readBackOn));
+    return room;
 }
 
 void Remember(const PageRow& row) {
@@ -136,26 +166,32 @@ void ApplyReadBackLayout(const PageRow& row, bool on) {
             row.Panel->setLineWidth(1);
         }
     }
-    if (auto* panel = dynamic_cast<RowPanel*>(row.Panel)) panel->readBackOn = on;
     if (row.Label) row.Label->setAlignment(Qt::AlignVCenter | (on ? Qt::AlignLeft : Qt::AlignHCenter));
+    if (auto* panel = dynamic_cast<RowPanel*>(row.Panel)) {
+        panel->readBackOn = on;
+        // The row's label may change its column's room: the column is laid out again.
+        for (const RowPanel* other : ColumnOf(panel))
+            if (other != panel) LayOutRow(other->row, other->readBackOn);
+    }
     LayOutRow(row, on);
     for (QWidget* w : row.ReadBackOnly) w->setVisible(on);
 }
 
 void LayOutRow(const PageRow& row, bool on) {
-    // The name label widens for its text; what stands beside it moves right
-    // and the value field gives up that room, so the row keeps its size.
-    const int labelNeeds = row.Label ? TextWidthNeeded(row.Label) : 0;
+    // The name label widens for the widest label of its column; what stands
+    // beside it moves right and the value field gives up that room, so the
+    // row keeps its size and the column its line.
+    const int room = ColumnRoom(row, on);
     const int listNeeds = row.List ? TextWidthNeeded(row.List) : 0;
     if (row.List) {
         // List rows: in the read-back layout the label stands alone above the list.
-        const int label = std::max(kLabelWidth, on ? labelNeeds : labelNeeds + kLabelGap);
-        const int shift = on ? 0 : label - kLabelWidth;
+        const int label = on ? std::max(kLabelWidth, row.Label ? TextWidthNeeded(row.Label) : 0) : kLabelWidth + room;
+        const int shift = on ? 0 : room;
         if (row.Label) row.Label->setGeometry(on ? QRect(0, 8, label, 16) : QRect(8, 19, label, 16));
         row.List->setGeometry(on ? QRect(0, 26, std::max(kListRowListWidth, listNeeds), 22)
                                  : QRect(72 + shift, 15, std::max(kStepListWidth, listNeeds), 22));
     } else {
-        const int shift = std::clamp(labelNeeds + kLabelGap - kLabelWidth, 0, kEditWidth - kEditMinimum);
+        const int shift = std::min(room, kEditWidth - kEditMinimum);
         if (row.Label) row.Label->setGeometry(on ? QRect(0, 8, kLabelWidth + shift, 16) : QRect(8, 19, kLabelWidth + shift, 16));
         if (row.Edit) row.Edit->setGeometry(kLabelWidth + shift, 3, kEditWidth - shift, 20);
         if (row.Minus) row.Minus->setGeometry(on ? QRect(128, 25, 25, 22) : QRect(72 + shift, 12, 25, 25));

@@ -93,9 +93,13 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, co
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items = {});
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 
-// The row in the read-back layout (on) or in the step layout (off).
+// The row in the read-back layout (on) or in the step layout (off); the
+// other rows of its column are placed again.
 void ApplyReadBackLayout(const PageRow& row, bool on);
-// Places the row's controls in that layout, the name label as wide as its text.
+// Places the row's controls in that layout. Rows of one container whose
+// panels were made with one left edge form a column: the name label is as
+// wide as the widest beside a box in the column (shown rows only), so every
+// box of the column moves by the same room.
 void LayOutRow(const PageRow& row, bool on);
 
 // Fills a list without running its handlers; keeps the chosen item when the

@@ -16,12 +16,20 @@ void ChooseLanguage(int language) {
 }
 
 void InEveryLanguageAndSwitched(const std::function<void(const QString& route)>& check) {
+    InEveryLanguageAndSwitched({}, {}, check);
+}
+
+void InEveryLanguageAndSwitched(const std::function<void(const TestFolder& folder)>& prepare,
+                                const std::function<void()>& started,
+                                const std::function<void(const QString& route)>& check) {
     for (int start = 0; start < kWindowLanguages; ++start) {
         TestFolder folder;
         ASSERT_TRUE(PlaceShippedLanguageFile(folder.Path()));
         folder.SetKey("SETTING", "Language", QString::number(start));
+        if (prepare) prepare(folder);
         ProgramRun run(folder);
         run.Activate();
+        if (started) started();
         const QString first = QString::number(start);
         check(first);
         for (int other = 0; other < kWindowLanguages; ++other) {

@@ -7,6 +7,8 @@
 
 namespace testsupport {
 
+class TestFolder;
+
 // 0 Simplified Chinese, 1 English, 2 Traditional Chinese.
 constexpr int kWindowLanguages = 3;
 
@@ -18,5 +20,10 @@ void ChooseLanguage(int language);
 // language and back. route tells the languages chosen so far ("0", "0 > 1",
 // "0 > 1 > 0", ...).
 void InEveryLanguageAndSwitched(const std::function<void(const QString& route)>& check);
+// The same with settings: prepare sets keys on each test folder before its
+// program starts, and started runs once in each program, before its first check.
+void InEveryLanguageAndSwitched(const std::function<void(const TestFolder& folder)>& prepare,
+                                const std::function<void()>& started,
+                                const std::function<void(const QString& route)>& check);
 
 }  // namespace testsupport

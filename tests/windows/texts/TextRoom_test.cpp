@@ -136,6 +136,43 @@ TEST(TextRoom, AListRowsListWidensForItsWidestItem) {
     EXPECT_EQ(row.List->geometry(), QRect(0, 26, std::max(91, TextWidthNeeded(row.List)), 22));
 }
 
+// Rows of one column on a page: every value field moves by the room of the
+// column's widest label, in both layouts and whichever row is switched first;
+// a row of another column keeps its own, and a hidden row asks for none.
+TEST(TextRoom, RowsOfAColumnMoveTheirFieldsAsOne) {
+    QWidget page;
+    const PageRow tint =
+        MakeBarRow(&page, {"P1", "L1", "M1", "A1", "E1", "B1", "R1", "W1"}, "Tint", 0, 100, QPoint(4, 2));
+    const PageRow wide = MakeBarRow(&page, {"P2", "L2", "M2", "A2", "E2", "B2", "R2", "W2"}, "Brightness!", 0, 100,
+                                    QPoint(4, 54));
+    const PageRow flip = MakeListRow(&page, {"P3", "L3", "C3", "R3", "W3"}, "Flip", {"Normal", "90"}, QPoint(4, 106));
+    const PageRow hue =
+        MakeBarRow(&page, {"P4", "L4", "M4", "A4", "E4", "B4", "R4", "W4"}, "Hue", 0, 100, QPoint(210, 2));
+    const int room = TextWidthNeeded(wide.Label) + kLabelGap - 62;
+    ASSERT_TRUE(room > 0 && room <= 28) << room;
+    ASSERT_LT(TextWidthNeeded(tint.Label) + kLabelGap, 62);
+
+    GiveTextsRoom(&page);
+    for (const PageRow* row : {&tint, &wide}) {
+        EXPECT_EQ(row->Label->geometry(), QRect(0, 8, 62 + room, 16)) << row->Label->text().toStdString();
+        EXPECT_EQ(row->Edit->geometry(), QRect(62 + room, 3, 62 - room, 20)) << row->Label->text().toStdString();
+    }
+    EXPECT_EQ(flip.List->geometry().topLeft(), QPoint(0, 26));   // its label stands above it
+    EXPECT_EQ(hue.Edit->x(), 62);
+
+    for (const PageRow* row : {&tint, &flip, &wide, &hue}) ApplyReadBackLayout(*row, false);
+    EXPECT_EQ(tint.Minus->x(), 72 + room);
+    EXPECT_EQ(wide.Minus->x(), 72 + room);
+    EXPECT_EQ(flip.List->x(), 72 + room);
+    EXPECT_EQ(hue.Minus->x(), 72);
+    for (const PageRow* row : {&tint, &flip, &wide, &hue}) ApplyReadBackLayout(*row, true);
+    EXPECT_EQ(tint.Edit->x(), 62 + room);
+
+    wide.Panel->hide();
+    GiveTextsRoom(&page);
+    EXPECT_EQ(tint.Edit->geometry(), QRect(62, 3, 62, 20));
+}
+
 // A cross of keys around a panel above three groups side by side: the groups
 // widen for their keys' texts and move along their row; the cross keeps its
 // gaps and its middle column.
