@@ -12,10 +12,11 @@ namespace platform {
 // keeps that mode while it is written; then it takes the target's mode and
 // owner (a new target: the mode a new file gets under the umask), is synced
 // and renamed over the target. 0, or the errno of the failed step; on failure
-// the target is untouched and the temporary file removed. written, for
-// tests, is called with the temporary file's descriptor once it holds the
-// data, before it takes the target's mode. After a write, the temporary
-// files a killed write left beside the target are removed (see below).
+// the target is untouched and the temporary file removed. written is called
+// with the temporary file's descriptor once it holds the data, before it
+// takes the target's mode (tests look at the file there). After a write, the
+// temporary files a killed write left beside the target are removed (see
+// below).
 int WriteFileAtomically(const QByteArray& target, const QByteArray& data,
                         const std::function<void(int fd)>& written = {});
 

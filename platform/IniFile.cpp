@@ -12,18 +12,22 @@
 #include <cstring>
 #include <fcntl.h>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/AtomicFileWrite.h"
 #include "platform/FatalHandOff.h"
+#include "platform/FileLock.h"
 #include "platform/Seams.h"
 #include "platform/TextEncoding.h"
 
@@ -34,6 +38,9 @@ namespace {
 using View = std::string_view;
 
 constexpr size_t kMaxValueBytes = 2047;
+
+// How long a save waits for another program that holds the file.
+constexpr std::chrono::milliseconds kLockWait{3000};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -174,17 +181,10 @@ public:
     Name(QStringView s, Kind kind) {
         const char32_t dropped = kind == SectionName ? U']' : U'=';
         AppendUtf8(buf_, s, [dropped](char32_t c) { return c == U'\r' || c == U'\n' || c == dropped; });
-        const View all(buf_.data(), static_cast<size_t>(buf_.size()));
-        given_ = Form::Of(all, kind);
-        hasNul_ = all.find('\0') != View::npos;
-        if (!hasNul_) {
-            written_ = given_;
-            return;
-        }
-        for (char c : all)
-            if (c) withoutNul_.push_back(c);
-        written_ = Form::Of(View(withoutNul_.data(), static_cast<size_t>(withoutNul_.size())), kind);
+        Init(kind);
     }
+    // The name whose given() was `given`: it finds and adds the same lines.
+    static Name FromGiven(View given, Kind kind) { return Name(given, kind); }
     Name(const Name&) = delete;
     Name& operator=(const Name&) = delete;
 
@@ -197,6 +197,24 @@ public:
     bool HasNul() const { return hasNul_; }
 
 private:
+    Name(View utf8, Kind kind) {
+        buf_.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        Init(kind);
+    }
+
+    void Init(Kind kind) {
+        const View all(buf_.data(), static_cast<size_t>(buf_.size()));
+        given_ = Form::Of(all, kind);
+        hasNul_ = all.find('\0') != View::npos;
+        if (!hasNul_) {
+            written_ = given_;
+            return;
+        }
+        for (char c : all)
+            if (c) withoutNul_.push_back(c);
+        written_ = Form::Of(View(withoutNul_.data(), static_cast<size_t>(withoutNul_.size())), kind);
+    }
+
     struct Form {
         View name;
         uint32_t hash = 0;
@@ -229,11 +247,17 @@ public:
 
     template <class NameOf>
     uint32_t Find(View name, uint32_t hash, const NameOf& nameOf) const {
+        return FindWhere(hash, [&](uint32_t entry) { return SameName(nameOf(entry), name); });
+    }
+
+    // The entry of that hash that matches(entry) takes for the one looked for.
+    template <class Matches>
+    uint32_t FindWhere(uint32_t hash, const Matches& matches) const {
         if (slots_.empty()) return kNone;
         for (size_t i = Home(hash);; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
             if (s.entry == kNone) return kNone;
-            if (s.hash == hash && SameName(nameOf(s.entry), name)) return s.entry;
+            if (s.hash == hash && matches(s.entry)) return s.entry;
         }
     }
 
@@ -247,16 +271,12 @@ public:
     // The first of duplicate names is the one that counts.
     template <class NameOf>
     void InsertFirst(View name, uint32_t hash, uint32_t entry, const NameOf& nameOf) {
-        if ((used_ + 1) * 10 > slots_.size() * 7) Grow();
-        for (size_t i = Home(hash);; i = (i + 1) & mask_) {
-            Slot& s = slots_[i];
-            if (s.entry == kNone) {
-                s = {hash, entry};
-                ++used_;
-                return;
-            }
-            if (s.hash == hash && SameName(nameOf(s.entry), name)) return;
-        }
+        Insert(hash, entry, [&](uint32_t other) { return SameName(nameOf(other), name); }, false);
+    }
+    // The last of the entries that matches(other) takes for the same counts.
+    template <class Matches>
+    void InsertLastWhere(uint32_t hash, uint32_t entry, const Matches& matches) {
+        Insert(hash, entry, matches, true);
     }
 
     void Clear() {
@@ -287,6 +307,23 @@ private:
     int shift_ = 32;
 
     size_t Home(uint32_t hash) const { return static_cast<uint32_t>(hash * 0x9E3779B1u) >> shift_; }
+
+    template <class Matches>
+    void Insert(uint32_t hash, uint32_t entry, const Matches& matches, bool replace) {
+        if ((used_ + 1) * 10 > slots_.size() * 7) Grow();
+        for (size_t i = Home(hash);; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.entry == kNone) {
+                s = {hash, entry};
+                ++used_;
+                return;
+            }
+            if (s.hash == hash && matches(s.entry)) {
+                if (replace) s.entry = entry;
+                return;
+            }
+        }
+    }
 
     void Grow() { Resize(slots_.empty() ? 16 : slots_.size() * 2); }
 
@@ -430,6 +467,10 @@ struct Section {
     }
 };
 
+// Which file a path named, and its state. The times are as fine as the
+// kernel's clock tick, and a removed file's inode number is soon given to a
+// new one: where the file system keeps the inode's generation (read from an
+// open file), that tells two files of one number and tick apart.
 struct FileStamp {
     bool exists = false;
     dev_t dev = 0;
@@ -437,6 +478,8 @@ struct FileStamp {
     off_t size = 0;
     timespec mtime{};
     timespec ctime{};
+    bool hasGeneration = false;
+    long generation = 0;
 
     static FileStamp Of(const struct stat& st) {
         return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
@@ -445,12 +488,142 @@ struct FileStamp {
         struct stat st;
         return ::stat(path.constData(), &st) == 0 ? Of(st) : FileStamp{};
     }
+    static FileStamp OfOpen(int fd, const struct stat& st) {
+        FileStamp stamp = Of(st);
+        stamp.TakeGeneration(fd);
+        return stamp;
+    }
+    void TakeGeneration(int fd) {
+        long g = 0;
+        hasGeneration = ::ioctl(fd, FS_IOC_GETVERSION, &g) == 0;
+        generation = hasGeneration ? g : 0;
+    }
+    // The same file unchanged; a generation counts where both stamps have one.
     bool operator==(const FileStamp& o) const {
         if (exists != o.exists) return false;
         if (!exists) return true;
         return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
                mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
-               ctime.tv_nsec == o.ctime.tv_nsec;
+               ctime.tv_nsec == o.ctime.tv_nsec && (!hasGeneration || !o.hasGeneration || generation == o.generation);
+    }
+};
+
+// The changes that altered the document since it was last in step with the
+// file, with the names as their callers gave them. When another program
+// saved the file in between, they are made again, by the same code, on its
+// newer contents. A set of a key set before, with no delete or erase in
+// between, replaces that set's value (the earlier set placed the line: the
+// same effect); erasing a section drops the earlier sets and deletes in it.
+// However often saves fail, the journal holds one set per key.
+class Journal {
+public:
+    enum class Change : uint8_t { Set, DeleteKey, EraseSection };
+
+    bool Empty() const { return entries_.empty(); }
+
+    void Clear() {
+        entries_.clear();
+        names_.clear();
+        sets_.Clear();
+    }
+
+    void Set(const Name& section, const Name& key, std::string&& value) {
+        const uint32_t hash = PairHash(section, key);
+        const auto sameLine = [&](uint32_t i) {
+            const Entry& e = entries_[i];
+            return SameName(Written(e.section), section.view()) && SameName(Written(e.key), key.view());
+        };
+        const uint32_t at = sets_.FindWhere(hash, sameLine);
+        if (at != NameTable::kNone) {
+            Entry& e = entries_[at];
+            if (SameName(Given(e.section), section.given()) && SameName(Given(e.key), key.given())) {
+                e.value = std::move(value);
+                return;
+            }
+        }
+        Append(Change::Set, section, key, std::move(value));
+        sets_.InsertLastWhere(hash, static_cast<uint32_t>(entries_.size() - 1), sameLine);
+    }
+
+    void DeleteKey(const Name& section, const Name& key) {
+        Append(Change::DeleteKey, section, key, {});
+        sets_.Clear();
+    }
+
+    void EraseSection(const Name& section) {
+        // An earlier erase of a name holding NUL may have found another
+        // section than this one will (the name as given, then without NUL).
+        std::erase_if(entries_, [&](const Entry& e) {
+            return SameName(Given(e.section), section.given()) &&
+                   (e.change != Change::EraseSection || !section.HasNul());
+        });
+        std::string kept;
+        for (Entry& e : entries_)
+            for (Names* n : {&e.section, &e.key}) {
+                const bool apart = n->writtenAt != n->at;
+                const auto at = static_cast<uint32_t>(kept.size());
+                kept.append(names_, n->at, n->size);
+                if (apart) kept.append(names_, n->writtenAt, n->writtenSize);
+                n->writtenAt = apart ? at + n->size : at;
+                n->at = at;
+            }
+        names_ = std::move(kept);
+        const Name noKey(u"", Name::KeyName);
+        Append(Change::EraseSection, section, noKey, {});
+        sets_.Clear();
+    }
+
+    // apply(change, section, key, value) for every entry in order.
+    template <class Apply>
+    void Replay(const Apply& apply) const {
+        for (const Entry& e : entries_) {
+            const Name section = Name::FromGiven(Given(e.section), Name::SectionName);
+            const Name key = Name::FromGiven(Given(e.key), Name::KeyName);
+            apply(e.change, section, key, View(e.value));
+        }
+    }
+
+private:
+    // A name in names_: as given, then as written where that differs
+    // (a name holding NUL).
+    struct Names {
+        uint32_t at, size;
+        uint32_t writtenAt, writtenSize;
+    };
+    struct Entry {
+        Change change;
+        Names section, key;
+        std::string value;
+    };
+    std::string names_;
+    std::vector<Entry> entries_;
+    // Written section and key -> the latest set of them since the last
+    // delete or erase: the sets before one are never rewritten.
+    NameTable sets_;
+
+    static uint32_t PairHash(const Name& section, const Name& key) {
+        return static_cast<uint32_t>(Mix(quint64(section.hash()) << 32 | key.hash()));
+    }
+
+    View Given(const Names& n) const { return View(names_).substr(n.at, n.size); }
+    View Written(const Names& n) const { return View(names_).substr(n.writtenAt, n.writtenSize); }
+
+    Names Keep(const Name& name) {
+        const uint32_t at = KeepBytes(name.given());
+        return {at, static_cast<uint32_t>(name.given().size()), name.HasNul() ? KeepBytes(name.view()) : at,
+                static_cast<uint32_t>(name.view().size())};
+    }
+
+    uint32_t KeepBytes(View bytes) {
+        const size_t at = names_.size();
+        names_.resize(at + bytes.size());
+        if (!bytes.empty()) std::memcpy(names_.data() + at, bytes.data(), bytes.size());
+        return static_cast<uint32_t>(at);
+    }
+
+    void Append(Change change, const Name& section, const Name& key, std::string&& value) {
+        const Names s = Keep(section);
+        entries_.push_back({change, s, Keep(key), std::move(value)});
     }
 };
 
@@ -476,8 +649,8 @@ struct IniDocument {
     LineBreak lineBreak = LineBreak::CRLF;   // of new lines: the file's first
     std::vector<Section> sections;           // [0]: the lines before the first section
     NameTable sectionIndex;                  // name -> its first section
-    bool loaded = false;
-    bool dirty = false;
+    bool loaded = false;   // the file read, and the journal made again on it
+    Journal journal;       // the changes not yet on disk
     int readError = 0;     // an existing file that could not be read is never overwritten
     FileStamp stamp;
     int users = 0;         // live IniFile objects
@@ -499,23 +672,41 @@ struct IniDocument {
         tail.clear();
         encoding = FileEncoding::Utf8;
         lineBreak = LineBreak::CRLF;
-        dirty = false;
         readError = 0;
     }
 
-    void Load() {
+    bool Dirty() const { return !journal.Empty(); }
+
+    // The file as it is on disk (from fd when one is open on it), with the
+    // changes not yet saved made again on it. Should it fail half-way, the
+    // next operation reads it again.
+    void Reload(int fd = -1) {
+        loaded = false;
         Clear();
-        loaded = true;
-        int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
+        if (fd >= 0) {
+            Read(fd);
+        } else if ((fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC)) >= 0) {
+            Read(fd);
+            ::close(fd);
+        } else {
             if (errno != ENOENT && errno != ENOTDIR) readError = errno;
             stamp = FileStamp::OfPath(nativePath);
-            return;
         }
+        journal.Replay([this](Journal::Change change, const Name& section, const Name& key, View value) {
+            switch (change) {
+            case Journal::Change::Set: Set(section, key, value); break;
+            case Journal::Change::DeleteKey: DeleteKey(section, key); break;
+            case Journal::Change::EraseSection: EraseSection(section); break;
+            }
+        });
+        loaded = true;
+    }
+
+    void Read(int fd) {
         // The whole file into one buffer; the lines are views into it.
         struct stat st;
         if (::fstat(fd, &st) == 0) {
-            stamp = FileStamp::Of(st);
+            stamp = FileStamp::OfOpen(fd, st);
             if (st.st_size >= UINT32_MAX) readError = EFBIG;   // far beyond any settings file: never read or written
             else if (st.st_size > 0) bytes = QByteArray(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
         }
@@ -538,7 +729,6 @@ struct IniDocument {
             size += n;
             if (size >= UINT32_MAX) readError = EFBIG;
         }
-        ::close(fd);
         ++counters.loads;
         if (readError) {
             bytes = QByteArray();
@@ -619,11 +809,10 @@ struct IniDocument {
     }
 
     // Before the outermost object of an operation: read the file again when it
-    // changed on disk, unless memory holds changes not yet saved.
+    // changed on disk, and make the changes not yet saved again on it.
     void Refresh() {
-        if (loaded && dirty) return;
         if (loaded && FileStamp::OfPath(nativePath) == stamp) return;
-        Load();
+        Reload();
     }
 
     Section* FindSection(const Name& name) {
@@ -644,7 +833,9 @@ struct IniDocument {
         return true;
     }
 
-    void Set(const Name& section, const Name& key, View value) {
+    // The three changes, as a caller makes them and as the journal makes
+    // them again; true when the document changed.
+    bool Set(const Name& section, const Name& key, View value) {
         Section* s = FindSection(section);
         if (!s) {
             std::string header;
@@ -655,7 +846,6 @@ struct IniDocument {
             sections.back().header = Line::New(header, lineBreak);
             sectionIndex.InsertFirst(section.view(), section.hash(), at, SectionNames());
             s = &sections.back();
-            dirty = true;
         }
         const uint32_t found = s->keys.Find(key, s->KeyNames());
         if (found != NameTable::kNone) {
@@ -665,13 +855,12 @@ struct IniDocument {
             const View old = line.Text();
             if (old.size() == name.size() + 1 + value.size() && old.substr(0, name.size()) == name &&
                 old[name.size()] == '=' && old.substr(name.size() + 1) == value)
-                return;
+                return false;
             std::string rewritten;
             rewritten.reserve(name.size() + 1 + value.size());
             rewritten.append(name).append("=").append(value);
             line.SetText(rewritten);
-            dirty = true;
-            return;
+            return true;
         }
         std::string text;
         text.reserve(key.view().size() + 1 + value.size());
@@ -681,7 +870,45 @@ struct IniDocument {
         s->lines.insert(s->lines.begin() + at, Line::New(text, lineBreak));
         s->keys.InsertFirst(key.view(), key.hash(), static_cast<uint32_t>(at), s->KeyNames());
         s->lastKey = std::max(s->lastKey, at);
-        dirty = true;
+        return true;
+    }
+
+    // Removes every line of that key in the section.
+    bool DeleteKey(const Name& name, const Name& key) {
+        Section* s = FindSection(name);
+        const Line* found = s ? s->FindKey(key) : nullptr;
+        if (!found) return false;
+        const std::string spelled(ParseLine(found->Text()).name);   // the lines go, and their text with them
+        std::erase_if(s->lines, [&](const Line& line) {
+            const ParsedLine p = ParseLine(line.Text());
+            return p.kind == LineKind::Key && SameName(p.name, spelled);
+        });
+        s->Reindex();
+        return true;
+    }
+
+    // Removes every section of that name with all its lines.
+    bool EraseSection(const Name& name) {
+        const Section* found = FindSection(name);
+        if (!found) return false;
+        const std::string spelled(found->Name());   // the sections go, and their text with them
+        sections.erase(std::remove_if(sections.begin() + 1, sections.end(),
+                                      [&](const Section& s) { return SameName(s.Name(), spelled); }),
+                       sections.end());
+        ReindexSections();
+        return true;
+    }
+
+    // A caller's changes: made, and kept in the journal when they changed
+    // the document.
+    void Write(const Name& section, const Name& key, std::string&& value) {
+        if (Set(section, key, value)) journal.Set(section, key, std::move(value));
+    }
+    void Delete(const Name& section, const Name& key) {
+        if (DeleteKey(section, key)) journal.DeleteKey(section, key);
+    }
+    void Erase(const Name& section) {
+        if (EraseSection(section)) journal.EraseSection(section);
     }
 
     // Lines as read go back byte for byte, line breaks included (but see
@@ -733,15 +960,29 @@ struct IniDocument {
         return out;
     }
 
-    // 0, or the errno of the failed step. Short of memory it throws
-    // std::bad_alloc with the document and the file unchanged.
-    int Save(const std::function<void()>& probe) {
+    // Under the file's lock: when another program saved the file since this
+    // document was in step with it, its contents are read and the changes
+    // made again on them; then the document is written. 0, the errno of the
+    // failed step, or FileLock::kHeldElsewhere. Short of memory it throws
+    // std::bad_alloc with the file unchanged and the changes kept.
+    int Save(const std::function<void()>& probe, const std::function<void()>& lockWait) {
         if (readError) return readError;
+        FileLock lock;
+        if (const int err = lock.Take(nativePath, kLockWait, lockWait)) return err;
         if (probe) probe();
-        int err = WriteFileAtomically(nativePath, Serialize());
+        const bool inStep =
+            FileStamp::OfOpen(lock.Fd(), lock.Locked()) == stamp || (lock.Created() && !stamp.exists);
+        if (!inStep) {
+            Reload(lock.Fd());
+            if (readError) return readError;
+        }
+        FileStamp written;   // its generation, read before it is renamed into place
+        const int err = WriteFileAtomically(nativePath, Serialize(), [&](int fd) { written.TakeGeneration(fd); });
         if (err) return err;
-        dirty = false;
+        journal.Clear();
         stamp = FileStamp::OfPath(nativePath);
+        stamp.hasGeneration = written.hasGeneration;
+        stamp.generation = written.generation;
         ++counters.writes;
         return 0;
     }
@@ -771,6 +1012,12 @@ std::function<void()>& SaveProbe() {
     return probe;
 }
 
+// Guarded by DocumentsLock().
+std::function<void()>& LockWaitProbe() {
+    static std::function<void()> probe;
+    return probe;
+}
+
 std::mutex& NoticeCaptionLock() {
     static std::mutex lock;
     return lock;
@@ -791,13 +1038,15 @@ QString NoticeCaption() {
 }
 
 QString NotSavedText(const QString& path, int err) {
-    const QString reason = QString::fromLocal8Bit(std::strerror(err));
+    const bool held = err == FileLock::kHeldElsewhere;
+    const QString reason = held ? QString() : QString::fromLocal8Bit(std::strerror(err));
     return QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
                           "文件可以写入时再保存，在此之前退出程序则会丢失。\n\n"
-                          "Settings cannot be saved to %1 (%2). The program keeps working; changed settings "
+                          "Settings cannot be saved to %1 (%3). The program keeps working; changed settings "
                           "are kept in memory and saved once the file can be written, but are lost if the "
                           "program closes before then.")
-        .arg(QDir::toNativeSeparators(path), reason);
+        .arg(QDir::toNativeSeparators(path), held ? QStringLiteral("另一个程序正占用该文件") : reason,
+             held ? QStringLiteral("another program holds the file") : reason);
 }
 
 }  // namespace
@@ -812,7 +1061,9 @@ IniFile::IniFile(const QString& path) : fileName_(path) {
         slot->nativePath = QFile::encodeName(canonical);
     }
     doc_ = slot.get();
-    if (doc_->users++ == 0) doc_->Refresh();
+    // Counted once read: a read that fails leaves no object behind.
+    if (doc_->users == 0) doc_->Refresh();
+    ++doc_->users;
 }
 
 IniFile::~IniFile() {
@@ -822,9 +1073,9 @@ IniFile::~IniFile() {
         int err = 0;
         {
             std::lock_guard<std::mutex> lock(DocumentsLock());
-            if (--doc_->users > 0 || !doc_->dirty || WritesHeld()) return;
+            if (--doc_->users > 0 || !doc_->Dirty() || WritesHeld()) return;
             try {
-                err = doc_->Save(SaveProbe());
+                err = doc_->Save(SaveProbe(), LockWaitProbe());
             } catch (const std::bad_alloc&) {
                 err = ENOMEM;
             }
@@ -850,6 +1101,11 @@ void IniFile::HoldWrites(bool hold) { WritesHeld() = hold; }
 void IniFile::SetSaveProbe(std::function<void()> probe) {
     std::lock_guard<std::mutex> lock(DocumentsLock());
     SaveProbe() = std::move(probe);
+}
+
+void IniFile::SetLockWaitProbe(std::function<void()> probe) {
+    std::lock_guard<std::mutex> lock(DocumentsLock());
+    LockWaitProbe() = std::move(probe);
 }
 
 void IniFile::SetNoticeCaption(std::function<QString()> caption) {
@@ -881,9 +1137,9 @@ bool IniFile::ReadBool(const QString& section, const QString& ident, bool def) c
 
 void IniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
     const Name s(section, Name::SectionName), k(ident, Name::KeyName);
-    const std::string v = CleanValue(value);
+    std::string v = CleanValue(value);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    doc_->Set(s, k, v);
+    doc_->Write(s, k, std::move(v));
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& ident, int value) {
@@ -934,29 +1190,13 @@ QStringList IniFile::ReadSections() const {
 void IniFile::DeleteKey(const QString& section, const QString& ident) {
     const Name name(section, Name::SectionName), key(ident, Name::KeyName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    Section* s = doc_->FindSection(name);
-    const Line* found = s ? s->FindKey(key) : nullptr;
-    if (!found) return;
-    const std::string spelled(ParseLine(found->Text()).name);   // the lines go, and their text with them
-    std::erase_if(s->lines, [&](const Line& line) {
-        const ParsedLine p = ParseLine(line.Text());
-        return p.kind == LineKind::Key && SameName(p.name, spelled);
-    });
-    s->Reindex();
-    doc_->dirty = true;
+    doc_->Delete(name, key);
 }
 
 void IniFile::EraseSection(const QString& section) {
     const Name name(section, Name::SectionName);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    const Section* found = doc_->FindSection(name);
-    if (!found) return;
-    const std::string spelled(found->Name());   // the sections go, and their text with them
-    auto& all = doc_->sections;
-    all.erase(std::remove_if(all.begin() + 1, all.end(), [&](const Section& s) { return SameName(s.Name(), spelled); }),
-              all.end());
-    doc_->ReindexSections();
-    doc_->dirty = true;
+    doc_->Erase(name);
 }
 
 bool IniFile::EnsureExists(const QString& path) {

@@ -7,9 +7,20 @@
 // second object inside the first. The document goes to disk (temporary file,
 // fsync, rename) when the outermost object of the file is destroyed, and
 // only if something changed: one write per operation. A file changed on disk
-// since it was read is read again when the next outermost object is created.
-// Keep an object for one operation only: nothing reaches the disk while one
-// object of the file is alive.
+// since it was read is read again when the next outermost object is created,
+// with the changes not yet saved made again on it. Keep an object for one
+// operation only: nothing reaches the disk while one object of the file is
+// alive.
+//
+// Two programs on one file: a save locks the file itself (flock, so no lock
+// file stands beside it) for its read-change-write. When another program
+// saved the file since this document was in step with it, the save reads
+// the file as it is and makes this document's changes (every set, delete
+// and erase that changed it, as their callers gave them) again on it before
+// writing: each operation's changes land on the file's latest contents, and
+// no change of another program is undone. A save waits at most 3 s for
+// another program that holds the file, then tells it as a file that cannot
+// be written and keeps the changes for the next save.
 //
 // Names are compared without regard to ASCII case; blanks and tabs around
 // names and values, and one pair of matching quotes around a value, are
@@ -95,9 +106,13 @@ public:
     // nothing is reported. After a fatal error nothing more reaches the disk.
     static void HoldWrites(bool hold);
 
-    // For tests: runs as each save begins, before the document is put into
-    // bytes; what it throws, the save meets (std::bad_alloc: short of memory).
+    // For tests: runs as each save begins, holding the file's lock, before
+    // the document is put into bytes; what it throws, the save meets
+    // (std::bad_alloc: short of memory).
     static void SetSaveProbe(std::function<void()> probe);
+    // For tests: runs once in a save that finds the file locked by another
+    // program, as it begins to wait.
+    static void SetLockWaitProbe(std::function<void()> probe);
 
 private:
     QString fileName_;

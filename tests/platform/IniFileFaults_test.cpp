@@ -12,11 +12,13 @@
 #include <stdexcept>
 
 #include "platform/RecordingSeams.h"
+#include "tests/support/IniProbes.h"
 #include "tests/support/QtPrint.h"
 
 namespace {
 
 using platform::IniFile;
+using testsupport::ScopedSaveProbe;
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
@@ -28,13 +30,6 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
-
-// What every save meets while it lives.
-class ScopedSaveProbe {
-public:
-    explicit ScopedSaveProbe(std::function<void()> probe) { IniFile::SetSaveProbe(std::move(probe)); }
-    ~ScopedSaveProbe() { IniFile::SetSaveProbe(nullptr); }
-};
 
 TEST(IniFileFaults, ASaveShortOfMemoryIsToldOnceAndTheFileStaysIntact) {
     platform::ScopedSeams seams;
@@ -71,6 +66,22 @@ TEST(IniFileFaults, ASaveShortOfMemoryIsToldOnceAndTheFileStaysIntact) {
     { IniFile ini(path); }
     EXPECT_EQ(ReadAll(path), "[SETTING]\r\nRow=3\r\nCol=4\r\nLanguage=1\r\nBegan=2\r\n");
     EXPECT_EQ(seams.messages.notices.size(), 1u);
+}
+
+// A save locks the file, creating a missing one to have something to lock;
+// a save that fails leaves no file where there was none.
+TEST(IniFileFaults, ASaveShortOfMemoryLeavesAMissingFileMissing) {
+    platform::ScopedSeams seams;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Setting.ini");
+    {
+        ScopedSaveProbe probe([] { throw std::bad_alloc(); });
+        { IniFile(path).WriteInteger("SETTING", "Language", 1); }
+        EXPECT_EQ(seams.messages.notices.size(), 1u);
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+    { IniFile ini(path); }
+    EXPECT_EQ(ReadAll(path), "[SETTING]\r\nLanguage=1\r\n");
 }
 
 // Any other fault of a save cannot leave the destructor: it is thrown again

@@ -1,0 +1,80 @@
+#include "platform/FileLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Between tries while another program saves: a save of a settings file
+// takes a few milliseconds.
+constexpr auto kRetryPause = std::chrono::milliseconds(2);
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+void Close(int fd) {
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+FileLock::~FileLock() {
+    if (fd_ < 0) return;
+    // Still holding the lock, no other saving program can put a file there
+    // in between.
+    struct stat named;
+    if (created_ && ::stat(path_.constData(), &named) == 0 && SameFile(named, locked_)) ::unlink(path_.constData());
+    ::close(fd_);
+}
+
+int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const std::function<void()>& waiting) {
+    path_ = path;
+    const auto deadline = SteadyClock::now() + wait;
+    bool told = false;
+    for (;;) {
+        bool created = false;
+        int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            if (fd < 0 && errno == EEXIST) continue;   // another program made it first
+            created = fd >= 0;
+        }
+        if (fd < 0) return errno;
+
+        bool busy = false;
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            busy = errno == EWOULDBLOCK;
+            break;   // any other error: a file system without locks
+        }
+        if (busy) {
+            if (!told && waiting) waiting();
+            told = true;
+            // A file this program created and another one locked first is
+            // that program's to keep or remove.
+            Close(fd);
+            if (SteadyClock::now() >= deadline) return kHeldElsewhere;
+            std::this_thread::sleep_for(kRetryPause);
+            continue;
+        }
+
+        struct stat named;
+        if (::fstat(fd, &locked_) == 0 && ::stat(path.constData(), &named) == 0 && SameFile(named, locked_)) {
+            fd_ = fd;
+            created_ = created;
+            return 0;
+        }
+        // Replaced or removed while this program waited: the lock is on a
+        // file no longer there.
+        Close(fd);
+        if (SteadyClock::now() >= deadline) return kHeldElsewhere;
+    }
+}
+
+}  // namespace platform

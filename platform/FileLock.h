@@ -1,0 +1,47 @@
+#pragma once
+// A file locked against the other programs that save it, for the time of
+// one save: an advisory lock (flock) on the file itself, so no lock file
+// stands beside it. flock, not a record lock: closing another descriptor of
+// the file in this process does not let it go.
+
+#include <QByteArray>
+#include <chrono>
+#include <functional>
+#include <sys/stat.h>
+
+namespace platform {
+
+class FileLock {
+public:
+    // What Take gives when another program held the file for the whole wait.
+    static constexpr int kHeldElsewhere = -1;
+
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Locks the file the path names, waiting at most `wait` for another
+    // program to let it go; waiting runs once when the first try finds the
+    // file locked. A save renames a new file over the path, so the lock is
+    // taken again until it is on the file the path names. A missing file is
+    // created empty (mode 0666 under the umask) to have something to lock;
+    // it is removed again at release when nothing was written in its place.
+    // Where the file system cannot lock, the file is held unlocked. 0,
+    // kHeldElsewhere, or the errno of the failed open.
+    int Take(const QByteArray& path, std::chrono::milliseconds wait, const std::function<void()>& waiting = {});
+
+    int Fd() const { return fd_; }
+    // The locked file as it was when the lock was taken.
+    const struct stat& Locked() const { return locked_; }
+    // The file was missing and this lock created it.
+    bool Created() const { return created_; }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+    bool created_ = false;
+    struct stat locked_ {};
+};
+
+}  // namespace platform
