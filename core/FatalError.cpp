@@ -17,21 +17,29 @@ namespace {
 struct Texts {
     const char* error;        // %1 the exception's message
     const char* unexpected;
+    const char* further;      // a later fault while the program ends; %1 its message
+    const char* furtherUnexpected;
 };
 
 constexpr Texts kSimplified = {
     "程序因错误而结束：%1",
     "程序因意外错误而结束。",
+    "结束时又发生错误：%1",
+    "结束时又发生意外错误。",
 };
 
 constexpr Texts kEnglish = {
     "The program ended because of an error: %1",
     "An unexpected error ended the program.",
+    "A further error while ending: %1",
+    "A further unexpected error while ending.",
 };
 
 constexpr Texts kTraditional = {
     "程式因錯誤而結束：%1",
     "程式因意外錯誤而結束。",
+    "結束時又發生錯誤：%1",
+    "結束時又發生意外錯誤。",
 };
 
 const Texts& TextsOf(int language) { return InWindowLanguage(language, kSimplified, kEnglish, kTraditional); }
@@ -42,6 +50,16 @@ void WriteText(std::FILE* err, int language, const char* what) {
         std::fprintf(err, "%s\n", FatalErrorText(language, QString::fromLocal8Bit(what)).toUtf8().constData());
     } catch (...) {
         std::fprintf(err, "%s\n", TextsOf(language).unexpected);
+    }
+    std::fflush(err);
+}
+
+// A fault after the first: its own wording, so that a log shows one end.
+void WriteFurther(std::FILE* err, int language, const char* what) {
+    try {
+        std::fprintf(err, "%s\n", FurtherErrorText(language, QString::fromLocal8Bit(what)).toUtf8().constData());
+    } catch (...) {
+        std::fprintf(err, "%s\n", TextsOf(language).furtherUnexpected);
     }
     std::fflush(err);
 }
@@ -103,7 +121,7 @@ void TakeEventFault(std::exception_ptr fault) {
     Run* run = CurrentRun();
     if (!run) return;
     if (run->state != Run::Going) {
-        WithMessage(fault, [&](const char* what) { WriteText(run->err, App().Setting.Language, what); });
+        WithMessage(fault, [&](const char* what) { WriteFurther(run->err, App().Setting.Language, what); });
         return;
     }
     run->state = Run::Telling;
@@ -118,6 +136,11 @@ void TakeEventFault(std::exception_ptr fault) {
 QString FatalErrorText(int language, const QString& what) {
     const Texts& t = TextsOf(language);
     return what.isEmpty() ? QString::fromUtf8(t.unexpected) : QString::fromUtf8(t.error).arg(what);
+}
+
+QString FurtherErrorText(int language, const QString& what) {
+    const Texts& t = TextsOf(language);
+    return what.isEmpty() ? QString::fromUtf8(t.furtherUnexpected) : QString::fromUtf8(t.further).arg(what);
 }
 
 int RunGuarded(const std::function<void()>& body, std::FILE* err, const std::function<void()>& halt) {
@@ -138,7 +161,7 @@ int RunGuarded(const std::function<void()>& body, std::FILE* err, const std::fun
             run.state = Run::Told;
             return WithMessage(std::current_exception(), [&](const char* what) { return Fail(halt, what, err); });
         }
-        WithMessage(std::current_exception(), [&](const char* what) { WriteText(err, App().Setting.Language, what); });
+        WithMessage(std::current_exception(), [&](const char* what) { WriteFurther(err, App().Setting.Language, what); });
     }
     return run.state == Run::Going ? 0 : kFatalExitStatus;
 }

@@ -16,6 +16,8 @@ constexpr int kFatalExitStatus = 1;
 // The text for an exception whose message is what; an empty what (or an
 // object that is no std::exception) gives the unexpected-error text.
 QString FatalErrorText(int language, const QString& what = QString());
+// The text for a fault met while the program ends after the first one.
+QString FurtherErrorText(int language, const QString& what = QString());
 
 // Runs body (the main loop) and returns 0. When an exception escapes it,
 // halt runs first (it stops everything that could still send, receive or
@@ -28,7 +30,7 @@ QString FatalErrorText(int language, const QString& what = QString());
 // (platform::HandEventFault) is told the same way, once, where it was
 // caught; then every event loop ends (QCoreApplication::exit) and the result
 // is kFatalExitStatus however body ends. A fault met while one is being told
-// (its box is up) or after it goes to err only.
+// (its box is up) or after it goes to err only, with FurtherErrorText.
 int RunGuarded(const std::function<void()>& body, std::FILE* err = stderr, const std::function<void()>& halt = {});
 
 // Whether a fatal error has been told in the run that RunGuarded is running.

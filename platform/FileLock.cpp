@@ -39,13 +39,24 @@ int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const
     bool told = false;
     for (;;) {
         bool created = false;
-        int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        // Never blocking: a pipe put in the file's place would wait for a writer.
+        int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (fd < 0 && errno == ENOENT) {
-            fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
             if (fd < 0 && errno == EEXIST) continue;   // another program made it first
             created = fd >= 0;
         }
-        if (fd < 0) return errno;
+        if (fd < 0) return errno == ENXIO ? kNotRegularFile : errno;   // ENXIO: a socket
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0) {
+            const int err = errno;
+            Close(fd);
+            return err;
+        }
+        if (!S_ISREG(opened.st_mode)) {
+            Close(fd);
+            return S_ISDIR(opened.st_mode) ? EISDIR : kNotRegularFile;
+        }
 
         bool busy = false;
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -54,7 +65,7 @@ int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const
             break;   // any other error: a file system without locks
         }
         if (busy) {
-            if (!told && waiting) waiting();
+            if (!told && waiting && wait.count() > 0) waiting();
             told = true;
             // A file this program created and another one locked first is
             // that program's to keep or remove.

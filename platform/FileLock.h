@@ -15,6 +15,8 @@ class FileLock {
 public:
     // What Take gives when another program held the file for the whole wait.
     static constexpr int kHeldElsewhere = -1;
+    // What Take gives for a pipe, socket or device: never locked or written.
+    static constexpr int kNotRegularFile = -2;
 
     FileLock() = default;
     ~FileLock();
@@ -22,13 +24,15 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // Locks the file the path names, waiting at most `wait` for another
-    // program to let it go; waiting runs once when the first try finds the
-    // file locked. A save renames a new file over the path, so the lock is
-    // taken again until it is on the file the path names. A missing file is
-    // created empty (mode 0666 under the umask) to have something to lock;
-    // it is removed again at release when nothing was written in its place.
-    // Where the file system cannot lock, the file is held unlocked. 0,
-    // kHeldElsewhere, or the errno of the failed open.
+    // program to let it go (a wait of 0 tries once); waiting runs once when
+    // a try finds the file locked and there is time to wait. A save renames
+    // a new file over the path, so the lock is taken again until it is on
+    // the file the path names. A missing file is created empty (mode 0666
+    // under the umask) to have something to lock; it is removed again at
+    // release when nothing was written in its place. Where the file system
+    // cannot lock, the file is held unlocked. The file is opened without
+    // blocking: a pipe, socket or device gives kNotRegularFile, a folder
+    // EISDIR. 0, kHeldElsewhere, or the errno of the failed open.
     int Take(const QByteArray& path, std::chrono::milliseconds wait, const std::function<void()>& waiting = {});
 
     int Fd() const { return fd_; }

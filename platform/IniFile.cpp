@@ -1,9 +1,12 @@
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
+#include <QTimer>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <bit>
@@ -41,6 +44,13 @@ constexpr size_t kMaxValueBytes = 2047;
 
 // How long a save waits for another program that holds the file.
 constexpr std::chrono::milliseconds kLockWait{3000};
+// A save while an incident lasts only tries the lock.
+constexpr std::chrono::milliseconds kNoWait{0};
+// How often the main loop tries again to save changes that failed to save.
+constexpr int kRetryMs = 500;
+
+static_assert(IniFile::kHeldElsewhere == FileLock::kHeldElsewhere);
+static_assert(IniFile::kNotRegularFile == FileLock::kNotRegularFile);
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -627,6 +637,9 @@ private:
     }
 };
 
+// After a fatal error nothing more reaches the disk.
+std::atomic<bool>& WritesHeld();
+
 QString CanonicalPath(const QString& path) {
     QFileInfo fi(path);
     QString c = fi.canonicalFilePath();
@@ -654,7 +667,9 @@ struct IniDocument {
     int readError = 0;     // an existing file that could not be read is never overwritten
     FileStamp stamp;
     int users = 0;         // live IniFile objects
-    bool reported = false;
+    bool failing = false;  // the last save failed: saves only try the lock until one succeeds
+    bool reported = false; // the failing saves were told
+    bool swept = false;    // what killed saves left beside the file was looked for
     IniFile::Counters counters;
 
     auto SectionNames() const {
@@ -685,11 +700,13 @@ struct IniDocument {
         Clear();
         if (fd >= 0) {
             Read(fd);
-        } else if ((fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC)) >= 0) {
+        } else if ((fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) >= 0) {
+            // Opened without blocking: a pipe in the file's place is not read.
             Read(fd);
             ::close(fd);
         } else {
-            if (errno != ENOENT && errno != ENOTDIR) readError = errno;
+            if (errno == ENXIO) readError = IniFile::kNotRegularFile;   // a socket
+            else if (errno != ENOENT && errno != ENOTDIR) readError = errno;
             stamp = FileStamp::OfPath(nativePath);
         }
         journal.Replay([this](Journal::Change change, const Name& section, const Name& key, View value) {
@@ -707,6 +724,12 @@ struct IniDocument {
         struct stat st;
         if (::fstat(fd, &st) == 0) {
             stamp = FileStamp::OfOpen(fd, st);
+            // A pipe, socket, device or folder is neither read nor written.
+            if (!S_ISREG(st.st_mode)) {
+                readError = S_ISDIR(st.st_mode) ? EISDIR : IniFile::kNotRegularFile;
+                ++counters.loads;
+                return;
+            }
             if (st.st_size >= UINT32_MAX) readError = EFBIG;   // far beyond any settings file: never read or written
             else if (st.st_size > 0) bytes = QByteArray(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
         }
@@ -809,8 +832,13 @@ struct IniDocument {
     }
 
     // Before the outermost object of an operation: read the file again when it
-    // changed on disk, and make the changes not yet saved again on it.
+    // changed on disk, and make the changes not yet saved again on it. The
+    // first read also removes what killed saves left beside the file.
     void Refresh() {
+        if (!swept && !WritesHeld()) {
+            swept = true;
+            RemoveStaleTemporaries(nativePath);
+        }
         if (loaded && FileStamp::OfPath(nativePath) == stamp) return;
         Reload();
     }
@@ -965,11 +993,16 @@ struct IniDocument {
     // made again on them; then the document is written. 0, the errno of the
     // failed step, or FileLock::kHeldElsewhere. Short of memory it throws
     // std::bad_alloc with the file unchanged and the changes kept.
-    int Save(const std::function<void()>& probe, const std::function<void()>& lockWait) {
+    int Save(std::chrono::milliseconds wait, const std::function<void()>& probe,
+             const std::function<void()>& lockWait) {
         if (readError) return readError;
         FileLock lock;
-        if (const int err = lock.Take(nativePath, kLockWait, lockWait)) return err;
+        if (const int err = lock.Take(nativePath, wait, lockWait)) return err;
         if (probe) probe();
+        // A file made read-only is kept as it is, also by root.
+        if (!lock.Created() && ((lock.Locked().st_mode & 0222) == 0 ||
+                                (::faccessat(AT_FDCWD, nativePath.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)))
+            return IniFile::kReadOnly;
         const bool inStep =
             FileStamp::OfOpen(lock.Fd(), lock.Locked()) == stamp || (lock.Created() && !stamp.exists);
         if (!inStep) {
@@ -985,6 +1018,24 @@ struct IniDocument {
         stamp.generation = written.generation;
         ++counters.writes;
         return 0;
+    }
+
+    // One attempt to put the changes on disk, waiting at most `wait` for
+    // another program's lock. A file that could not be read is looked at
+    // again first. Short of memory counts as ENOMEM. A success ends the
+    // incident; a failure begins one or goes on with it.
+    int Attempt(std::chrono::milliseconds wait, const std::function<void()>& probe,
+                const std::function<void()>& lockWait) {
+        if (readError) Refresh();
+        int err;
+        try {
+            err = Save(wait, probe, lockWait);
+        } catch (const std::bad_alloc&) {
+            err = ENOMEM;
+        }
+        failing = err != 0;
+        if (!failing) reported = false;
+        return err;
     }
 };
 
@@ -1038,18 +1089,71 @@ QString NoticeCaption() {
 }
 
 QString NotSavedText(const QString& path, int err) {
-    const bool held = err == FileLock::kHeldElsewhere;
-    const QString reason = held ? QString() : QString::fromLocal8Bit(std::strerror(err));
+    const IniFile::Reason reason = IniFile::ReasonOf(err);
     return QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
                           "文件可以写入时再保存，在此之前退出程序则会丢失。\n\n"
                           "Settings cannot be saved to %1 (%3). The program keeps working; changed settings "
                           "are kept in memory and saved once the file can be written, but are lost if the "
                           "program closes before then.")
-        .arg(QDir::toNativeSeparators(path), held ? QStringLiteral("另一个程序正占用该文件") : reason,
-             held ? QStringLiteral("another program holds the file") : reason);
+        .arg(QDir::toNativeSeparators(path), reason.simplified, reason.english);
+}
+
+// Saves that failed are tried again from the main loop, each only trying
+// the lock, until every one has landed. Main thread only.
+QPointer<QTimer>& RetryTimer() {
+    static QPointer<QTimer> timer;
+    return timer;
+}
+
+void RetryFailedSaves() {
+    bool pending = false;
+    {
+        // A probe of a test may run events while a save holds the lock.
+        std::unique_lock<std::mutex> lock(DocumentsLock(), std::try_to_lock);
+        if (!lock.owns_lock()) return;
+        if (!WritesHeld()) {
+            for (const std::shared_ptr<IniDocument>& doc : std::as_const(Documents())) {
+                if (!doc->failing || !doc->Dirty()) continue;
+                // An operation under way saves when it ends.
+                if (doc->users > 0 || doc->Attempt(kNoWait, SaveProbe(), {}) != 0) pending = true;
+            }
+        }
+    }
+    if (!pending)
+        if (QTimer* timer = RetryTimer()) timer->stop();
+}
+
+void ArmRetry() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(app, [] {
+        QPointer<QTimer>& timer = RetryTimer();
+        if (!timer) {
+            timer = new QTimer(QCoreApplication::instance());
+            timer->setInterval(kRetryMs);
+            QObject::connect(timer, &QTimer::timeout, [] { RetryFailedSaves(); });
+        }
+        if (!timer->isActive()) timer->start();
+    });
 }
 
 }  // namespace
+
+IniFile::Reason IniFile::ReasonOf(int err) {
+    switch (err) {
+    case kHeldElsewhere:
+        return {QStringLiteral("另一个程序正占用该文件"), QStringLiteral("another program holds the file"),
+                QStringLiteral("另一個程式正佔用該檔案")};
+    case kNotRegularFile:
+        return {QStringLiteral("不是普通文件"), QStringLiteral("not a regular file"), QStringLiteral("不是一般檔案")};
+    case kReadOnly:
+        return {QStringLiteral("只读"), QStringLiteral("read-only"), QStringLiteral("唯讀")};
+    default: {
+        const QString text = QString::fromLocal8Bit(std::strerror(err));
+        return {text, text, text};
+    }
+    }
+}
 
 IniFile::IniFile(const QString& path) : fileName_(path) {
     const QString canonical = CanonicalPath(path);
@@ -1071,17 +1175,23 @@ IniFile::~IniFile() {
     // that cannot be written; any other fault goes on to the main loop's guard.
     try {
         int err = 0;
+        bool tell = false;
         {
             std::lock_guard<std::mutex> lock(DocumentsLock());
             if (--doc_->users > 0 || !doc_->Dirty() || WritesHeld()) return;
-            try {
-                err = doc_->Save(SaveProbe(), LockWaitProbe());
-            } catch (const std::bad_alloc&) {
-                err = ENOMEM;
-            }
-            if (err == 0 || doc_->reported) return;
+            // One wait for another program's lock per incident: while saves
+            // fail, the window never waits again.
+            err = doc_->Attempt(doc_->failing ? kNoWait : kLockWait, SaveProbe(), LockWaitProbe());
+            if (err == 0) return;
+            tell = !doc_->reported;
             doc_->reported = true;
         }
+        try {
+            ArmRetry();
+        } catch (const std::bad_alloc&) {
+            // Not armed: the next operation's save tries again.
+        }
+        if (!tell) return;
         // Outside the lock: the notice never waits, but the sink is not this
         // file's code and may use settings itself.
         try {
@@ -1204,10 +1314,22 @@ bool IniFile::EnsureExists(const QString& path) {
     struct stat st;
     if (::stat(native.constData(), &st) == 0) return true;
     if (WritesHeld()) return false;
-    int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) return false;
     ::close(fd);
     return true;
+}
+
+std::vector<IniFile::Unsaved> IniFile::SaveUnsaved() {
+    std::vector<Unsaved> unsaved;
+    std::lock_guard<std::mutex> lock(DocumentsLock());
+    if (WritesHeld()) return unsaved;
+    for (const std::shared_ptr<IniDocument>& doc : std::as_const(Documents())) {
+        if (!doc->Dirty() || doc->users > 0) continue;
+        if (const int err = doc->Attempt(kLockWait, SaveProbe(), LockWaitProbe())) unsaved.push_back({doc->path, err});
+    }
+    std::sort(unsaved.begin(), unsaved.end(), [](const Unsaved& a, const Unsaved& b) { return a.path < b.path; });
+    return unsaved;
 }
 
 IniFile::Counters IniFile::CountersFor(const QString& path) {

@@ -20,7 +20,16 @@
 // writing: each operation's changes land on the file's latest contents, and
 // no change of another program is undone. A save waits at most 3 s for
 // another program that holds the file, then tells it as a file that cannot
-// be written and keeps the changes for the next save.
+// be written and keeps the changes.
+//
+// A save that fails begins an incident: it is told once, the changes stay
+// in memory, and until a save succeeds again no save waits for another
+// program's lock; the main loop tries again about twice a second, without
+// waiting, and the changes land as soon as the file can be written. A later
+// failure after a success is a new incident. A file that is not a regular
+// file (a pipe, socket, device or folder) is never opened blocking, read or
+// written; a file with no write permission for this program, or with no
+// write bit at all, is never replaced (told as read-only).
 //
 // Names are compared without regard to ASCII case; blanks and tabs around
 // names and values, and one pair of matching quotes around a value, are
@@ -34,9 +43,9 @@
 // (UTF-8 for a new file) so that they read back as written. No two line
 // breaks ever join into one: a lone CR that comes to stand just before a
 // blank line ending in LF (a line added before that blank line, or the one
-// between them deleted) is written as CR LF. A file that cannot be written
-// is reported to the operator once per run; reads go on from memory. A
-// save short of memory is told the same way, and the file stays as it was.
+// between them deleted) is written as CR LF. Reads go on from memory while
+// the file cannot be written. A save short of memory is told the same way,
+// and the file stays as it was.
 //
 // The document holds the file's bytes in one buffer; its lines are views
 // into it, and names are found through a hash that folds ASCII case as it
@@ -45,6 +54,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -89,6 +99,27 @@ public:
     // Creates an empty file when none exists; false when it cannot.
     static bool EnsureExists(const QString& path);
 
+    // Why a save failed: an errno, or one of these.
+    static constexpr int kHeldElsewhere = -1;    // another program held the file for the whole wait
+    static constexpr int kNotRegularFile = -2;   // a pipe, socket or device
+    static constexpr int kReadOnly = -3;         // no write permission, or no write bit at all
+
+    // A failure's reason as the program tells it.
+    struct Reason {
+        QString simplified, english, traditional;
+    };
+    static Reason ReasonOf(int err);
+
+    // A file whose changes could not be saved, and why.
+    struct Unsaved {
+        QString path;
+        int err = 0;
+    };
+    // At close: every file with changes not yet on disk is saved once more,
+    // waiting at most the bound for another program's lock. Returns the
+    // files that still could not be saved (none while writes are held).
+    static std::vector<Unsaved> SaveUnsaved();
+
     // How often this run read the file of that path from disk and wrote it
     // back; for tests and benchmarks.
     struct Counters {
@@ -111,7 +142,7 @@ public:
     // (std::bad_alloc: short of memory).
     static void SetSaveProbe(std::function<void()> probe);
     // For tests: runs once in a save that finds the file locked by another
-    // program, as it begins to wait.
+    // program, as it begins to wait (never in a save that only tries).
     static void SetLockWaitProbe(std::function<void()> probe);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "core/FatalError.h"
 #include "core/Links.h"
+#include "core/SettingsNotSaved.h"
 #include "platform/IniFile.h"
 #include "platform/windows/WidgetSeams.h"
 #include "windows/Forms.h"
@@ -23,7 +24,8 @@ void HaltProgram() {
 int RunProgram(const std::function<void()>& started) {
     // An exception that escapes the loop is told to the operator and on
     // standard error, and ends the program with a failure status.
-    const int status = core::RunGuarded(
+    bool unsaved = false;
+    int status = core::RunGuarded(
         [&] {
             platform::InstallWidgetSeams();
             CreateForms();
@@ -32,8 +34,11 @@ int RunProgram(const std::function<void()>& started) {
             Form1->show();
             if (started) QTimer::singleShot(0, Form1, started);
             QApplication::exec();
+            // Changes not yet on disk: saved now, or told.
+            if (!core::FatalErrorTold()) unsaved = core::SaveOrTellUnsavedSettings(stderr);
         },
         stderr, &HaltProgram);
+    if (status == 0 && unsaved) status = core::kSettingsNotSavedExitStatus;
     DestroyForms();
     // Notice windows have no owner: they go before the application object.
     platform::RemoveWidgetSeams();

@@ -10,8 +10,9 @@
 // Runs when a fatal error was caught, before the operator is told.
 void HaltProgram();
 
-// Runs the program and returns its exit status: 0, or core::kFatalExitStatus
-// after an exception ended the loop. The windows, then the notice windows,
+// Runs the program and returns its exit status: 0, core::kFatalExitStatus
+// after an exception ended the loop, or core::kSettingsNotSavedExitStatus
+// when changed settings could not be saved at close (told first). The windows, then the notice windows,
 // are destroyed before it returns. started, for tests, runs in the loop
 // once it has started.
 int RunProgram(const std::function<void()>& started = {});

@@ -153,8 +153,8 @@ TEST(FatalError, AFailureCaughtAtAnEventIsToldOnceAndEndsEveryLoop) {
     ASSERT_EQ(seams.messages.shown.size(), 1u);
     EXPECT_EQ(seams.messages.shown[0].text, "The program ended because of an error: plan table torn");
     EXPECT_EQ(ErrText(err), "The program ended because of an error: plan table torn\n"
-                            "The program ended because of an error: while the box is up\n"
-                            "An unexpected error ended the program.\n");
+                            "A further error while ending: while the box is up\n"
+                            "A further unexpected error while ending.\n");
     std::fclose(err);
 
     // Loops run again once the application's own loop has run (later tests).
@@ -165,6 +165,35 @@ TEST(FatalError, AFailureCaughtAtAnEventIsToldOnceAndEndsEveryLoop) {
     EXPECT_FALSE(platform::HandEventFault(std::make_exception_ptr(std::runtime_error("no run"))));
     EXPECT_FALSE(core::FatalErrorTold());
     EXPECT_EQ(core::RunGuarded([] {}, stderr), 0);
+    core::App() = core::AppState();
+}
+
+// A fault met while the first is told is written with its own wording, so
+// that a log shows the program ending once.
+TEST(FatalError, AFurtherFaultWhileEndingHasItsOwnWordingInEveryLanguage) {
+    struct Case {
+        int language;
+        const char* first;
+        const char* further;
+    } cases[] = {
+        {0, "程序因错误而结束：plan table torn", "结束时又发生错误：while the box is up"},
+        {1, "The program ended because of an error: plan table torn", "A further error while ending: while the box is up"},
+        {2, "程式因錯誤而結束：plan table torn", "結束時又發生錯誤：while the box is up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        platform::ScopedSeams seams;
+        core::App() = core::AppState();
+        core::App().Setting.Language = c.language;
+        seams.messages.onShow = [](const platform::RecordedMessage&) {
+            EXPECT_TRUE(platform::HandEventFault(std::make_exception_ptr(std::runtime_error("while the box is up"))));
+        };
+        std::FILE* err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        EXPECT_EQ(core::RunGuarded([] { throw std::runtime_error("plan table torn"); }, err), core::kFatalExitStatus);
+        EXPECT_EQ(ErrText(err), QString::fromUtf8(c.first) + "\n" + QString::fromUtf8(c.further) + "\n");
+        std::fclose(err);
+    }
     core::App() = core::AppState();
 }
 

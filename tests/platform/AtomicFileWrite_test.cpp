@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/IniFile.h"
 #include "tests/support/QtPrint.h"
 
 namespace {
@@ -149,6 +150,26 @@ TEST(AtomicFileWrite, ASaveRemovesTheTemporaryFilesOfProcessesThatAreGone) {
     EXPECT_TRUE(QFileInfo(dir.filePath("Setting.ini.tmp" + dead + ".6")).isSymLink());
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot).size(),
               kept.size() - 1 + 4) << "kept, the file, the folders and the link";
+}
+
+// The first read of a settings file removes what killed saves left beside
+// it, by the same rules, although the program saves nothing.
+TEST(AtomicFileWrite, TheFirstReadOfASettingsFileRemovesTheTemporaryFilesOfProcessesThatAreGone) {
+    ChildProcess gone(false), running(true);
+    ASSERT_GT(gone.Pid(), 0);
+    ASSERT_GT(running.Pid(), 0);
+    QTemporaryDir dir;
+    const QString stale = dir.filePath("Setting.ini.tmp" + QString::number(gone.Pid()) + ".1");
+    const QString live = dir.filePath("Setting.ini.tmp" + QString::number(running.Pid()) + ".2");
+    const QString path = dir.filePath("Setting.ini");
+    for (const QString& name : {stale, live, path}) Touch(name);
+    {
+        platform::IniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("SETTING", "Col", 3), 3);
+    }
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(live));
+    EXPECT_EQ(platform::IniFile::CountersFor(path).writes, 0u);
 }
 
 }  // namespace

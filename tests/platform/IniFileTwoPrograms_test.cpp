@@ -8,11 +8,16 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <new>
@@ -301,12 +306,24 @@ void TakeTurns(const QString& path, platform::ScopedSeams& seams) {
     EXPECT_TRUE(seams.messages.notices.empty());
 }
 
+// Holds the file's lock, as another program's save or `flock` would, until
+// told to let it go.
+void HoldTheLock(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    Say("locked");
+    Hear();
+    ::close(fd);
+}
+
 TEST(IniFileTwoPrograms, DISABLED_Child) {
     const QString role = qEnvironmentVariable(kRoleVar);
     if (role.isEmpty()) GTEST_SKIP() << "one of two programs that the tests of two programs start";
     const QString path = qEnvironmentVariable(kPathVar);
     platform::ScopedSeams seams;
-    if (role == "hold") HoldTheFileWhileSaving(path, seams);
+    if (role == "lock") HoldTheLock(path);
+    else if (role == "hold") HoldTheFileWhileSaving(path, seams);
     else if (role == "change") ChangeWhileTheFileIsHeld(path, seams);
     else if (role == "give up") GiveUpAndSaveLater(path, seams);
     else if (role == "turns") TakeTurns(path, seams);
@@ -357,6 +374,106 @@ TEST(IniFileTwoPrograms, ManyOperationsOfTwoProgramsNeverUndoEachOthersChanges) 
     const QByteArray file = ReadAll(path);
     EXPECT_EQ(ValueIn(file, "A"), kTurns) << file.toStdString();
     EXPECT_EQ(ValueIn(file, "B"), kTurns) << file.toStdString();
+}
+
+// Runs the event loop until the condition holds (the deadline only keeps a
+// broken run from hanging the test).
+bool RunEventsUntil(const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(20000);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// Another program holds the file: the first save that finds it held waits
+// and tells it; until a save succeeds again no operation waits, whether it
+// changes something or not. The kept changes land from the event loop once
+// the file is free, with no further operation; a later incident is told again.
+TEST(IniFileTwoPrograms, AHeldFileIsWaitedForAndToldOncePerIncidentAndItsChangesLandWhenItIsFree) {
+    platform::ScopedSeams seams;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Setting.ini");
+    Replace(path, kStart);
+    int waits = 0;
+    ScopedLockWaitProbe probe([&] { ++waits; });
+    {
+        Child holder("lock", path);
+        ASSERT_TRUE(holder.Says("locked")) << holder.Output();
+        { IniFile(path).WriteInteger("SETTING", "Language", 1); }
+        EXPECT_EQ(waits, 1);
+        ASSERT_EQ(seams.messages.notices.size(), 1u);
+        EXPECT_TRUE(seams.messages.notices[0].text.contains("(another program holds the file)"));
+
+        { IniFile(path).WriteBool("Unit1", "suiCheckBox1", true); }           // a ticked box
+        { EXPECT_EQ(IniFile(path).ReadInteger("SETTING", "Language", 0), 1); }  // a read
+        { IniFile(path).WriteInteger("SETTING", "Language", 1); }              // a write that changes nothing
+        {
+            IniFile outer(path);
+            IniFile(path).WriteInteger("SETTING", "Row", 4);
+        }
+        EXPECT_EQ(waits, 1) << "no later operation waits for the lock";
+        EXPECT_EQ(seams.messages.notices.size(), 1u) << "told once";
+        EXPECT_EQ(ReadAll(path), kStart);
+        holder.Tell("go");
+        EXPECT_TRUE(holder.Passed()) << holder.Output();
+    }
+    const QByteArray landed = QByteArray(kStart) + "[SETTING]\r\nLanguage=1\r\nRow=4\r\n[Unit1]\r\nsuiCheckBox1=1\r\n";
+    EXPECT_TRUE(RunEventsUntil([&] { return ReadAll(path) == landed; })) << ReadAll(path).toStdString();
+    EXPECT_EQ(seams.messages.notices.size(), 1u);
+
+    // A second incident, after the save that succeeded: waited for and told again.
+    {
+        Child holder("lock", path);
+        ASSERT_TRUE(holder.Says("locked")) << holder.Output();
+        { IniFile(path).WriteInteger("SETTING", "Language", 2); }
+        EXPECT_EQ(waits, 2);
+        ASSERT_EQ(seams.messages.notices.size(), 2u) << "a new incident is told";
+        EXPECT_EQ(seams.messages.notices[1].text, seams.messages.notices[0].text);
+        EXPECT_EQ(ReadAll(path), landed);
+        holder.Tell("go");
+        EXPECT_TRUE(holder.Passed()) << holder.Output();
+    }
+    QByteArray relanded = landed;
+    relanded.replace("Language=1", "Language=2");
+    EXPECT_TRUE(RunEventsUntil([&] { return ReadAll(path) == relanded; })) << ReadAll(path).toStdString();
+    EXPECT_EQ(seams.messages.notices.size(), 2u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Setting.ini"});
+}
+
+// At close, changes that cannot be saved after one wait are given back with
+// the reason; the file stays as it was.
+TEST(IniFileTwoPrograms, ChangesThatCannotBeSavedAtCloseAreGivenBack) {
+    platform::ScopedSeams seams;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Setting.ini");
+    Replace(path, kStart);
+    int waits = 0;
+    ScopedLockWaitProbe probe([&] { ++waits; });
+    Child holder("lock", path);
+    ASSERT_TRUE(holder.Says("locked")) << holder.Output();
+    { IniFile(path).WriteBool("Unit1", "suiCheckBox1", true); }
+    ASSERT_EQ(waits, 1);
+    const auto unsavedHere = [&] {
+        std::vector<IniFile::Unsaved> here;
+        for (const IniFile::Unsaved& u : IniFile::SaveUnsaved())
+            if (u.path == QFileInfo(path).canonicalFilePath()) here.push_back(u);
+        return here;
+    };
+    const std::vector<IniFile::Unsaved> unsaved = unsavedHere();
+    EXPECT_EQ(waits, 2) << "the close waits once more";
+    ASSERT_EQ(unsaved.size(), 1u);
+    EXPECT_EQ(unsaved[0].err, IniFile::kHeldElsewhere);
+    EXPECT_EQ(ReadAll(path), kStart);
+    holder.Tell("go");
+    EXPECT_TRUE(holder.Passed()) << holder.Output();
+
+    // Free again: the close saves them.
+    EXPECT_TRUE(unsavedHere().empty());
+    EXPECT_EQ(ReadAll(path), QByteArray(kStart) + "[Unit1]\r\nsuiCheckBox1=1\r\n");
 }
 
 }  // namespace

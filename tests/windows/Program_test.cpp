@@ -9,8 +9,14 @@
 #include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +28,7 @@
 #include "core/AppState.h"
 #include "core/FatalError.h"
 #include "core/Links.h"
+#include "core/SettingsNotSaved.h"
 #include "platform/IniFile.h"
 #include "platform/SerialLink.h"
 #include "platform/windows/SerialLinkDialog.h"
@@ -260,7 +267,7 @@ TEST(ProgramExit, AFailureInsideAModalWindowEndsTheProgramAndNothingActsAfter) {
         {"box", {told("thrown inside box")}, kBefore},
         {"dialog", {told("thrown inside dialog")}, kBefore},
         {"startup", {told("thrown inside startup")}, ""},
-        {"twice", {told("thrown inside twice"), told("thrown while the fatal box is up")}, kBefore},
+        {"twice", {told("thrown inside twice"), core::FurtherErrorText(0, "thrown while the fatal box is up")}, kBefore},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inside);
@@ -284,6 +291,76 @@ TEST(ProgramExit, AFailureInsideAModalWindowEndsTheProgramAndNothingActsAfter) {
         EXPECT_FALSE(both.find("Sanitizer") != std::string::npos) << both;
         EXPECT_EQ(Hex(wall.ReadUntilSilence(100)), c.sent);
     }
+}
+
+// Run by the next test in a process of its own: the whole program on the
+// folder TESSALINE_FOLDER, whose settings file another program holds. The
+// operator ticks a box and closes the main window; the hand answers the box
+// that says the change was not saved. The process ends with the program's
+// exit status.
+constexpr char kFolderVariable[] = "TESSALINE_FOLDER";
+
+TEST(ProgramExit, DISABLED_CloseWhileTheSettingsFileIsHeld) {
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    if (folder.isEmpty()) GTEST_SKIP() << "run by AChangeThatCannotBeSavedAtCloseIsToldAndTheStatusSaysSo";
+    core::App() = core::AppState();
+    core::App().ExeDir = folder;
+    QStringList told;
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible() || !box->text().contains("could not be saved")) continue;
+            told << box->windowTitle() + ": " + box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    hand.start(10);
+    const int status = RunProgram([] {
+        Form1->suiCheckBox1->click();
+        Form1->close();
+    });
+    EXPECT_TRUE(told.size() == 1 && told[0].startsWith("Warning: Changed settings could not be saved to "))
+        << told.join('\n').toStdString();
+    std::fflush(nullptr);
+    std::_Exit(::testing::Test::HasFailure() ? 99 : status);
+}
+
+// Another program holds "Setting.ini" while the operator ticks a box and
+// closes the program: after one more wait the change is told lost, on
+// standard error and in a box, in the window language; the exit status says
+// so, and the file is as it was.
+TEST(ProgramExit, AChangeThatCannotBeSavedAtCloseIsToldAndTheStatusSaysSo) {
+    TestFolder folder;
+    PtyPair wall;
+    folder.PointComAt(1, wall.SlavePath());
+    folder.SetKey("SETTING", "Language", "1");
+    const QString before = folder.SettingIniText();
+    ASSERT_FALSE(before.contains("suiCheckBox1"));
+    const int held = ::open(QFile::encodeName(folder.SettingIniPath()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kFolderVariable, folder.Path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=ProgramExit.DISABLED_CloseWhileTheSettingsFileIsHeld"});
+    const bool finished = child.waitForFinished(240000);
+    if (!finished) child.kill();
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    const std::string both = (out + err).toStdString();
+    ASSERT_TRUE(finished) << both;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << both;
+    EXPECT_EQ(child.exitCode(), core::kSettingsNotSavedExitStatus) << both;
+    const QString text = "Changed settings could not be saved to " + QFileInfo(folder.SettingIniPath()).canonicalFilePath() +
+                         " (another program holds the file); they are lost as the program closes.";
+    EXPECT_EQ(err.count(text + "\n"), 1) << both;
+    EXPECT_FALSE(both.find("Sanitizer") != std::string::npos) << both;
+    EXPECT_EQ(folder.SettingIniText(), before);
+    ::close(held);
 }
 
 }  // namespace

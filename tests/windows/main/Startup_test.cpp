@@ -2,7 +2,10 @@
 #include <QFrame>
 #include <QMenu>
 #include <QTabWidget>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/AppState.h"
 #include "core/Links.h"
@@ -49,6 +52,44 @@ TEST(Startup, EmptyFolderCreatesSettingsOpensOnlyLinkOneAndSendsNothing) {
     EXPECT_EQ(Form1->StringGrid1->rowCount(), 3);
     EXPECT_EQ(Form1->StringGrid1->columnCount(), 3);
     EXPECT_EQ(Form1->StringGrid1->CellText(2, 1), "2:3  ");
+}
+
+bool IsPipe(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// A pipe as "Setting.ini", there at start or put in place while the program
+// runs: nothing waits for it, it is told once, and the start goes on with
+// the defaults.
+TEST(Startup, ASettingsFileThatIsAPipeNeverHangsTheProgramAndIsToldOnce) {
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "at start" : "while running");
+        TestFolder folder;
+        PtyPair wall;
+        const QByteArray path = QFile::encodeName(folder.SettingIniPath());
+        if (atStart)
+            ASSERT_EQ(::mkfifo(path.constData(), 0644), 0);
+        else
+            folder.PointComAt(1, wall.SlavePath());
+        ProgramRun run(folder);
+        run.Activate();
+        if (!atStart) {
+            ASSERT_TRUE(run.events.isEmpty()) << run.events.join('\n').toStdString();
+            ASSERT_TRUE(QFile::remove(folder.SettingIniPath()));
+            ASSERT_EQ(::mkfifo(path.constData(), 0644), 0);
+            Form1->suiCheckBox1->click();
+        }
+        EXPECT_EQ(core::App().Setting.Row, 3);
+        EXPECT_EQ(Form1->StringGrid1->rowCount(), 3);
+        Form1->N18->trigger();   // English: a change, kept in memory
+        EXPECT_EQ(core::App().Setting.Language, 1);
+        ASSERT_EQ(run.events.size(), 1) << run.events.join('\n').toStdString();
+        const QString shown = QFileInfo(folder.Path()).canonicalFilePath() + "/Setting.ini";
+        EXPECT_TRUE(run.events[0].startsWith("notice: ")) << run.events[0].toStdString();
+        EXPECT_TRUE(run.events[0].contains("Settings cannot be saved to " + shown + " (not a regular file).")) << run.events[0].toStdString();
+        EXPECT_TRUE(IsPipe(folder.SettingIniPath()));
+    }
 }
 
 TEST(Startup, BeganSendsOnePowerOnFrameToEveryBoardPerLayout) {

@@ -1,0 +1,23 @@
+#pragma once
+// Changed settings that still cannot be saved when the program closes: told
+// on standard error and in a box, in the window language (0 Simplified
+// Chinese, 1 English, 2 Traditional Chinese; other values English), naming
+// the file and the reason; the exit status then says so.
+
+#include <QString>
+#include <cstdio>
+
+namespace core {
+
+// The exit status of a run that closed with settings it could not save.
+constexpr int kSettingsNotSavedExitStatus = 2;
+
+// err: an errno or one of platform::IniFile's failure codes.
+QString SettingsNotSavedText(int language, const QString& path, int err);
+
+// At close: what is not yet saved is saved once more (one bounded wait for
+// another program's lock); each file that still cannot be saved is told.
+// True when one was told.
+bool SaveOrTellUnsavedSettings(std::FILE* err = stderr);
+
+}  // namespace core
