@@ -120,6 +120,12 @@ void HaltLinks() {
 
 bool LinksHalted() { return Halted(); }
 
+bool PauseUnlessHalted(int ms) {
+    if (Halted()) return false;
+    platform::sleeper().Sleep(ms);
+    return !Halted();
+}
+
 void ResetLinks() {
     Halted() = false;
     for (int n = 1; n <= kLinkCount; ++n) {

@@ -53,6 +53,11 @@ void UseSettingsPortMap(const QString& settingIniPath);
 void HaltLinks();
 bool LinksHalted();
 
+// The wait between two steps of a loop that reads or sends: ms through the
+// Sleeper, and whether the loop goes on. Once the links are halted (before
+// the wait or during it) it is false, with no wait: the loop ends there.
+bool PauseUnlessHalted(int ms);
+
 // Every link made anew (closed, nothing received or counted) with the
 // settings of a fresh start, halt lifted (tests).
 void ResetLinks();

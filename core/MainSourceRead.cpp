@@ -16,6 +16,8 @@ bool ReadMainSources(ReadChannel& channel, AppState& state, const ScreenRect& se
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             if (row < selection.Top || row > selection.Bottom || col < selection.Left || col > selection.Right) continue;
+            // After a fatal error no screen is asked and no wait made.
+            if (channel.Halted()) return false;
             const int cmdForm = state.Setting.CmdForm;
             const ScreenRect screen{col, row, col, row};
             channel.Send(ReadRequestFrame(cmdForm, FrameAddress::FromSelection(screen), CmdMainSource));
@@ -31,7 +33,7 @@ bool ReadMainSources(ReadChannel& channel, AppState& state, const ScreenRect& se
             } else {
                 result = false;
             }
-            if (state.StopRead) return false;
+            if (state.StopRead || channel.Halted()) return false;
             platform::sleeper().Sleep(state.Setting.CmdDelayTime10Ms);
         }
     }

@@ -17,6 +17,7 @@ struct AppState;
 // answers, or reports a number that stands for no source, keeps its source
 // and makes the result false. StopRead is tested after every screen (then
 // false at once); otherwise CmdDelayTime10Ms ms pass before the next screen.
+// Once the channel is halted no screen is asked and no wait made (false).
 bool ReadMainSources(ReadChannel& channel, AppState& state, const ScreenRect& selection,
                      const std::function<void(int row, int col)>& cellChanged);
 

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "core/Links.h"
-#include "platform/Seams.h"
 
 namespace core {
 
@@ -84,9 +83,10 @@ QByteArray WallLinkChannel::TakePackage() {
 bool WallLinkChannel::Halted() const { return LinksHalted(); }
 
 void WallLinkChannel::BetweenPolls() {
-    // The stop button and the main timer run here.
+    // The stop button and the main timer run here; a fatal error told
+    // meanwhile ends the poll without its wait.
     QCoreApplication::processEvents();
-    platform::sleeper().Sleep(10);
+    PauseUnlessHalted(10);
 }
 
 std::optional<ReadValue> ReadParameter(ReadChannel& channel, int cmdForm, const ScreenRect& selection,

@@ -57,7 +57,7 @@ public:
 };
 
 // The wall link YbCommDevice1; between polls pending events run and the
-// sleeper waits 10 ms.
+// sleeper waits 10 ms, unless the links were halted meanwhile.
 class WallLinkChannel : public ReadChannel {
 public:
     void Send(const QByteArray& frame) override;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a planned transcript: each send goes to the link writer, each wait
-// through the Sleeper seam, in order, on the calling thread.
+// through the Sleeper seam, in order, on the calling thread. Once the links
+// are halted (a fatal error) the run ends at its next step.
 
 #include <QByteArray>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "plans/PlanActions.h"
 
+#include "core/Links.h"
 #include "plans/PlanBoardFrames.h"
 #include "plans/PlanKeys.h"
 #include "plans/PlanRecall.h"
@@ -33,7 +34,8 @@ RecallWall PlanKeysOfWall(core::AppState& state, PlanWindow& window, int plan, P
 
 bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
     const int plan = state.CurrentPlan;
-    if (!ValidPlan(plan) || state.PlanSaved[plan] == 0) return false;
+    // After a fatal error no recall starts.
+    if (!ValidPlan(plan) || state.PlanSaved[plan] == 0 || core::LinksHalted()) return false;
     const RecallWall wall = PlanKeysOfWall(state, window, plan, LoadPlanKeys);
     matrix::RunTranscript(PlanMatrixRecall(state, wall), writer);
     return true;
@@ -76,9 +78,10 @@ void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream&
                   const platform::SerialLink::PackageInfo& info, const matrix::LinkWriter& writer) {
     if (!state.SerialMonitorOn) return;
     for (const uint8_t plan : stream.Plans(package, info)) {
+        if (core::LinksHalted()) return;
         state.CurrentPlan = plan;
         MatrixRecallyPlan(state, window, writer);
-        platform::sleeper().Sleep(kRecallPauseMs);
+        if (!core::PauseUnlessHalted(kRecallPauseMs)) return;
     }
 }
 

@@ -26,7 +26,8 @@ public:
 // MatrixRecallyPlan: recalls CurrentPlan from "Setting.ini" (Wall_Mode, the
 // routed inputs, the sources, the grid) and, when the matrices are in use, on
 // the matrices; nothing to the boards. A plan never saved, or a CurrentPlan
-// beyond the 16 plans, returns false at once: nothing read, written or sent.
+// beyond the 16 plans, returns false at once: nothing read, written or sent;
+// so does any recall once the links are halted (a fatal error).
 bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer);
 
 // The plan list's double-click on entry `index`: CurrentPlan := index; an
@@ -44,6 +45,7 @@ void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix
 // The remote recall: while the serial monitor is on, every RemoteRecallFrame
 // of a package received on the wall link makes its plan byte CurrentPlan,
 // recalls it (MatrixRecallyPlan) and waits kRecallPauseMs. No board frame is sent.
+// Once the links are halted the recalls end at their next step.
 // A frame cut by the link's package size is completed by the package that
 // continues it (stream, info as ReadPackage gave it).
 void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream& stream, const QByteArray& package,

@@ -52,9 +52,11 @@ void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
             matrix::MatrixControl(requestFor(choice.source, choice.input[*type] + 1, s.Matrix[*type].ID),
                                   core::SendOnLink);
     }
+    // After a fatal error nothing more is sent.
+    if (core::LinksHalted()) return;
     if (newWindow) {
         core::ButtonWrite(CmdPIPLayout, uint32_t(choice.posMode * 16 + choice.sizeMode));
-        platform::sleeper().Sleep(200);
+        if (!core::PauseUnlessHalted(200)) return;
     }
     core::ButtonWrite(CmdPIPSource, core::SourceToBoardCode(choice.source));
     if (!newWindow) return;
@@ -64,7 +66,7 @@ void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
     const core::RoamRect r = PipRect(choice.sizeMode, choice.posMode, w, h, size.width, size.height);
     view.SetWindowRect(r);
     WriteRoamGeometry(ini, r);
-    platform::sleeper().Sleep(200);
+    core::PauseUnlessHalted(200);
 }
 
 bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, uint8_t start,
@@ -79,7 +81,7 @@ bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, co
     OpenNewPop(s, view, ini, start, end,
                PipRect(choice.sizeMode, choice.posMode, view.PreviewWidth(), view.PreviewHeight(), current.width,
                        current.height));
-    platform::sleeper().Sleep(300);
+    if (!core::PauseUnlessHalted(300)) return false;
     openPopWin(s, view, ini, choice, true, requestFor);
     WritePopConfig(s, view, ini, start, end);
     return true;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/BoardCommands.h"
+#include "core/Links.h"
 #include "platform/IniFile.h"
-#include "platform/Seams.h"
 #include "wall/RoamDrag.h"
 
 namespace wall {
@@ -121,7 +121,7 @@ void OpenNewPop(core::AppState& s, RoamView& view, platform::IniFile& ini, uint8
             if (q >= 0) {
                 if (s.PopWindows[q].Enable) {
                     SendCloseCmd(s, ini, s.PopWindows[q].PopCoorS, s.PopWindows[q].PopCoorE);
-                    platform::sleeper().Sleep(100);
+                    if (!core::PauseUnlessHalted(100)) return;
                 }
                 s.PopWindows[q].Enable = false;
             }

@@ -1,6 +1,7 @@
 #include "plans/PlanActions.h"
 
 #include "PlanTestSupport.h"
+#include "core/Links.h"
 #include "plans/PlanKeys.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestFolder.h"
@@ -244,6 +245,57 @@ TEST_F(RemoteRecall, UnsavedPlanOnlyWaits) {
     EXPECT_EQ(state->CurrentPlan, 5);
     EXPECT_EQ(rec.Text(), "sleep 200\n");
     EXPECT_FALSE(QFile::exists(folder.SettingIniPath()));
+}
+
+// After a fatal error (the links halted, here during a wait) a recall ends at
+// its next step: no further wait or send, no keys loaded, no further plan.
+TEST_F(PlanActions, AHaltEndsARecallAtItsNextStep) {
+    const std::string firstMatrixStep = Lines({"L1: C5 B1 07 A3 03 11 00 01 BF", "sleep 500"});
+    const std::string matrix = firstMatrixStep + Lines({"L1: C5 B1 07 A4 03 11 00 01 C0", "sleep 1000"});
+    const struct {
+        const char* name;
+        int switchOrder;
+        bool remote;     // two remote recall frames, plans 0 and 1
+        int haltAtWait;
+        std::string run;
+        bool loaded;
+    } cases[] = {
+        {"matrices first, between two matrix frames", 0, false, 1, firstMatrixStep, true},
+        {"matrices first, in the pause before the board frame", 0, false, 3, matrix + Lines({"sleep 2000"}), true},
+        {"board first, in the pause before the matrices", 1, false, 1,
+         Lines({"L1: FB B1 11 FF CA 01 AE", "sleep 2000"}), false},
+        {"remote, inside the first plan", 0, true, 1, firstMatrixStep, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder fresh;
+        state->SettingIniPath = fresh.SettingIniPath();
+        state->Matrix[MatrixVGA] = {1, 0, 7, 4, 100};
+        state->Setting.SwitchOrder = c.switchOrder;
+        state->Setting.MatrixToScreenTime = 200;
+        state->PlanSaved[0] = state->PlanSaved[1] = 1;
+        state->SerialMonitorOn = true;
+        state->CurrentPlan = 9;
+        window.shown = 0;
+        rec.Clear();
+        int waits = 0;
+        rec.seams.sleeper.onSleep = [&](int ms) {
+            rec.run.Sleep(ms);
+            if (++waits == c.haltAtWait) core::HaltLinks();
+        };
+        if (c.remote) {
+            plans::RemoteRecallStream stream;
+            plans::RemoteRecall(*state, window, stream, Frame(0) + Frame(1), {}, rec.Writer());
+        } else {
+            plans::RecallFromPlanList(*state, window, 0, rec.Writer());
+        }
+        core::ResetLinks();
+        EXPECT_EQ(rec.Text(), c.run);
+        EXPECT_EQ(state->CurrentPlan, 0);
+        EXPECT_EQ(window.shown, c.loaded ? 1 : 0);
+        platform::IniFile ini(fresh.SettingIniPath());
+        EXPECT_EQ(ini.ValueExists("Wall", "Wall_Mode"), c.loaded);
+    }
 }
 
 }  // namespace

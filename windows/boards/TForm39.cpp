@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "core/BoardCommands.h"
+#include "core/Links.h"
 #include "platform/Seams.h"
 #include "windows/texts/WindowTextApplier.h"
 
@@ -158,6 +159,6 @@ void TForm39::btnAutoClick() {
     }
     for (const core::IdCodeRecord& r : IdCodeTable) {
         core::ButtonWriteDunraIDSet(uint32_t(r.Code), core::SetPosition, r.Row, r.Col, 0, 0);
-        platform::sleeper().Sleep(100);
+        if (!core::PauseUnlessHalted(100)) return;
     }
 }

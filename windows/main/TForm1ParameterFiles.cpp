@@ -8,6 +8,7 @@
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
 #include "core/ConfigFile.h"
+#include "core/Links.h"
 #include "platform/Seams.h"
 #include "windows/main/TForm1.h"
 #include "windows/settings/TForm9.h"
@@ -85,12 +86,13 @@ void TForm1::suiButton130Click() {
     ConfigFileList->addItems(core::ConfigFileLines(bytes));
 }
 
-// 应用: every line's value written to the selected screens, 10 ms apart.
+// 应用: every line's value written to the selected screens, 10 ms apart;
+// a fatal error ends it at the next line, without the message.
 void TForm1::suiButton131Click() {
     const core::ConfigApplyPlan plan = core::PlanConfigApply(ListLines(ConfigFileList));
     for (const core::ConfigWrite& w : plan.Writes) {
         core::ButtonWrite(w.Code, w.Value);
-        platform::sleeper().Sleep(10);
+        if (!core::PauseUnlessHalted(10)) return;
     }
     if (plan.Skipped > 0) {
         const QString text =

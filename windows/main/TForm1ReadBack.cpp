@@ -10,6 +10,7 @@
 
 #include "core/AppState.h"
 #include "core/BoardParameters.h"
+#include "core/Links.h"
 #include "core/MainSourceRead.h"
 #include "core/ReadBack.h"
 #include "core/SourceTables.h"
@@ -25,9 +26,10 @@ namespace {
 // ButtonRead1 share: status panel 3 tells the read, `show` puts a reply into
 // the controls and gives the value to remember, then the panel tells the
 // outcome. A read into a bar pauses CmdDelayTime10Ms ms after it; a read into
-// a list does not.
+// a list does not. After a fatal error nothing is read and no pause made.
 bool ReadIntoControls(TForm1& form, uint8_t command, core::ReadTarget target,
                       const std::function<int(const core::ReadValue&)>& show) {
+    if (core::LinksHalted()) return false;
     core::AppState& s = App();
     s.LastReadValue = -1;
     form.SetStatusText(3, core::ReadStatusText(s.Setting.Language, std::nullopt));
@@ -37,7 +39,7 @@ bool ReadIntoControls(TForm1& form, uint8_t command, core::ReadTarget target,
     if (reply) s.LastReadValue = show(*reply);
     const bool ok = reply.has_value();
     form.SetReadStatus(ok);
-    if (target == core::ReadTarget::Bar) platform::sleeper().Sleep(s.Setting.CmdDelayTime10Ms);
+    if (target == core::ReadTarget::Bar) core::PauseUnlessHalted(s.Setting.CmdDelayTime10Ms);
     s.LastReadOk = ok;
     return ok;
 }
@@ -98,7 +100,7 @@ bool TForm1::PageRead(int page) {
                                                 : ButtonRead(p.Code, target->bar, target->edit));
         if (target && target->after) target->after(ok);
         all = all && ok;
-        if (App().StopRead) return false;
+        if (App().StopRead || core::LinksHalted()) return false;
         if (ok && p.FileName) ConfigFileList->addItem(QString("%1:%2").arg(p.FileName).arg(App().LastReadValue));
     }
     if (page == core::kPipPage && all && (App().BoardSel == 11 || App().BoardSel == 12))
@@ -139,10 +141,11 @@ void TForm1::Button1Click() {
     bool all = true;
     for (int page : pages) {
         all = PageRead(page) && all;
-        // Stopped during the pages: no message.
-        if (s.StopRead) return;
+        // Stopped during the pages, or a fatal error: no message.
+        if (s.StopRead || core::LinksHalted()) return;
     }
     all = GetMainSource() && all;
+    if (core::LinksHalted()) return;
     SetReadStatus(all);
     ShowReadEnd();
 }
@@ -151,12 +154,16 @@ void TForm1::suiButton97Click() { App().StopRead = 1; }
 
 void TForm1::N49Click() {
     App().StopRead = 0;
-    SetReadStatus(PageRead(PageControl1->currentIndex()));
+    const bool all = PageRead(PageControl1->currentIndex());
+    if (core::LinksHalted()) return;
+    SetReadStatus(all);
     ShowReadEnd();
 }
 
 void TForm1::N55Click() {
     App().StopRead = 0;
-    SetReadStatus(GetMainSource());
+    const bool all = GetMainSource();
+    if (core::LinksHalted()) return;
+    SetReadStatus(all);
     ShowReadEnd();
 }

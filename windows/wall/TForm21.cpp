@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "core/AppState.h"
+#include "core/Links.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 #include "ui/WindowTexts.h"
@@ -113,7 +114,7 @@ void TForm21::BitBtn1Click() {
     }
     for (const wall::BoardOp& op : *writes) {
         wall::Send(op);
-        platform::sleeper().Sleep(kApplyWaitMs);
+        if (!core::PauseUnlessHalted(kApplyWaitMs)) return;
     }
     platform::SettingsFile ini(s.SettingIniPath);
     wall::StoreAnomalyTexts(ini, texts);

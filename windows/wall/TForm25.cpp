@@ -241,8 +241,8 @@ void TForm25::Panel3MouseUp(Qt::MouseButton button) {
             platform::SettingsFile ini(s.SettingIniPath);
             wall::WritePopConfig(s, *this, ini, s.CurPopStart, s.CurPopEnd);
         }
-        if (button == Qt::LeftButton) {
-            platform::sleeper().Sleep(10);
+        // After a fatal error no frame and no blink.
+        if (button == Qt::LeftButton && core::PauseUnlessHalted(10)) {
             const bool move = dragMode_ == wall::DragMove;
             const core::RoamPercent p = move ? core::RoamMovePercent(r, PreviewWidth(), PreviewHeight())
                                              : core::RoamSizePercent(r, PreviewWidth(), PreviewHeight());
@@ -258,12 +258,15 @@ void TForm25::Blink() {
     blinking_ = true;
     setCursor(Qt::WaitCursor);
     Panel3->setEnabled(false);
+    // Hidden 1 s, shown 0.5 s, hidden 0.5 s; a fatal error ends the blinking.
     Panel3->hide();
-    platform::sleeper().Sleep(1000);
-    Panel3->show();
-    platform::sleeper().Sleep(500);
-    Panel3->hide();
-    platform::sleeper().Sleep(500);
+    if (core::PauseUnlessHalted(1000)) {
+        Panel3->show();
+        if (core::PauseUnlessHalted(500)) {
+            Panel3->hide();
+            core::PauseUnlessHalted(500);
+        }
+    }
     Panel3->show();
     Panel3->setEnabled(true);
     unsetCursor();

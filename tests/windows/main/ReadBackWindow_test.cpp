@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,13 +12,20 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "core/AppState.h"
 #include "core/BoardParameters.h"
+#include "core/FatalError.h"
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/SimulatedWallBoard.h"
 #include "tests/support/windows/MainWindowTest.h"
+#include "windows/Program.h"
 #include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
 
@@ -25,6 +33,7 @@ namespace {
 
 using testsupport::Control;
 using testsupport::Hex;
+using testsupport::PtyPair;
 using testsupport::SimulatedWallBoard;
 
 QStringList Lines(const QListWidget* list) {
@@ -321,6 +330,71 @@ TEST_F(ReadBackWindow, ReadAllWithALoginReadsTheModelsPagesThenTheSources) {
     EXPECT_EQ(Form1->ConfigFileList->count(), 0);
     EXPECT_EQ(Form1->StatusText(3), "读取状态: 失败");
     EXPECT_EQ(run->events, QStringList{"message: 读取结束!"});
+}
+
+// A fault thrown by an event's handler while a read of "读取所有" polls (a
+// command delay of 3 s): the fatal error is told, and the read ends there,
+// without another wait, request or box, in the pages and in the sources.
+TEST_F(ReadBackWindow, AFatalErrorDuringReadAllEndsItWithoutAnotherWaitRequestOrBox) {
+    const std::vector<std::string> pages = {"41", "40", "44", "42", "80", "81", "52", "65", "66", "67", "68"};
+    std::vector<std::string> pagesAndSource = pages;
+    pagesAndSource.push_back("30");
+    // The last read asked gets no answer: it polls when the fault comes.
+    const struct {
+        const char* name;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"during the third read of the first page", {"41", "40", "44"}},
+        {"during the first screen of the sources", pagesAndSource},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on a program and a line of its own: the halt lasts until
+        // the next start, the line counts what it carried.
+        run.reset();
+        PtyPair line;
+        folder.PointComAt(1, line.SlavePath());
+        Start();
+        core::App().Setting.CmdDelayTime10Ms = 300;
+        core::App().Setting.bManYou = 0;  // pages 8 and 2
+        Form1->StringGrid1->SetSelection({0, 0, 1, 1});
+        SimulatedWallBoard board(line, 7);
+        const auto silent = uint8_t(std::stoi(c.asked.back(), nullptr, 16));
+        for (const std::string& p : pages)
+            if (const auto command = uint8_t(std::stoi(p, nullptr, 16)); command != silent)
+                board.SetValue(0, 0, command, 1);
+
+        bool thrown = false;
+        std::vector<int> waitsAtFault;
+        Seams().sleeper.onSleep = [&](int ms) {
+            if (ms != 10) return;
+            testsupport::WaitUntilLineRests(line);
+            const std::vector<QByteArray> requests = board.Requests();
+            if (thrown || requests.empty() || uint8_t(requests.back()[4]) != silent) return;
+            thrown = true;
+            QTimer::singleShot(0, qApp, [&] {
+                waitsAtFault = Seams().sleeper.waits;
+                throw std::runtime_error("page table torn");
+            });
+        };
+        std::FILE* err = std::tmpfile();
+        ASSERT_NE(err, nullptr);
+        const int status = core::RunGuarded([] { Form1->Button1->click(); }, err, &HaltProgram);
+        std::fclose(err);
+        Seams().sleeper.onSleep = nullptr;
+        platform::IniFile::HoldWrites(false);
+        // Loops run again once the application's own loop has run.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+
+        EXPECT_EQ(status, core::kFatalExitStatus);
+        ASSERT_TRUE(thrown);
+        EXPECT_EQ(Seams().sleeper.waits, waitsAtFault) << "no wait after the fault";
+        EXPECT_EQ(RequestCommands(board, 4), c.asked) << "no request after the fault";
+        const QString told = core::FatalErrorText(core::App().Setting.Language, "page table torn");
+        EXPECT_EQ(run->events, QStringList{"message: " + told}) << "no box after the fatal one";
+        run.reset();
+    }
 }
 
 TEST_F(ReadBackWindow, ReadEnableSwitchesEveryRowBetweenTheTwoLayouts) {
