@@ -1,6 +1,6 @@
 #include "windows/Forms.h"
 
-#include <ranges>
+#include <span>
 
 #include "windows/WindowTable.h"
 
@@ -9,5 +9,6 @@ void CreateForms() {
 }
 
 void DestroyForms() {
-    for (const WindowRow& row : WindowTable() | std::views::reverse) row.window.destroy();
+    const std::span<const WindowRow> table = WindowTable();
+    for (auto row = table.rbegin(); row != table.rend(); ++row) row->window.destroy();
 }

@@ -125,7 +125,7 @@ TEST_F(CommaTextCommands, LinkOfEveryMember) {
     for (auto [flags, link] : {std::pair{Flags::None, 1}, {Flags::Common, 2}, {Flags::Own, 4}}) {
         core::App() = core::AppState();
         SetFlags(MatrixDVI, flags);
-        const std::string l = "L" + std::to_string(link) + ": ";
+        const std::string l = 'L' + std::to_string(link) + ": ";
         EXPECT_EQ(OneScreenPlan(MatrixDVI, 28, 1, 1, 3, 12),
                   "map DVI[0] = 3\n" + l + "\"3,12,1,D,V\"\nsleep 100\n" + l + "\"12,3,1,D,Z\"\nsleep 100\n");
     }

@@ -192,7 +192,10 @@ TEST_F(AsciiLetterCommand, ListLongerThanTheCommandBufferIsSentAsSeveralLists) {
     std::string expected = "map VGA[0..899] = 5\n";
     for (int first = 0; first < 900; first += 249) {
         std::string list = "5X";
-        for (int k = first; k < std::min(first + 249, 900); ++k) list += (k == first ? "" : "&") + std::to_string(100 + k);
+        for (int k = first; k < std::min(first + 249, 900); ++k) {
+            if (k != first) list += '&';
+            list += std::to_string(100 + k);
+        }
         list += ".";
         ASSERT_LE(list.size(), 1000u);
         expected += "L1: \"" + list + "\"\nsleep 20\nsleep 20\n";

@@ -200,7 +200,7 @@ TEST_F(PerOutputTextCommands, LinkOfEveryMember) {
             Choose(type, code, 1, 1);
             Wire(type, {3, 4});
             matrix::SwitchRequest r = WholeWall(SourceOf(type), 5, 1, 1, 2);
-            const std::string l = "L" + std::to_string(link) + ": ";
+            const std::string l = 'L' + std::to_string(link) + ": ";
             EXPECT_EQ(Plan(r), l + "\"@01,05ALL!\"\n");
             r.selection = Rect(0, 0, 0, 0);
             EXPECT_EQ(Plan(r), "map " + TypeName(type) + "[0] = 5\n" + l + "\"@01,05B03!\"\nsleep 100\n");

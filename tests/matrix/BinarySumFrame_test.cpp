@@ -16,7 +16,7 @@ class ChecksumFrames : public MatrixTest {};
 // A frame sent as one package per byte, each byte on its own line.
 std::string EachByte(const std::string& hex, int link = 1) {
     std::string out;
-    for (size_t i = 0; i < hex.size(); i += 3) out += "L" + std::to_string(link) + ": " + hex.substr(i, 2) + "\n";
+    for (size_t i = 0; i < hex.size(); i += 3) out += 'L' + std::to_string(link) + ": " + hex.substr(i, 2) + "\n";
     return out;
 }
 

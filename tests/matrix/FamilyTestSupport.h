@@ -55,7 +55,7 @@ inline matrix::SwitchRequest SetUpMember(const MemberCase& c) {
 
 // `text` with every "L1:" replaced by "L<link>:".
 inline std::string OnLink(std::string text, int link) {
-    const std::string to = "L" + std::to_string(link) + ":";
+    const std::string to = 'L' + std::to_string(link) + ':';
     for (size_t at = text.find("L1:"); at != std::string::npos; at = text.find("L1:", at + to.size()))
         text.replace(at, 3, to);
     return text;

@@ -84,8 +84,8 @@ TEST(MatrixRollControl, Links) {
         {"common flag with the others", Flags(1, 1, 1), 2, 3},
     };
     for (const Case& c : cases) {
-        const std::string l = "L" + std::to_string(c.mainvanAndExtron) + ": ";
-        const std::string k = "L" + std::to_string(c.createk5) + ": ";
+        const std::string l = 'L' + std::to_string(c.mainvanAndExtron) + ": ";
+        const std::string k = 'L' + std::to_string(c.createk5) + ": ";
         EXPECT_EQ(Steps(RollMainvan, 0, 0, 3, 5, c.flags), l + "F4 03 21 05 00 00 29\nsleep 21\n") << c.name;
         EXPECT_EQ(Steps(RollExtron, 2, 0, 12, 7, c.flags), l + "\"12*7!\"\nsleep 21\n") << c.name;
         EXPECT_EQ(Steps(RollCreatek5, 0, 0, 4, 16, c.flags), k + "\"4V16.\\r\"\nsleep 100\n") << c.name;

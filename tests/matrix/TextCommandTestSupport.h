@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MatrixTestSupport.h"
@@ -65,7 +66,11 @@ inline std::string OneOutput(const Switch& s, int output) {
     return t ? t->Text().toStdString() : "not built";
 }
 
+// A constructor, not an aggregate: GCC 12 at -O3 warns falsely (maybe
+// uninitialized) on arrays of the aggregate.
 struct LiveCase {
+    LiveCase(const char* name, Switch sw, std::string expected)
+        : name(name), sw(std::move(sw)), expected(std::move(expected)) {}
     const char* name;
     Switch sw;
     std::string expected;
@@ -78,7 +83,7 @@ inline core::LinkFlags CommonFlag() { return {1, 0, 0, 0, 0}; }
 
 // Replaces every "L?" of a transcript template by the link's name.
 inline std::string WithLink(std::string text, int link) {
-    const std::string name = "L" + std::to_string(link);
+    const std::string name = 'L' + std::to_string(link);
     for (size_t at = text.find("L?"); at != std::string::npos; at = text.find("L?", at + name.size()))
         text.replace(at, 2, name);
     return text;

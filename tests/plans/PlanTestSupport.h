@@ -76,7 +76,7 @@ inline std::string Lines(std::initializer_list<const char*> lines) {
 inline std::string EachByte(int link, const char* text, int ms) {
     std::string out;
     for (const char* c = text; *c; ++c)
-        out += "L" + std::to_string(link) + ": \"" + std::string(1, *c) + "\"\nsleep " + std::to_string(ms) + "\n";
+        out += 'L' + std::to_string(link) + ": \"" + std::string(1, *c) + "\"\nsleep " + std::to_string(ms) + "\n";
     return out;
 }
 

@@ -291,10 +291,10 @@ std::string RandomFile(std::mt19937& rng) {
     for (int n = std::uniform_int_distribution<int>(0, 16)(rng); n > 0; --n) {
         std::string line = std::uniform_int_distribution<int>(0, 3)(rng) == 0 ? junk(1) : "";
         switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
-        case 0: line += "[" + junk(3) + "]" + junk(1); break;
+        case 0: line += '[' + junk(3) + ']' + junk(1); break;
         case 1:
         case 2: line += junk(3) + "=" + junk(4); break;
-        case 3: line += ";" + junk(3); break;
+        case 3: line += ';' + junk(3); break;
         default: line += junk(6); break;
         }
         text += line + pick(breaks);

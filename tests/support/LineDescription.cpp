@@ -29,7 +29,7 @@ const char* SpeedName(uint32_t cbaud) {
 std::string DescribeLine(const platform::LineTermios& t) {
     uint32_t cbaud = t.cflag & CBAUD;
     std::string s = SpeedName(cbaud);
-    if (cbaud == BOTHER) s += " " + std::to_string(t.ospeed);
+    if (cbaud == BOTHER) s += ' ' + std::to_string(t.ospeed);
     if (t.ispeed != t.ospeed || (t.cflag & CIBAUD)) s += " ISPEED?";
     switch (t.cflag & CSIZE) {
         case CS5: s += " CS5"; break;

@@ -100,7 +100,10 @@ TEST_F(DisplayLogin, LogoutSendsNoFrameAbove99) {
     Select(3, 0, 3, 29);
     Form1->PanasonicLogout1->trigger();
     std::string expected;
-    for (int n = 91; n <= 99; ++n) expected += (expected.empty() ? "" : " ") + Logout(QByteArray::number(n));
+    for (int n = 91; n <= 99; ++n) {
+        if (!expected.empty()) expected += ' ';
+        expected += Logout(QByteArray::number(n));
+    }
     EXPECT_EQ(WallBytes(), expected);
     EXPECT_EQ(Waits(), std::vector<int>(9, 60));
 }
