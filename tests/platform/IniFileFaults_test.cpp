@@ -13,23 +13,15 @@
 
 #include "platform/RecordingSeams.h"
 #include "tests/support/IniProbes.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/QtPrint.h"
 
 namespace {
 
 using platform::IniFile;
+using testsupport::ReadAll;
+using testsupport::WriteAll;
 using testsupport::ScopedSaveProbe;
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 TEST(IniFileFaults, ASaveShortOfMemoryIsToldOnceAndTheFileStaysIntact) {
     platform::ScopedSeams seams;

@@ -21,22 +21,14 @@
 
 #include "platform/RecordingSeams.h"
 #include "platform/SettingsFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/QtPrint.h"
 
 namespace {
 
 using platform::IniFile;
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::ReadAll;
+using testsupport::WriteAll;
 
 struct stat StatOf(const QString& path) {
     struct stat st {};

@@ -26,18 +26,15 @@
 
 #include "platform/RecordingSeams.h"
 #include "tests/support/IniProbes.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/QtPrint.h"
 
 namespace {
 
 using platform::IniFile;
+using testsupport::ReadAll;
 using testsupport::ScopedLockWaitProbe;
 using testsupport::ScopedSaveProbe;
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
 
 // The file replaced as a saving program replaces it: a new file renamed over
 // it. Without bytes: removed.
@@ -393,13 +390,19 @@ bool RunEventsUntil(const std::function<bool()>& condition) {
 // and tells it; until a save succeeds again no operation waits, whether it
 // changes something or not. The kept changes land from the event loop once
 // the file is free, with no further operation; a later incident is told again.
-TEST(IniFileTwoPrograms, AHeldFileIsWaitedForAndToldOncePerIncidentAndItsChangesLandWhenItIsFree) {
+// A settings file that another program (a child holding its lock) holds
+// at times; the saves' waits for the lock are counted.
+class IniFileHeldByAnotherProgram : public ::testing::Test {
+protected:
+    void SetUp() override { Replace(path, kStart); }
     platform::ScopedSeams seams;
     QTemporaryDir dir;
     const QString path = dir.filePath("Setting.ini");
-    Replace(path, kStart);
     int waits = 0;
-    ScopedLockWaitProbe probe([&] { ++waits; });
+    ScopedLockWaitProbe probe{[this] { ++waits; }};
+};
+
+TEST_F(IniFileHeldByAnotherProgram, IsWaitedForAndToldOncePerIncidentAndItsChangesLandWhenItIsFree) {
     {
         Child holder("lock", path);
         ASSERT_TRUE(holder.Says("locked")) << holder.Output();
@@ -446,13 +449,7 @@ TEST(IniFileTwoPrograms, AHeldFileIsWaitedForAndToldOncePerIncidentAndItsChanges
 
 // At close, changes that cannot be saved after one wait are given back with
 // the reason; the file stays as it was.
-TEST(IniFileTwoPrograms, ChangesThatCannotBeSavedAtCloseAreGivenBack) {
-    platform::ScopedSeams seams;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Setting.ini");
-    Replace(path, kStart);
-    int waits = 0;
-    ScopedLockWaitProbe probe([&] { ++waits; });
+TEST_F(IniFileHeldByAnotherProgram, ChangesThatCannotBeSavedAtCloseAreGivenBack) {
     Child holder("lock", path);
     ASSERT_TRUE(holder.Says("locked")) << holder.Output();
     { IniFile(path).WriteBool("Unit1", "suiCheckBox1", true); }

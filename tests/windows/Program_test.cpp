@@ -24,6 +24,8 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/AppState.h"
 #include "core/FatalError.h"
@@ -50,6 +52,34 @@ using testsupport::TestFolder;
 int Unread(const PtyPair& pty) {
     int n = -1;
     return ::ioctl(pty.SlaveFd(), FIONREAD, &n) == 0 ? n : -1;
+}
+
+// One disabled test of this program run in a process of its own, with
+// variables of its environment set: how it ended and what it wrote.
+struct ChildRun {
+    bool finished = false;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    QString err;          // standard error
+    std::string both;     // standard output and error, for failure messages
+};
+
+ChildRun RunDisabledTest(const char* name, const std::vector<std::pair<const char*, QString>>& variables) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [variable, value] : variables) environment.insert(variable, value);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=ProgramExit.") + name});
+    ChildRun run;
+    run.finished = child.waitForFinished(240000);
+    if (!run.finished) child.kill();
+    run.exitStatus = child.exitStatus();
+    run.exitCode = child.exitCode();
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    run.err = QString::fromUtf8(child.readAllStandardError());
+    run.both = (out + run.err).toStdString();
+    return run;
 }
 
 // The wall on COM1, the matrices on COM2. Settings writes are held after the
@@ -272,23 +302,13 @@ TEST(ProgramExit, AFailureInsideAModalWindowEndsTheProgramAndNothingActsAfter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inside);
         PtyPair wall;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kFailInsideVariable, c.inside);
-        environment.insert(kWallDeviceVariable, wall.SlavePath());
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_also_run_disabled_tests", "--gtest_filter=ProgramExit.DISABLED_FailureInsideAModalWindow"});
-        const bool finished = child.waitForFinished(240000);
-        if (!finished) child.kill();
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        const QString err = QString::fromUtf8(child.readAllStandardError());
-        const std::string both = (out + err).toStdString();
-        ASSERT_TRUE(finished) << both;
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << both;
-        EXPECT_EQ(child.exitCode(), core::kFatalExitStatus) << both;
-        for (const QString& text : c.told) EXPECT_EQ(err.count(text + "\n"), 1) << both;
-        EXPECT_FALSE(both.find("Sanitizer") != std::string::npos) << both;
+        const ChildRun run = RunDisabledTest("DISABLED_FailureInsideAModalWindow",
+                                             {{kFailInsideVariable, c.inside}, {kWallDeviceVariable, wall.SlavePath()}});
+        ASSERT_TRUE(run.finished) << run.both;
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << run.both;
+        EXPECT_EQ(run.exitCode, core::kFatalExitStatus) << run.both;
+        for (const QString& text : c.told) EXPECT_EQ(run.err.count(text + "\n"), 1) << run.both;
+        EXPECT_FALSE(run.both.find("Sanitizer") != std::string::npos) << run.both;
         EXPECT_EQ(Hex(wall.ReadUntilSilence(100)), c.sent);
     }
 }
@@ -341,24 +361,14 @@ TEST(ProgramExit, AChangeThatCannotBeSavedAtCloseIsToldAndTheStatusSaysSo) {
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kFolderVariable, folder.Path());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=ProgramExit.DISABLED_CloseWhileTheSettingsFileIsHeld"});
-    const bool finished = child.waitForFinished(240000);
-    if (!finished) child.kill();
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-    const QString err = QString::fromUtf8(child.readAllStandardError());
-    const std::string both = (out + err).toStdString();
-    ASSERT_TRUE(finished) << both;
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << both;
-    EXPECT_EQ(child.exitCode(), core::kSettingsNotSavedExitStatus) << both;
+    const ChildRun run = RunDisabledTest("DISABLED_CloseWhileTheSettingsFileIsHeld", {{kFolderVariable, folder.Path()}});
+    ASSERT_TRUE(run.finished) << run.both;
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << run.both;
+    EXPECT_EQ(run.exitCode, core::kSettingsNotSavedExitStatus) << run.both;
     const QString text = "Changed settings could not be saved to " + QFileInfo(folder.SettingIniPath()).canonicalFilePath() +
                          " (another program holds the file); they are lost as the program closes.";
-    EXPECT_EQ(err.count(text + "\n"), 1) << both;
-    EXPECT_FALSE(both.find("Sanitizer") != std::string::npos) << both;
+    EXPECT_EQ(run.err.count(text + "\n"), 1) << run.both;
+    EXPECT_FALSE(run.both.find("Sanitizer") != std::string::npos) << run.both;
     EXPECT_EQ(folder.SettingIniText(), before);
     ::close(held);
 }
