@@ -68,17 +68,21 @@ void MakeOdd(Odd kind, const QString& path, int* socketFd) {
 }
 
 // Should an operation block opening a pipe, the guard opens its other end
-// after a while so that the test ends and fails instead of hanging.
+// after a while, and again for each later open, so that the test ends and
+// fails instead of hanging.
 class PipeGuard {
 public:
     explicit PipeGuard(const QString& path) : path_(QFile::encodeName(path)) {
         thread_ = std::thread([this] {
             std::unique_lock<std::mutex> lock(mutex_);
-            if (done_.wait_for(lock, std::chrono::seconds(30), [this] { return finished_; })) return;
-            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                blocked_ = true;
-                ::close(fd);
+            std::chrono::milliseconds patience = std::chrono::seconds(30);
+            while (!done_.wait_for(lock, patience, [this] { return finished_; })) {
+                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    blocked_ = true;
+                    ::close(fd);
+                }
+                patience = std::chrono::milliseconds(10);
             }
         });
     }
