@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -204,6 +205,42 @@ TEST(IniFileOddFiles, AReadOnlyFileIsKeptAndToldOnce) {
         EXPECT_EQ(ReadAll(path), "[SETTING]\r\nLanguage=1\r\n[Unit1]\r\nsuiCheckBox1=1\r\n");
         EXPECT_EQ(seams.messages.notices.size(), 1u);
     }
+}
+
+// A file that the program's user may not write, in a folder where it could
+// put a new one in its place (an administrator's file, the program run by an
+// operator): kept as it is, owner included, and told as read-only.
+TEST(IniFileOddFiles, AFileTheUserMayNotWriteIsKeptAlthoughItsFolderIsWritable) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user's";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath("Setting.ini");
+    const QByteArray before = "[SETTING]\r\nLanguage=0\r\n";
+    WriteAll(path, before);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    const struct stat was = StatOf(path);
+
+    // The operator's program: another user, one operation, one notice.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        platform::ScopedSeams seams;
+        { IniFile(path).WriteInteger("SETTING", "Language", 1); }
+        const bool told = seams.messages.notices.size() == 1 &&
+                          seams.messages.notices[0].text.contains("(read-only)");
+        ::_exit(told ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const struct stat is = StatOf(path);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(is.st_ino, was.st_ino);
+    EXPECT_EQ(is.st_uid, 0u);
+    EXPECT_EQ(is.st_mode, was.st_mode);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Setting.ini"});
 }
 
 }  // namespace
