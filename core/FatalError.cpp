@@ -44,22 +44,21 @@ constexpr Texts kTraditional = {
 
 const Texts& TextsOf(int language) { return InWindowLanguage(language, kSimplified, kEnglish, kTraditional); }
 
-// Standard error only: short of memory, a text that needs none.
-void WriteText(std::FILE* err, int language, const char* what) {
-    try {
-        std::fprintf(err, "%s\n", FatalErrorText(language, QString::fromLocal8Bit(what)).toUtf8().constData());
-    } catch (...) {
-        std::fprintf(err, "%s\n", TextsOf(language).unexpected);
-    }
-    std::fflush(err);
+// A fault's text: withMessage around its message, or without one.
+QString Composed(const char* withMessage, const char* without, const QString& what) {
+    return what.isEmpty() ? QString::fromUtf8(without) : QString::fromUtf8(withMessage).arg(what);
 }
 
-// A fault after the first: its own wording, so that a log shows one end.
-void WriteFurther(std::FILE* err, int language, const char* what) {
+// Standard error only: short of memory, a text that needs none. A fault
+// after the first (further) has its own wording, so that a log shows one end.
+void WriteText(std::FILE* err, int language, const char* what, bool further = false) {
+    const Texts& t = TextsOf(language);
+    const char* const withMessage = further ? t.further : t.error;
+    const char* const without = further ? t.furtherUnexpected : t.unexpected;
     try {
-        std::fprintf(err, "%s\n", FurtherErrorText(language, QString::fromLocal8Bit(what)).toUtf8().constData());
+        std::fprintf(err, "%s\n", Composed(withMessage, without, QString::fromLocal8Bit(what)).toUtf8().constData());
     } catch (...) {
-        std::fprintf(err, "%s\n", TextsOf(language).furtherUnexpected);
+        std::fprintf(err, "%s\n", without);
     }
     std::fflush(err);
 }
@@ -121,7 +120,7 @@ void TakeEventFault(std::exception_ptr fault) {
     Run* run = CurrentRun();
     if (!run) return;
     if (run->state != Run::Going) {
-        WithMessage(fault, [&](const char* what) { WriteFurther(run->err, App().Setting.Language, what); });
+        WithMessage(fault, [&](const char* what) { WriteText(run->err, App().Setting.Language, what, true); });
         return;
     }
     run->state = Run::Telling;
@@ -135,12 +134,12 @@ void TakeEventFault(std::exception_ptr fault) {
 
 QString FatalErrorText(int language, const QString& what) {
     const Texts& t = TextsOf(language);
-    return what.isEmpty() ? QString::fromUtf8(t.unexpected) : QString::fromUtf8(t.error).arg(what);
+    return Composed(t.error, t.unexpected, what);
 }
 
 QString FurtherErrorText(int language, const QString& what) {
     const Texts& t = TextsOf(language);
-    return what.isEmpty() ? QString::fromUtf8(t.furtherUnexpected) : QString::fromUtf8(t.further).arg(what);
+    return Composed(t.further, t.furtherUnexpected, what);
 }
 
 int RunGuarded(const std::function<void()>& body, std::FILE* err, const std::function<void()>& halt) {
@@ -161,7 +160,7 @@ int RunGuarded(const std::function<void()>& body, std::FILE* err, const std::fun
             run.state = Run::Told;
             return WithMessage(std::current_exception(), [&](const char* what) { return Fail(halt, what, err); });
         }
-        WithMessage(std::current_exception(), [&](const char* what) { WriteFurther(err, App().Setting.Language, what); });
+        WithMessage(std::current_exception(), [&](const char* what) { WriteText(err, App().Setting.Language, what, true); });
     }
     return run.state == Run::Going ? 0 : kFatalExitStatus;
 }

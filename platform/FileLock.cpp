@@ -24,6 +24,13 @@ void Close(int fd) {
 
 }  // namespace
 
+int NotRegularError(mode_t mode) {
+    if (S_ISREG(mode)) return 0;
+    return S_ISDIR(mode) ? EISDIR : FileLock::kNotRegularFile;
+}
+
+int OpenError(int err) { return err == ENXIO ? FileLock::kNotRegularFile : err; }
+
 FileLock::~FileLock() {
     if (fd_ < 0) return;
     // Still holding the lock, no other saving program can put a file there
@@ -46,16 +53,12 @@ int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const
             if (fd < 0 && errno == EEXIST) continue;   // another program made it first
             created = fd >= 0;
         }
-        if (fd < 0) return errno == ENXIO ? kNotRegularFile : errno;   // ENXIO: a socket
+        if (fd < 0) return OpenError(errno);
         struct stat opened;
-        if (::fstat(fd, &opened) != 0) {
-            const int err = errno;
+        const int notRegular = ::fstat(fd, &opened) != 0 ? errno : NotRegularError(opened.st_mode);
+        if (notRegular) {
             Close(fd);
-            return err;
-        }
-        if (!S_ISREG(opened.st_mode)) {
-            Close(fd);
-            return S_ISDIR(opened.st_mode) ? EISDIR : kNotRegularFile;
+            return notRegular;
         }
 
         bool busy = false;

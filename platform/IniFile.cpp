@@ -705,8 +705,8 @@ struct IniDocument {
             Read(fd);
             ::close(fd);
         } else {
-            if (errno == ENXIO) readError = IniFile::kNotRegularFile;   // a socket
-            else if (errno != ENOENT && errno != ENOTDIR) readError = errno;
+            const int err = OpenError(errno);
+            if (err != ENOENT && err != ENOTDIR) readError = err;
             stamp = FileStamp::OfPath(nativePath);
         }
         journal.Replay([this](Journal::Change change, const Name& section, const Name& key, View value) {
@@ -725,8 +725,8 @@ struct IniDocument {
         if (::fstat(fd, &st) == 0) {
             stamp = FileStamp::OfOpen(fd, st);
             // A pipe, socket, device or folder is neither read nor written.
-            if (!S_ISREG(st.st_mode)) {
-                readError = S_ISDIR(st.st_mode) ? EISDIR : IniFile::kNotRegularFile;
+            readError = NotRegularError(st.st_mode);
+            if (readError) {
                 ++counters.loads;
                 return;
             }
@@ -991,7 +991,7 @@ struct IniDocument {
     // Under the file's lock: when another program saved the file since this
     // document was in step with it, its contents are read and the changes
     // made again on them; then the document is written. 0, the errno of the
-    // failed step, or FileLock::kHeldElsewhere. Short of memory it throws
+    // failed step, or one of IniFile's failure codes. Short of memory it throws
     // std::bad_alloc with the file unchanged and the changes kept.
     int Save(std::chrono::milliseconds wait, const std::function<void()>& probe,
              const std::function<void()>& lockWait) {

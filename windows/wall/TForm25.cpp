@@ -259,13 +259,13 @@ void TForm25::Blink() {
     setCursor(Qt::WaitCursor);
     Panel3->setEnabled(false);
     // Hidden 1 s, shown 0.5 s, hidden 0.5 s; a fatal error ends the blinking.
-    Panel3->hide();
-    if (core::PauseUnlessHalted(1000)) {
-        Panel3->show();
-        if (core::PauseUnlessHalted(500)) {
-            Panel3->hide();
-            core::PauseUnlessHalted(500);
-        }
+    constexpr struct {
+        bool visible;
+        int ms;
+    } kBlink[] = {{false, 1000}, {true, 500}, {false, 500}};
+    for (const auto& step : kBlink) {
+        Panel3->setVisible(step.visible);
+        if (!core::PauseUnlessHalted(step.ms)) break;
     }
     Panel3->show();
     Panel3->setEnabled(true);
