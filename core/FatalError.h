@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <functional>
 
-namespace core {
+#include "core/ExitStatus.h"
 
-// The exit status of a program that an escaped exception ended.
-constexpr int kFatalExitStatus = 1;
+namespace core {
 
 // The text for an exception whose message is what; an empty what (or an
 // object that is no std::exception) gives the unexpected-error text.

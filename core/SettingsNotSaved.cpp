@@ -21,7 +21,7 @@ QString SettingsNotSavedText(int language, const QString& path, int err) {
              InWindowLanguage(language, reason.simplified, reason.english, reason.traditional));
 }
 
-bool SaveOrTellUnsavedSettings(std::FILE* err) {
+bool SaveOrTellUnsavedSettings(std::FILE* err, bool box) {
     const std::vector<platform::IniFile::Unsaved> unsaved = platform::IniFile::SaveUnsaved();
     const int language = App().Setting.Language;
     for (const platform::IniFile::Unsaved& u : unsaved) {
@@ -29,8 +29,9 @@ bool SaveOrTellUnsavedSettings(std::FILE* err) {
         // Standard error first: a log keeps it whatever becomes of the box.
         std::fprintf(err, "%s\n", text.toUtf8().constData());
         std::fflush(err);
-        platform::messages().Show(text, WarningCaption(language), platform::MsgButtons::Ok,
-                                  platform::MsgIcon::Warning);
+        if (box)
+            platform::messages().Show(text, WarningCaption(language), platform::MsgButtons::Ok,
+                                      platform::MsgIcon::Warning);
     }
     return !unsaved.empty();
 }

@@ -7,17 +7,16 @@
 #include <QString>
 #include <cstdio>
 
-namespace core {
+#include "core/ExitStatus.h"
 
-// The exit status of a run that closed with settings it could not save.
-constexpr int kSettingsNotSavedExitStatus = 2;
+namespace core {
 
 // err: an errno or one of platform::IniFile's failure codes.
 QString SettingsNotSavedText(int language, const QString& path, int err);
 
 // At close: what is not yet saved is saved once more (one bounded wait for
-// another program's lock); each file that still cannot be saved is told.
-// True when one was told.
-bool SaveOrTellUnsavedSettings(std::FILE* err = stderr);
+// another program's lock); each file whose changes still cannot be saved is
+// told on err and, with box, in a message box. True when one was told.
+bool SaveOrTellUnsavedSettings(std::FILE* err = stderr, bool box = true);
 
 }  // namespace core

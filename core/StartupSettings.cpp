@@ -78,7 +78,7 @@ QString OutputMapKey(int type, int entry) {
 
 void LoadStartupSettings(const platform::IniFile& ini, AppState& s, std::array<ComSettings, 5>& links) {
     AppSetting& a = s.Setting;
-    a.Language = ini.ReadInteger("SETTING", "Language", 0);
+    a.Language = ini.ReadInteger("SETTING", "Language", kLanguageDefault);
     a.CmdDelayTime10Ms = ClampDelay(ini.ReadInteger("SETTING", "CmdDelayTime10Ms", 0));
     a.MatrixToScreenTime = ClampDelay(ini.ReadInteger("SETTING", "MatrixToScreenTime", 200));
     a.SwitchOrder = ini.ReadInteger("SETTING", "SwitchOrder", 0);
@@ -101,7 +101,7 @@ void LoadStartupSettings(const platform::IniFile& ini, AppState& s, std::array<C
     LoadMatrixConfig(ini, s);
 
     s.TimerSystemEnabled = ini.ReadBool("TimerSystem", "Enable", false);
-    s.MatrixRollOnOff = ini.ReadBool("MatrixRoll", "OnOff", false);
+    s.MatrixRollOnOff = ini.ReadBool("MatrixRoll", "OnOff", kMatrixRollOnOffDefault);
     s.BoardSel = Byte(ini.ReadInteger("System", "BoardSel", 5));
     const bool readDefault = s.BoardSel == 4 || s.BoardSel == 8 || s.BoardSel == 9 || s.BoardSel == 11 ||
                              s.BoardSel == 12;
@@ -122,7 +122,7 @@ void LoadStartupSettings(const platform::IniFile& ini, AppState& s, std::array<C
     s.WallCustomColors = ini.ReadInteger("Wall", "WallCustomColors", 0);
     LoadWallColors(ini, s);
 
-    s.ListLeng = std::clamp(ini.ReadInteger("WallPopList", "ListLeng", 0), 0, kPopWindowCount);
+    s.ListLeng = std::clamp(ini.ReadInteger("WallPopList", "ListLeng", kListLengDefault), 0, kPopWindowCount);
 }
 
 void LoadPopWindows(const platform::IniFile& ini, AppState& s) {

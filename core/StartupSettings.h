@@ -14,6 +14,13 @@ class IniFile;
 
 namespace core {
 
+// Defaults of the keys that are also written back (the language at the first
+// activation, the other two at close): a write of the default to a file that
+// lacks the key stores what a read already gives.
+constexpr int kLanguageDefault = 0;
+constexpr int kListLengDefault = 0;
+constexpr bool kMatrixRollOnOffDefault = false;
+
 // Loads the whole start-up catalogue but the pop-window records.
 void LoadStartupSettings(const platform::IniFile& ini, AppState& state, std::array<ComSettings, 5>& links);
 // The pop-window records, [WallPop], ListLeng of them.

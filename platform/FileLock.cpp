@@ -1,5 +1,6 @@
 #include "platform/FileLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,8 +14,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // Between tries while another program saves: a save of a settings file
-// takes a few milliseconds.
-constexpr auto kRetryPause = std::chrono::milliseconds(2);
+// takes a few milliseconds, and each try is an open and a flock (as many
+// requests to a network file system).
+constexpr auto kRetryPause = std::chrono::milliseconds(10);
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -73,8 +75,10 @@ int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const
             // A file this program created and another one locked first is
             // that program's to keep or remove.
             Close(fd);
-            if (SteadyClock::now() >= deadline) return kHeldElsewhere;
-            std::this_thread::sleep_for(kRetryPause);
+            const auto now = SteadyClock::now();
+            if (now >= deadline) return kHeldElsewhere;
+            // The last try comes at the deadline.
+            std::this_thread::sleep_for(std::min<SteadyClock::duration>(kRetryPause, deadline - now));
             continue;
         }
 

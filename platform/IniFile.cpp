@@ -42,12 +42,9 @@ using View = std::string_view;
 
 constexpr size_t kMaxValueBytes = 2047;
 
-// How long a save waits for another program that holds the file.
-constexpr std::chrono::milliseconds kLockWait{3000};
+constexpr auto kLockWait = IniFile::kLockWait;
 // A save while an incident lasts only tries the lock.
 constexpr std::chrono::milliseconds kNoWait{0};
-// How often the main loop tries again to save changes that failed to save.
-constexpr int kRetryMs = 500;
 
 static_assert(IniFile::kHeldElsewhere == FileLock::kHeldElsewhere);
 static_assert(IniFile::kNotRegularFile == FileLock::kNotRegularFile);
@@ -524,12 +521,17 @@ struct FileStamp {
 // newer contents. A set of a key set before, with no delete or erase in
 // between, replaces that set's value (the earlier set placed the line: the
 // same effect); erasing a section drops the earlier sets and deletes in it.
-// However often saves fail, the journal holds one set per key.
+// However often saves fail, the journal holds one set per key. A set marked
+// as read stored a value that a read of the key already gave.
 class Journal {
 public:
     enum class Change : uint8_t { Set, DeleteKey, EraseSection };
 
     bool Empty() const { return entries_.empty(); }
+    // A change that a later start would miss were it not saved.
+    bool HoldsChange() const {
+        return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.asRead; });
+    }
 
     void Clear() {
         entries_.clear();
@@ -537,7 +539,7 @@ public:
         sets_.Clear();
     }
 
-    void Set(const Name& section, const Name& key, std::string&& value) {
+    void Set(const Name& section, const Name& key, std::string&& value, bool asRead) {
         const uint32_t hash = PairHash(section, key);
         const auto sameLine = [&](uint32_t i) {
             const Entry& e = entries_[i];
@@ -548,10 +550,11 @@ public:
             Entry& e = entries_[at];
             if (SameName(Given(e.section), section.given()) && SameName(Given(e.key), key.given())) {
                 e.value = std::move(value);
+                e.asRead = asRead;
                 return;
             }
         }
-        Append(Change::Set, section, key, std::move(value));
+        Append(Change::Set, section, key, std::move(value), asRead);
         sets_.InsertLastWhere(hash, static_cast<uint32_t>(entries_.size() - 1), sameLine);
     }
 
@@ -604,6 +607,7 @@ private:
         Change change;
         Names section, key;
         std::string value;
+        bool asRead = false;
     };
     std::string names_;
     std::vector<Entry> entries_;
@@ -631,9 +635,9 @@ private:
         return static_cast<uint32_t>(at);
     }
 
-    void Append(Change change, const Name& section, const Name& key, std::string&& value) {
+    void Append(Change change, const Name& section, const Name& key, std::string&& value, bool asRead = false) {
         const Names s = Keep(section);
-        entries_.push_back({change, s, Keep(key), std::move(value)});
+        entries_.push_back({change, s, Keep(key), std::move(value), asRead});
     }
 };
 
@@ -667,7 +671,7 @@ struct IniDocument {
     int readError = 0;     // an existing file that could not be read is never overwritten
     FileStamp stamp;
     int users = 0;         // live IniFile objects
-    bool failing = false;  // the last save failed: saves only try the lock until one succeeds
+    bool failing = false;  // a save that mattered failed: saves only try the lock until one succeeds
     bool reported = false; // the failing saves were told
     bool swept = false;    // what killed saves left beside the file was looked for
     IniFile::Counters counters;
@@ -691,6 +695,10 @@ struct IniDocument {
     }
 
     bool Dirty() const { return !journal.Empty(); }
+    // A failed save is told when it keeps a change from the file, or when
+    // the file could not be read: the program then runs on its defaults.
+    // A save of values that reads already gave loses nothing.
+    bool FailureMatters() const { return readError != 0 || journal.HoldsChange(); }
 
     // The file as it is on disk (from fd when one is open on it), with the
     // changes not yet saved made again on it. Should it fail half-way, the
@@ -928,9 +936,9 @@ struct IniDocument {
     }
 
     // A caller's changes: made, and kept in the journal when they changed
-    // the document.
-    void Write(const Name& section, const Name& key, std::string&& value) {
-        if (Set(section, key, value)) journal.Set(section, key, std::move(value));
+    // the document. asRead: a read of the key gave that value already.
+    void Write(const Name& section, const Name& key, std::string&& value, bool asRead = false) {
+        if (Set(section, key, value)) journal.Set(section, key, std::move(value), asRead);
     }
     void Delete(const Name& section, const Name& key) {
         if (DeleteKey(section, key)) journal.DeleteKey(section, key);
@@ -1023,7 +1031,7 @@ struct IniDocument {
     // One attempt to put the changes on disk, waiting at most `wait` for
     // another program's lock. A file that could not be read is looked at
     // again first. Short of memory counts as ENOMEM. A success ends the
-    // incident; a failure begins one or goes on with it.
+    // incident; a failure that matters begins one or goes on with it.
     int Attempt(std::chrono::milliseconds wait, const std::function<void()>& probe,
                 const std::function<void()>& lockWait) {
         if (readError) Refresh();
@@ -1033,8 +1041,12 @@ struct IniDocument {
         } catch (const std::bad_alloc&) {
             err = ENOMEM;
         }
-        failing = err != 0;
-        if (!failing) reported = false;
+        if (err == 0) {
+            failing = false;
+            reported = false;
+        } else if (FailureMatters()) {
+            failing = true;
+        }
         return err;
     }
 };
@@ -1055,6 +1067,12 @@ QHash<QString, std::shared_ptr<IniDocument>>& Documents() {
 std::atomic<bool>& WritesHeld() {
     static std::atomic<bool> held{false};
     return held;
+}
+
+// From the main window's close on, saves only try the lock and tell nothing.
+std::atomic<bool>& Closing() {
+    static std::atomic<bool> closing{false};
+    return closing;
 }
 
 // Guarded by DocumentsLock().
@@ -1111,7 +1129,8 @@ void RetryFailedSaves() {
         // A probe of a test may run events while a save holds the lock.
         std::unique_lock<std::mutex> lock(DocumentsLock(), std::try_to_lock);
         if (!lock.owns_lock()) return;
-        if (!WritesHeld()) {
+        // From the close on, the close saves what is left.
+        if (!WritesHeld() && !Closing()) {
             for (const std::shared_ptr<IniDocument>& doc : std::as_const(Documents())) {
                 if (!doc->failing || !doc->Dirty()) continue;
                 // An operation under way saves when it ends.
@@ -1130,7 +1149,7 @@ void ArmRetry() {
         QPointer<QTimer>& timer = RetryTimer();
         if (!timer) {
             timer = new QTimer(QCoreApplication::instance());
-            timer->setInterval(kRetryMs);
+            timer->setInterval(IniFile::kRetryInterval);
             QObject::connect(timer, &QTimer::timeout, [] { RetryFailedSaves(); });
         }
         if (!timer->isActive()) timer->start();
@@ -1140,6 +1159,8 @@ void ArmRetry() {
 }  // namespace
 
 IniFile::Reason IniFile::ReasonOf(int err) {
+    // The reasons a settings file meets, in the three languages; any other
+    // in the system's words.
     switch (err) {
     case kHeldElsewhere:
         return {QStringLiteral("另一个程序正占用该文件"), QStringLiteral("another program holds the file"),
@@ -1148,6 +1169,33 @@ IniFile::Reason IniFile::ReasonOf(int err) {
         return {QStringLiteral("不是普通文件"), QStringLiteral("not a regular file"), QStringLiteral("不是一般檔案")};
     case kReadOnly:
         return {QStringLiteral("只读"), QStringLiteral("read-only"), QStringLiteral("唯讀")};
+    case EACCES:
+        return {QStringLiteral("权限不足"), QStringLiteral("permission denied"), QStringLiteral("權限不足")};
+    case EPERM:
+        return {QStringLiteral("不允许的操作"), QStringLiteral("operation not permitted"), QStringLiteral("不允許的操作")};
+    case EROFS:
+        return {QStringLiteral("只读文件系统"), QStringLiteral("read-only file system"), QStringLiteral("唯讀檔案系統")};
+    case ENOSPC:
+        return {QStringLiteral("磁盘空间不足"), QStringLiteral("no space left on the disk"), QStringLiteral("磁碟空間不足")};
+    case EDQUOT:
+        return {QStringLiteral("超出磁盘配额"), QStringLiteral("disk quota exceeded"), QStringLiteral("超出磁碟配額")};
+    case EISDIR:
+        return {QStringLiteral("是文件夹"), QStringLiteral("is a folder"), QStringLiteral("是資料夾")};
+    case EIO:
+        return {QStringLiteral("输入/输出错误"), QStringLiteral("input/output error"), QStringLiteral("輸入/輸出錯誤")};
+    case ENOENT:
+        return {QStringLiteral("文件或其所在文件夹不存在"), QStringLiteral("the file or its folder does not exist"),
+                QStringLiteral("檔案或其所在資料夾不存在")};
+    case ENOTDIR:
+        return {QStringLiteral("路径中有一部分不是文件夹"), QStringLiteral("part of the path is not a folder"),
+                QStringLiteral("路徑中有一部分不是資料夾")};
+    case ENAMETOOLONG:
+        return {QStringLiteral("文件名过长"), QStringLiteral("file name too long"), QStringLiteral("檔案名稱過長")};
+    case ELOOP:
+        return {QStringLiteral("符号链接层数过多"), QStringLiteral("too many levels of symbolic links"),
+                QStringLiteral("符號連結層數過多")};
+    case EFBIG:
+        return {QStringLiteral("文件过大"), QStringLiteral("file too large"), QStringLiteral("檔案過大")};
     default: {
         const QString text = QString::fromLocal8Bit(std::strerror(err));
         return {text, text, text};
@@ -1179,10 +1227,16 @@ IniFile::~IniFile() {
         {
             std::lock_guard<std::mutex> lock(DocumentsLock());
             if (--doc_->users > 0 || !doc_->Dirty() || WritesHeld()) return;
-            // One wait for another program's lock per incident: while saves
-            // fail, the window never waits again.
-            err = doc_->Attempt(doc_->failing ? kNoWait : kLockWait, SaveProbe(), LockWaitProbe());
+            // One wait for another program's lock per incident, and only for
+            // a change: while saves fail, and while the program closes (the
+            // close waits once, after its window has gone), the window never
+            // waits.
+            const bool waits = !Closing() && !doc_->failing && doc_->journal.HoldsChange();
+            err = doc_->Attempt(waits ? kLockWait : kNoWait, SaveProbe(), LockWaitProbe());
             if (err == 0) return;
+            // What a close leaves unsaved the close tells; a save of values
+            // that reads already gave loses nothing.
+            if (Closing() || !doc_->FailureMatters()) return;
             tell = !doc_->reported;
             doc_->reported = true;
         }
@@ -1207,6 +1261,8 @@ IniFile::~IniFile() {
 }
 
 void IniFile::HoldWrites(bool hold) { WritesHeld() = hold; }
+
+void IniFile::SetClosing(bool closing) { Closing() = closing; }
 
 void IniFile::SetSaveProbe(std::function<void()> probe) {
     std::lock_guard<std::mutex> lock(DocumentsLock());
@@ -1258,6 +1314,24 @@ void IniFile::WriteInteger(const QString& section, const QString& ident, int val
 
 void IniFile::WriteBool(const QString& section, const QString& ident, bool value) {
     WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& ident, int value, int def) {
+    WriteAsRead(section, ident, value, def, false);
+}
+
+void IniFile::WriteBool(const QString& section, const QString& ident, bool value, bool def) {
+    WriteAsRead(section, ident, value ? 1 : 0, def ? 1 : 0, true);
+}
+
+void IniFile::WriteAsRead(const QString& section, const QString& ident, int value, int def, bool asBool) {
+    const Name s(section, Name::SectionName), k(ident, Name::KeyName);
+    std::string v = CleanValue(QString::number(value));
+    std::lock_guard<std::mutex> lock(DocumentsLock());
+    View current;
+    int read;
+    if (!doc_->Value(s, k, &current) || !ParseInt32(current, &read)) read = def;
+    doc_->Write(s, k, std::move(v), asBool ? (read != 0) == (value != 0) : read == value);
 }
 
 bool IniFile::SectionExists(const QString& section) const {
@@ -1324,9 +1398,15 @@ std::vector<IniFile::Unsaved> IniFile::SaveUnsaved() {
     std::vector<Unsaved> unsaved;
     std::lock_guard<std::mutex> lock(DocumentsLock());
     if (WritesHeld()) return unsaved;
+    // One wait for all the files, and only for changes: values that reads
+    // already gave are tried once and lose nothing when refused.
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (const std::shared_ptr<IniDocument>& doc : std::as_const(Documents())) {
         if (!doc->Dirty() || doc->users > 0) continue;
-        if (const int err = doc->Attempt(kLockWait, SaveProbe(), LockWaitProbe())) unsaved.push_back({doc->path, err});
+        const bool change = doc->journal.HoldsChange();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const int err = doc->Attempt(change ? std::max(left, kNoWait) : kNoWait, SaveProbe(), LockWaitProbe());
+        if (err && change) unsaved.push_back({doc->path, err});
     }
     std::sort(unsaved.begin(), unsaved.end(), [](const Unsaved& a, const Unsaved& b) { return a.path < b.path; });
     return unsaved;

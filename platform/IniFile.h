@@ -18,18 +18,29 @@
 // the file as it is and makes this document's changes (every set, delete
 // and erase that changed it, as their callers gave them) again on it before
 // writing: each operation's changes land on the file's latest contents, and
-// no change of another program is undone. A save waits at most 3 s for
-// another program that holds the file, then tells it as a file that cannot
-// be written and keeps the changes.
+// no change of another program is undone. A save waits at most kLockWait
+// for another program that holds the file, then tells it as a file that
+// cannot be written and keeps the changes.
 //
 // A save that fails begins an incident: it is told once, the changes stay
 // in memory, and until a save succeeds again no save waits for another
-// program's lock; the main loop tries again about twice a second, without
+// program's lock; the main loop tries again every kRetryInterval, without
 // waiting, and the changes land as soon as the file can be written. A later
 // failure after a success is a new incident. A file that is not a regular
 // file (a pipe, socket, device or folder) is never opened blocking, read or
 // written; a file with no write permission for this program, or with no
 // write bit at all, is never replaced (told as read-only).
+//
+// A write of a value that a read already gives (the as-read writes below)
+// still lands with the operation's other changes, but loses nothing when
+// the file refuses it: a save holding only such writes never waits for
+// another program's lock, and its failure is neither an incident nor told,
+// unless the file could not be read at all (the program then runs on its
+// defaults, which the operator is told once).
+//
+// From the main window's close on (SetClosing), saves only try the lock and
+// tell nothing: SaveUnsaved then makes the close's one wait, after the
+// window has gone, and gives back what is still not saved.
 //
 // Names are compared without regard to ASCII case; blanks and tabs around
 // names and values, and one pair of matching quotes around a value, are
@@ -53,6 +64,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -81,6 +93,12 @@ public:
     void WriteString(const QString& section, const QString& ident, const QString& value);
     void WriteInteger(const QString& section, const QString& ident, int value);
     void WriteBool(const QString& section, const QString& ident, bool value);   // "1" / "0"
+    // As-read writes, by a caller that knows what a read of the key gives
+    // when it is missing (def): a value that a read with def already gives
+    // is stored as any write is, but its refusal loses nothing and is not
+    // told (see above). Any other value is an ordinary write.
+    void WriteInteger(const QString& section, const QString& ident, int value, int def);
+    void WriteBool(const QString& section, const QString& ident, bool value, bool def);
 
     // A "[section]" line is present (also with no keys under it).
     bool SectionExists(const QString& section) const;
@@ -99,6 +117,11 @@ public:
     // Creates an empty file when none exists; false when it cannot.
     static bool EnsureExists(const QString& path);
 
+    // How long a save waits for another program that holds the file.
+    static constexpr std::chrono::milliseconds kLockWait{3000};
+    // How often the main loop tries again to save changes that failed to save.
+    static constexpr std::chrono::milliseconds kRetryInterval{500};
+
     // Why a save failed: an errno, or one of these.
     static constexpr int kHeldElsewhere = -1;    // another program held the file for the whole wait
     static constexpr int kNotRegularFile = -2;   // a pipe, socket or device
@@ -116,9 +139,14 @@ public:
         int err = 0;
     };
     // At close: every file with changes not yet on disk is saved once more,
-    // waiting at most the bound for another program's lock. Returns the
-    // files that still could not be saved (none while writes are held).
+    // all of them together waiting at most kLockWait for another program's
+    // lock (only files holding a change wait). Returns the files whose
+    // changes still could not be saved (none while writes are held); values
+    // that reads already gave are no loss and not returned.
     static std::vector<Unsaved> SaveUnsaved();
+    // The program is closing (true from its main window's close on): saves
+    // only try the lock and tell nothing, and SaveUnsaved tells what is left.
+    static void SetClosing(bool closing);
 
     // How often this run read the file of that path from disk and wrote it
     // back; for tests and benchmarks.
@@ -146,6 +174,8 @@ public:
     static void SetLockWaitProbe(std::function<void()> probe);
 
 private:
+    void WriteAsRead(const QString& section, const QString& ident, int value, int def, bool asBool);
+
     QString fileName_;
     IniDocument* doc_;
 };

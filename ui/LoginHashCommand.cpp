@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/ExitStatus.h"
 #include "ui/AccessCredentials.h"
 
 namespace ui {
@@ -73,24 +74,24 @@ int RunLoginHash(std::FILE* in, std::FILE* out, std::FILE* err) {
     }
     if (!name || !secret) {
         std::fputs("tessaline --login-hash: expected a user-name line and a password or code line\n", err);
-        return 1;
+        return core::kLoginHashFailedExitStatus;
     }
     if (badName || badSecret) {
         std::fputs("tessaline --login-hash: the input is not UTF-8 text\n", err);
-        return 1;
+        return core::kLoginHashFailedExitStatus;
     }
     if (secret->isEmpty()) {
         std::fputs("tessaline --login-hash: the password or code is empty\n", err);
-        return 1;
+        return core::kLoginHashFailedExitStatus;
     }
     const QByteArray value = MakeAccessValue(*name, *secret);
     if (value.isEmpty()) {
         std::fputs("tessaline --login-hash: the value could not be made\n", err);
-        return 1;
+        return core::kLoginHashFailedExitStatus;
     }
     std::fprintf(out, "%s\n", value.constData());
     std::fflush(out);
-    return 0;
+    return core::kLoginHashMadeExitStatus;
 }
 
 }  // namespace ui

@@ -8,7 +8,9 @@
 
 namespace ui {
 
-// The command's work; returns the exit status (0 when the value was printed).
+// The command's work; returns the exit status (core/ExitStatus.h:
+// kLoginHashMadeExitStatus when the value was printed, else
+// kLoginHashFailedExitStatus).
 // Prompts and errors go to err.
 int RunLoginHash(std::FILE* in, std::FILE* out, std::FILE* err);
 

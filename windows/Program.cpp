@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "core/ExitStatus.h"
 #include "core/FatalError.h"
 #include "core/Links.h"
 #include "core/SettingsNotSaved.h"
 #include "platform/IniFile.h"
+#include "platform/StopSignals.h"
 #include "platform/windows/WidgetSeams.h"
 #include "windows/Forms.h"
 #include "windows/WindowTable.h"
@@ -22,6 +24,25 @@ void HaltProgram() {
 }
 
 int RunProgram(const std::function<void()>& started) {
+    // SIGTERM, SIGHUP and SIGINT end the run as a close of the main window
+    // does, from the loop: the close's own steps run and no question waits
+    // for an answer (what cannot be saved goes to standard error only, as
+    // nobody may be there to answer a box). After a fatal error a signal just
+    // ends the run.
+    enum class Phase { Starting, Running, Ended } phase = Phase::Starting;
+    bool signalled = false;
+    platform::StopSignals stopSignals([&](int) {
+        if (core::FatalErrorTold()) {
+            QCoreApplication::exit(core::kFatalExitStatus);
+            return;
+        }
+        signalled = true;
+        if (phase == Phase::Running)
+            Form1->close();
+        else
+            QCoreApplication::exit(core::kCleanExitStatus);   // what waits for an answer ends at once
+    });
+
     // An exception that escapes the loop is told to the operator and on
     // standard error, and ends the program with a failure status.
     bool unsaved = false;
@@ -31,16 +52,25 @@ int RunProgram(const std::function<void()>& started) {
             CreateForms();
             // A failure told while the windows were made (inside a start-up box) ends the run here.
             if (core::FatalErrorTold()) return;
-            Form1->show();
-            if (started) QTimer::singleShot(0, Form1, started);
-            QApplication::exec();
+            if (signalled) {
+                // Stopped while the windows were made: the close's steps, no loop.
+                Form1->close();
+            } else {
+                Form1->show();
+                if (started) QTimer::singleShot(0, Form1, started);
+                phase = Phase::Running;
+                QApplication::exec();
+            }
+            phase = Phase::Ended;
             // Changes not yet on disk: saved now, or told.
-            if (!core::FatalErrorTold()) unsaved = core::SaveOrTellUnsavedSettings(stderr);
+            if (!core::FatalErrorTold()) unsaved = core::SaveOrTellUnsavedSettings(stderr, !signalled);
         },
         stderr, &HaltProgram);
-    if (status == 0 && unsaved) status = core::kSettingsNotSavedExitStatus;
+    if (status == core::kCleanExitStatus && unsaved) status = core::kSettingsNotSavedExitStatus;
     DestroyForms();
     // Notice windows have no owner: they go before the application object.
     platform::RemoveWidgetSeams();
+    // The run is over: a later one (a test's) saves as a fresh start does.
+    platform::IniFile::SetClosing(false);
     return status;
 }

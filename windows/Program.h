@@ -10,9 +10,11 @@
 // Runs when a fatal error was caught, before the operator is told.
 void HaltProgram();
 
-// Runs the program and returns its exit status: 0, core::kFatalExitStatus
-// after an exception ended the loop, or core::kSettingsNotSavedExitStatus
-// when changed settings could not be saved at close (told first). The windows, then the notice windows,
-// are destroyed before it returns. started, for tests, runs in the loop
-// once it has started.
+// Runs the program and returns its exit status (core/ExitStatus.h):
+// kCleanExitStatus, kFatalExitStatus after an exception ended the loop, or
+// kSettingsNotSavedExitStatus when changed settings could not be saved at
+// close (told first). SIGTERM, SIGHUP and SIGINT close it as its main window
+// closes, with no box at the end. The windows, then the notice windows, are
+// destroyed before it returns. started, for tests, runs in the loop once it
+// has started.
 int RunProgram(const std::function<void()>& started = {});

@@ -207,6 +207,57 @@ TEST(IniFileOddFiles, AReadOnlyFileIsKeptAndToldOnce) {
     }
 }
 
+// As-read writes on a read-only file: a value that a read already gives (the
+// key missing and the value its default, or the key holding it in another
+// spelling) loses nothing when refused and is neither told nor given back at
+// close; any other value is a change, told once. Either lands once the file
+// may be written.
+TEST(IniFileOddFiles, AWriteOfWhatAReadGivesIsNoLossWhenTheFileRefusesIt) {
+    const QByteArray before = "[SETTING]\r\nLanguage = 0\r\n[MatrixRoll]\r\nOnOff=2\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(IniFile&)> write;
+        bool change;
+        const char* landed;
+    } cases[] = {
+        {"a missing key, its default", [](IniFile& ini) { ini.WriteInteger("WallPopList", "ListLeng", 0, 0); }, false,
+         "[SETTING]\r\nLanguage = 0\r\n[MatrixRoll]\r\nOnOff=2\r\n[WallPopList]\r\nListLeng=0\r\n"},
+        {"a key that reads the same", [](IniFile& ini) { ini.WriteInteger("SETTING", "Language", 0, 0); }, false,
+         "[SETTING]\r\nLanguage=0\r\n[MatrixRoll]\r\nOnOff=2\r\n"},
+        {"a flag that reads the same", [](IniFile& ini) { ini.WriteBool("MatrixRoll", "OnOff", true, false); }, false,
+         "[SETTING]\r\nLanguage = 0\r\n[MatrixRoll]\r\nOnOff=1\r\n"},
+        {"a missing key, another value", [](IniFile& ini) { ini.WriteInteger("WallPopList", "ListLeng", 2, 0); }, true,
+         "[SETTING]\r\nLanguage = 0\r\n[MatrixRoll]\r\nOnOff=2\r\n[WallPopList]\r\nListLeng=2\r\n"},
+        {"a key that reads otherwise", [](IniFile& ini) { ini.WriteBool("MatrixRoll", "OnOff", false, false); }, true,
+         "[SETTING]\r\nLanguage = 0\r\n[MatrixRoll]\r\nOnOff=0\r\n"},
+        {"with a change beside it",
+         [](IniFile& ini) {
+             ini.WriteInteger("WallPopList", "ListLeng", 0, 0);
+             ini.WriteInteger("SETTING", "Row", 4);
+         },
+         true, "[SETTING]\r\nLanguage = 0\r\nRow=4\r\n[MatrixRoll]\r\nOnOff=2\r\n[WallPopList]\r\nListLeng=0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScopedSeams seams;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Setting.ini");
+        WriteAll(path, before);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        for (int i = 0; i < 2; ++i) {
+            IniFile ini(path);
+            c.write(ini);
+        }
+        EXPECT_EQ(seams.messages.notices.size(), c.change ? 1u : 0u);
+        EXPECT_EQ(UnsavedAtClose(path), c.change ? IniFile::kReadOnly : 0);
+        EXPECT_EQ(ReadAll(path), before);
+
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        EXPECT_EQ(UnsavedAtClose(path), 0);
+        EXPECT_EQ(ReadAll(path), c.landed);
+    }
+}
+
 // A file that the program's user may not write, in a folder where it could
 // put a new one in its place (an administrator's file, the program run by an
 // operator): kept as it is, owner included, and told as read-only.

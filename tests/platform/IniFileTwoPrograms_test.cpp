@@ -473,4 +473,31 @@ TEST_F(IniFileHeldByAnotherProgram, ChangesThatCannotBeSavedAtCloseAreGivenBack)
     EXPECT_EQ(ReadAll(path), QByteArray(kStart) + "[Unit1]\r\nsuiCheckBox1=1\r\n");
 }
 
+// Writes of values that reads already give neither wait for the holder nor
+// begin an incident, at close neither: the first change after them is the
+// first refused one, waited for and told once; all of it lands once the
+// file is free.
+TEST_F(IniFileHeldByAnotherProgram, AWriteOfWhatAReadGivesNeverWaitsAndBeginsNoIncident) {
+    {
+        Child holder("lock", path);
+        ASSERT_TRUE(holder.Says("locked")) << holder.Output();
+        { IniFile(path).WriteInteger("WallPopList", "ListLeng", 0, 0); }
+        { IniFile(path).WriteBool("MatrixRoll", "OnOff", false, false); }
+        EXPECT_TRUE(IniFile::SaveUnsaved().empty());
+        EXPECT_EQ(waits, 0);
+        EXPECT_TRUE(seams.messages.notices.empty());
+
+        { IniFile(path).WriteBool("Unit1", "suiCheckBox1", true); }
+        EXPECT_EQ(waits, 1);
+        EXPECT_EQ(seams.messages.notices.size(), 1u);
+        EXPECT_EQ(ReadAll(path), kStart);
+        holder.Tell("go");
+        EXPECT_TRUE(holder.Passed()) << holder.Output();
+    }
+    const QByteArray landed =
+        QByteArray(kStart) + "[WallPopList]\r\nListLeng=0\r\n[MatrixRoll]\r\nOnOff=0\r\n[Unit1]\r\nsuiCheckBox1=1\r\n";
+    EXPECT_TRUE(RunEventsUntil([&] { return ReadAll(path) == landed; })) << ReadAll(path).toStdString();
+    EXPECT_EQ(seams.messages.notices.size(), 1u);
+}
+
 }  // namespace

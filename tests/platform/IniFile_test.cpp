@@ -298,7 +298,8 @@ TEST(IniFile, UnwritableFolderIsReportedOnceAndReadsGoOn) {
     EXPECT_TRUE(text.contains("Settings cannot be saved to " + shownPath)) << text.toStdString();
     EXPECT_TRUE(text.contains("设置无法保存到 " + shownPath)) << text.toStdString();
     EXPECT_TRUE(text.contains("keeps working"));
-    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(strerror(ENOTDIR)))) << text.toStdString();
+    EXPECT_TRUE(text.contains("（路径中有一部分不是文件夹）") && text.contains("(part of the path is not a folder)"))
+        << text.toStdString();
 
     for (int i = 0; i < 3; ++i) {
         IniFile ini(path);

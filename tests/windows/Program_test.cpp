@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,8 +145,10 @@ TEST_F(FatalError, ARecallFrameArrivingAfterAFatalErrorSendsNothingAndWritesNoth
     EXPECT_EQ(folder.SettingIniText(), settings) << "the settings file refuses writes";
 }
 
-// A start whose saves fail for want of memory (the first activation writes
-// the missing Language key): told once, and the program goes on.
+// Saves that fail for want of memory: the start's (the first activation
+// writes the missing Language key with the value a read gives) loses
+// nothing and is not told; the operator's first change is told once, and the
+// program goes on.
 TEST(ShortOfMemory, ASaveThatFailsForWantOfMemoryIsToldOnceAndTheProgramGoesOn) {
     TestFolder folder;
     PtyPair wall;
@@ -158,14 +161,18 @@ TEST(ShortOfMemory, ASaveThatFailsForWantOfMemoryIsToldOnceAndTheProgramGoesOn) 
     platform::IniFile::SetSaveProbe([] { throw std::bad_alloc(); });
     testsupport::ProgramRun run(folder);
     run.Activate();
-    ASSERT_EQ(run.events.size(), 1) << run.events.join('\n').toStdString();
-    EXPECT_TRUE(run.events[0].startsWith("notice: ")) << run.events[0].toStdString();
-    EXPECT_TRUE(run.events[0].contains(QString::fromLocal8Bit(std::strerror(ENOMEM)))) << run.events[0].toStdString();
+    EXPECT_TRUE(run.events.isEmpty()) << run.events.join('\n').toStdString();
 
-    // The operator switches to English: the windows follow, the save fails again untold.
+    // The operator switches to English, then back: the windows follow; the
+    // first failed save is told, the second is not.
     Form1->N18->trigger();
     EXPECT_TRUE(Form1->N18->isChecked());
     EXPECT_EQ(core::App().Setting.Language, 1);
+    ASSERT_EQ(run.events.size(), 1) << run.events.join('\n').toStdString();
+    EXPECT_TRUE(run.events[0].startsWith("notice: ")) << run.events[0].toStdString();
+    EXPECT_TRUE(run.events[0].contains(QString::fromLocal8Bit(std::strerror(ENOMEM)))) << run.events[0].toStdString();
+    Form1->N17->trigger();
+    EXPECT_EQ(core::App().Setting.Language, 0);
     EXPECT_EQ(run.events.size(), 1);
     EXPECT_EQ(folder.SettingIniText(), before) << "the file stays as it was";
 
@@ -222,6 +229,7 @@ TEST(ProgramExit, ARunThatShowsANoticeAndEndsFromItsMainWindowExitsClean) {
 //   dialog   the link's own dialog, as the Port Settings window opens it
 //   startup  the box of a link that cannot open at start (link 1 on no device)
 //   twice    as box, and a second failure while the fatal box is up
+//   signal   as box, and SIGTERM while the fatal box is up, unanswered
 // The handler sends a frame before its window and one after; the process
 // ends with the program's exit status.
 constexpr char kFailInsideVariable[] = "TESSALINE_FAIL_INSIDE";
@@ -245,7 +253,7 @@ TEST(ProgramExit, DISABLED_FailureInsideAModalWindow) {
         // then the hand closes the fatal box (in the last case after a
         // second throw). A timer does not fire again inside its own handler:
         // the throws come from events of their own.
-        bool thrown = false, thrownAgain = false;
+        bool thrown = false, thrownAgain = false, signalled = false;
         const auto throwSoon = [](std::string what) {
             QTimer::singleShot(0, qApp, [what] { throw std::runtime_error(what); });
         };
@@ -257,6 +265,10 @@ TEST(ProgramExit, DISABLED_FailureInsideAModalWindow) {
                 if (inside == "twice" && !thrownAgain) {
                     thrownAgain = true;
                     throwSoon("thrown while the fatal box is up");
+                } else if (inside == "signal") {
+                    // The signal ends the run: the box goes unanswered.
+                    if (!signalled) ::raise(SIGTERM);
+                    signalled = true;
                 } else {
                     box->button(QMessageBox::Ok)->click();
                 }
@@ -298,6 +310,7 @@ TEST(ProgramExit, AFailureInsideAModalWindowEndsTheProgramAndNothingActsAfter) {
         {"dialog", {told("thrown inside dialog")}, kBefore},
         {"startup", {told("thrown inside startup")}, ""},
         {"twice", {told("thrown inside twice"), core::FurtherErrorText(0, "thrown while the fatal box is up")}, kBefore},
+        {"signal", {told("thrown inside signal")}, kBefore},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inside);

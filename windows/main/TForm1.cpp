@@ -362,6 +362,10 @@ void TForm1::PageControl1Change(int index) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // The program ends with this window: from here its saves only try the
+    // lock, and the one wait for another program comes once the window has
+    // gone (RunProgram).
+    platform::IniFile::SetClosing(true);
     FormClose();
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
@@ -370,8 +374,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
     const core::AppState& s = App();
     platform::SettingsFile ini(s.SettingIniPath);
-    ini.WriteInteger("WallPopList", "ListLeng", s.ListLeng);
-    ini.WriteBool("MatrixRoll", "OnOff", s.MatrixRollOnOff);
+    ini.WriteInteger("WallPopList", "ListLeng", s.ListLeng, core::kListLengDefault);
+    ini.WriteBool("MatrixRoll", "OnOff", s.MatrixRollOnOff, core::kMatrixRollOnOffDefault);
 }
 
 void TForm1::SetStatusText(int panel, const QString& text) {
@@ -452,7 +456,7 @@ void TForm1::SetLanguage(int language) {
     {
         platform::IniFile ini(s.SettingIniPath);
         s.Setting.Language = language;
-        ini.WriteInteger("SETTING", "Language", language);
+        ini.WriteInteger("SETTING", "Language", language, core::kLanguageDefault);
         s.InputListsBuilt = 0;
         if (Form14) Form14->close();
         if (Form22) Form22->close();

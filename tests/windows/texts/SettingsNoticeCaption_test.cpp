@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ namespace {
 using testsupport::ProgramRun;
 using testsupport::TestFolder;
 
-// The program in a folder where "Setting.ini" cannot be written: choosing a
-// language stores it, and the notice that it could not be stored carries its
-// caption in the language just chosen.
+// The program in a folder where "Setting.ini" cannot be written: after a
+// language is chosen, the notice that a change (a ticked box) could not be
+// stored carries its caption in that language.
 TEST(SettingsNoticeCaption, FollowsTheWindowLanguage) {
     const struct {
         int language;
@@ -30,6 +31,7 @@ TEST(SettingsNoticeCaption, FollowsTheWindowLanguage) {
         ProgramRun run(folder, [&] { core::App().ExeDir = plain; });
         ASSERT_TRUE(run.seams.messages.notices.empty());
         Form1->SetLanguage(c.language);
+        Form1->suiCheckBox1->click();
         ASSERT_EQ(run.seams.messages.notices.size(), 1u) << c.language;
         EXPECT_EQ(run.seams.messages.notices[0].caption, c.caption) << c.language;
     }
