@@ -5,13 +5,14 @@
 #include "core/AppState.h"
 #include "core/NoticeCaption.h"
 #include "core/WindowLanguage.h"
+#include "platform/FileErrors.h"
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
 
 namespace core {
 
 QString SettingsNotSavedText(int language, const QString& path, int err) {
-    const platform::IniFile::Reason reason = platform::IniFile::ReasonOf(err);
+    const platform::FileErrorReason reason = platform::ReasonOf(err);
     static const QString simplified = QStringLiteral("更改的设置无法保存到 %1（%2），程序关闭后这些更改已丢失。");
     static const QString english =
         QStringLiteral("Changed settings could not be saved to %1 (%2); they are lost as the program closes.");

@@ -11,7 +11,7 @@
 
 namespace core {
 
-// err: an errno or one of platform::IniFile's failure codes.
+// err: an errno or a code of platform/FileErrors.h.
 QString SettingsNotSavedText(int language, const QString& path, int err);
 
 // At close: what is not yet saved is saved once more (one bounded wait for

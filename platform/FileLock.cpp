@@ -28,10 +28,10 @@ void Close(int fd) {
 
 int NotRegularError(mode_t mode) {
     if (S_ISREG(mode)) return 0;
-    return S_ISDIR(mode) ? EISDIR : FileLock::kNotRegularFile;
+    return S_ISDIR(mode) ? EISDIR : kNotRegularFile;
 }
 
-int OpenError(int err) { return err == ENXIO ? FileLock::kNotRegularFile : err; }
+int OpenError(int err) { return err == ENXIO ? kNotRegularFile : err; }
 
 FileLock::~FileLock() {
     if (fd_ < 0) return;

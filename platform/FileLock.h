@@ -9,22 +9,18 @@
 #include <functional>
 #include <sys/stat.h>
 
+#include "platform/FileErrors.h"
+
 namespace platform {
 
 // Why a file is neither read, locked nor written: EISDIR for a folder,
-// FileLock::kNotRegularFile for a pipe, socket or device; 0 for a regular
-// file.
+// kNotRegularFile for a pipe, socket or device; 0 for a regular file.
 int NotRegularError(mode_t mode);
 // The error of a failed non-blocking open: a socket (ENXIO) is no regular file.
 int OpenError(int err);
 
 class FileLock {
 public:
-    // What Take gives when another program held the file for the whole wait.
-    static constexpr int kHeldElsewhere = -1;
-    // What Take gives for a pipe, socket or device: never locked or written.
-    static constexpr int kNotRegularFile = -2;
-
     FileLock() = default;
     ~FileLock();
     FileLock(const FileLock&) = delete;

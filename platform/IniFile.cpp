@@ -30,6 +30,7 @@
 
 #include "platform/AtomicFileWrite.h"
 #include "platform/FatalHandOff.h"
+#include "platform/FileErrors.h"
 #include "platform/FileLock.h"
 #include "platform/Seams.h"
 #include "platform/TextEncoding.h"
@@ -45,9 +46,6 @@ constexpr size_t kMaxValueBytes = 2047;
 constexpr auto kLockWait = IniFile::kLockWait;
 // A save while an incident lasts only tries the lock.
 constexpr std::chrono::milliseconds kNoWait{0};
-
-static_assert(IniFile::kHeldElsewhere == FileLock::kHeldElsewhere);
-static_assert(IniFile::kNotRegularFile == FileLock::kNotRegularFile);
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -1010,7 +1008,7 @@ struct IniDocument {
         // A file made read-only is kept as it is, also by root.
         if (!lock.Created() && ((lock.Locked().st_mode & 0222) == 0 ||
                                 (::faccessat(AT_FDCWD, nativePath.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)))
-            return IniFile::kReadOnly;
+            return kReadOnly;
         const bool inStep =
             FileStamp::OfOpen(lock.Fd(), lock.Locked()) == stamp || (lock.Created() && !stamp.exists);
         if (!inStep) {
@@ -1107,7 +1105,7 @@ QString NoticeCaption() {
 }
 
 QString NotSavedText(const QString& path, int err) {
-    const IniFile::Reason reason = IniFile::ReasonOf(err);
+    const FileErrorReason reason = ReasonOf(err);
     return QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
                           "文件可以写入时再保存，在此之前退出程序则会丢失。\n\n"
                           "Settings cannot be saved to %1 (%3). The program keeps working; changed settings "
@@ -1157,51 +1155,6 @@ void ArmRetry() {
 }
 
 }  // namespace
-
-IniFile::Reason IniFile::ReasonOf(int err) {
-    // The reasons a settings file meets, in the three languages; any other
-    // in the system's words.
-    switch (err) {
-    case kHeldElsewhere:
-        return {QStringLiteral("另一个程序正占用该文件"), QStringLiteral("another program holds the file"),
-                QStringLiteral("另一個程式正佔用該檔案")};
-    case kNotRegularFile:
-        return {QStringLiteral("不是普通文件"), QStringLiteral("not a regular file"), QStringLiteral("不是一般檔案")};
-    case kReadOnly:
-        return {QStringLiteral("只读"), QStringLiteral("read-only"), QStringLiteral("唯讀")};
-    case EACCES:
-        return {QStringLiteral("权限不足"), QStringLiteral("permission denied"), QStringLiteral("權限不足")};
-    case EPERM:
-        return {QStringLiteral("不允许的操作"), QStringLiteral("operation not permitted"), QStringLiteral("不允許的操作")};
-    case EROFS:
-        return {QStringLiteral("只读文件系统"), QStringLiteral("read-only file system"), QStringLiteral("唯讀檔案系統")};
-    case ENOSPC:
-        return {QStringLiteral("磁盘空间不足"), QStringLiteral("no space left on the disk"), QStringLiteral("磁碟空間不足")};
-    case EDQUOT:
-        return {QStringLiteral("超出磁盘配额"), QStringLiteral("disk quota exceeded"), QStringLiteral("超出磁碟配額")};
-    case EISDIR:
-        return {QStringLiteral("是文件夹"), QStringLiteral("is a folder"), QStringLiteral("是資料夾")};
-    case EIO:
-        return {QStringLiteral("输入/输出错误"), QStringLiteral("input/output error"), QStringLiteral("輸入/輸出錯誤")};
-    case ENOENT:
-        return {QStringLiteral("文件或其所在文件夹不存在"), QStringLiteral("the file or its folder does not exist"),
-                QStringLiteral("檔案或其所在資料夾不存在")};
-    case ENOTDIR:
-        return {QStringLiteral("路径中有一部分不是文件夹"), QStringLiteral("part of the path is not a folder"),
-                QStringLiteral("路徑中有一部分不是資料夾")};
-    case ENAMETOOLONG:
-        return {QStringLiteral("文件名过长"), QStringLiteral("file name too long"), QStringLiteral("檔案名稱過長")};
-    case ELOOP:
-        return {QStringLiteral("符号链接层数过多"), QStringLiteral("too many levels of symbolic links"),
-                QStringLiteral("符號連結層數過多")};
-    case EFBIG:
-        return {QStringLiteral("文件过大"), QStringLiteral("file too large"), QStringLiteral("檔案過大")};
-    default: {
-        const QString text = QString::fromLocal8Bit(std::strerror(err));
-        return {text, text, text};
-    }
-    }
-}
 
 IniFile::IniFile(const QString& path) : fileName_(path) {
     const QString canonical = CanonicalPath(path);

@@ -122,21 +122,10 @@ public:
     // How often the main loop tries again to save changes that failed to save.
     static constexpr std::chrono::milliseconds kRetryInterval{500};
 
-    // Why a save failed: an errno, or one of these.
-    static constexpr int kHeldElsewhere = -1;    // another program held the file for the whole wait
-    static constexpr int kNotRegularFile = -2;   // a pipe, socket or device
-    static constexpr int kReadOnly = -3;         // no write permission, or no write bit at all
-
-    // A failure's reason as the program tells it.
-    struct Reason {
-        QString simplified, english, traditional;
-    };
-    static Reason ReasonOf(int err);
-
     // A file whose changes could not be saved, and why.
     struct Unsaved {
         QString path;
-        int err = 0;
+        int err = 0;   // an errno or a code of platform/FileErrors.h
     };
     // At close: every file with changes not yet on disk is saved once more,
     // all of them together waiting at most kLockWait for another program's

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "platform/FileErrors.h"
 #include "platform/IniFile.h"
 #include "tests/support/QtPrint.h"
 
@@ -17,10 +18,10 @@ QString SystemWords(int err) { return QString::fromLocal8Bit(std::strerror(err))
 TEST(SettingsNotSaved, TheReasonsASettingsFileMeetsAreToldInTheWindowLanguage) {
     const QRegularExpression latin("[A-Za-z]");
     for (const int err : {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EISDIR, EIO, ENOENT, ENOTDIR, ENAMETOOLONG, ELOOP, EFBIG,
-                          platform::IniFile::kHeldElsewhere, platform::IniFile::kNotRegularFile,
-                          platform::IniFile::kReadOnly}) {
+                          platform::kHeldElsewhere, platform::kNotRegularFile,
+                          platform::kReadOnly}) {
         SCOPED_TRACE(err);
-        const platform::IniFile::Reason reason = platform::IniFile::ReasonOf(err);
+        const platform::FileErrorReason reason = platform::ReasonOf(err);
         EXPECT_FALSE(reason.english.isEmpty());
         EXPECT_NE(reason.english, SystemWords(err));
         for (const QString& chinese : {reason.simplified, reason.traditional}) {

@@ -1,5 +1,6 @@
 // A settings file that is not a regular file, or that was made read-only:
 // never blocks an operation, is never replaced, and is told once.
+#include "platform/FileErrors.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -151,7 +152,7 @@ TEST(IniFileOddFiles, AFileThatIsNotARegularFileIsNeitherReadNorWrittenAndToldOn
             EXPECT_EQ(ini.ReadInteger("SETTING", "Language", 0), 1) << "reads go on from memory";
             ini.WriteInteger("SETTING", "Began", i);
         }
-        EXPECT_EQ(UnsavedAtClose(path), IniFile::kNotRegularFile);
+        EXPECT_EQ(UnsavedAtClose(path), platform::kNotRegularFile);
         EXPECT_FALSE(guard.Finish()) << "an operation blocked on the pipe";
         ASSERT_EQ(seams.messages.notices.size(), 1u) << "told once";
         const QString text = seams.messages.notices[0].text;
@@ -198,7 +199,7 @@ TEST(IniFileOddFiles, AReadOnlyFileIsKeptAndToldOnce) {
         const QString text = seams.messages.notices[0].text;
         EXPECT_TRUE(text.contains("Settings cannot be saved to " + QFileInfo(path).canonicalFilePath() + " (read-only).")) << text.toStdString();
         EXPECT_TRUE(text.contains("（只读）")) << text.toStdString();
-        EXPECT_EQ(UnsavedAtClose(path), IniFile::kReadOnly);
+        EXPECT_EQ(UnsavedAtClose(path), platform::kReadOnly);
 
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
         { IniFile ini(path); }
@@ -249,7 +250,7 @@ TEST(IniFileOddFiles, AWriteOfWhatAReadGivesIsNoLossWhenTheFileRefusesIt) {
             c.write(ini);
         }
         EXPECT_EQ(seams.messages.notices.size(), c.change ? 1u : 0u);
-        EXPECT_EQ(UnsavedAtClose(path), c.change ? IniFile::kReadOnly : 0);
+        EXPECT_EQ(UnsavedAtClose(path), c.change ? platform::kReadOnly : 0);
         EXPECT_EQ(ReadAll(path), before);
 
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);

@@ -3,6 +3,7 @@
 // The tests of two processes run this test program twice more as the two
 // programs (IniFileTwoPrograms.DISABLED_Child, told what to do by its
 // environment).
+#include "platform/FileErrors.h"
 #include "platform/IniFile.h"
 
 #include <QCoreApplication>
@@ -463,7 +464,7 @@ TEST_F(IniFileHeldByAnotherProgram, ChangesThatCannotBeSavedAtCloseAreGivenBack)
     const std::vector<IniFile::Unsaved> unsaved = unsavedHere();
     EXPECT_EQ(waits, 2) << "the close waits once more";
     ASSERT_EQ(unsaved.size(), 1u);
-    EXPECT_EQ(unsaved[0].err, IniFile::kHeldElsewhere);
+    EXPECT_EQ(unsaved[0].err, platform::kHeldElsewhere);
     EXPECT_EQ(ReadAll(path), kStart);
     holder.Tell("go");
     EXPECT_TRUE(holder.Passed()) << holder.Output();

@@ -26,6 +26,7 @@
 #include "core/AppState.h"
 #include "core/ExitStatus.h"
 #include "core/SettingsNotSaved.h"
+#include "platform/FileErrors.h"
 #include "platform/IniFile.h"
 #include "platform/SerialPortMap.h"
 #include "tests/support/FileBytes.h"
@@ -188,7 +189,7 @@ constexpr char kStartAndClose[] = "[SETTING]\r\nCol=3\r\nLanguage=0\r\n[WallPopL
 // The line at close for changes another program kept from the file.
 QString HeldAtClose(const TestFolder& folder) {
     return core::SettingsNotSavedText(0, QFileInfo(folder.SettingIniPath()).canonicalFilePath(),
-                                      platform::IniFile::kHeldElsewhere) +
+                                      platform::kHeldElsewhere) +
            "\n";
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// Why a file could not be read, locked or written, and how the program tells
+// it. A failure is an errno, or one of the program's own codes below (all
+// negative); a new code goes here, with its texts in ReasonOf.
+
+#include <QString>
+
+namespace platform {
+
+// Another program held the file for the whole wait.
+constexpr int kHeldElsewhere = -1;
+// A pipe, socket or device: never locked, read or written.
+constexpr int kNotRegularFile = -2;
+// No write permission, or no write bit at all: never replaced.
+constexpr int kReadOnly = -3;
+
+// A failure's reason in the three window languages.
+struct FileErrorReason {
+    QString simplified, english, traditional;
+};
+// The program's own codes and the errors a settings file meets in the three
+// languages; any other error in the system's words.
+FileErrorReason ReasonOf(int err);
+
+}  // namespace platform
