@@ -61,6 +61,13 @@
 // The document holds the file's bytes in one buffer; its lines are views
 // into it, and names are found through a hash that folds ASCII case as it
 // goes, so a read allocates nothing but the string it returns.
+//
+// Where the parts are (namespace platform::ini): the names, line parsing and
+// the name table in IniNames; the journal of changes made again on a newer
+// file in IniJournal; lines, sections and the document (read, change, save)
+// in IniDocument; the file's stamp in FileStamp and its lock in FileLock, why
+// a file failed in FileErrors. This class holds one document per file, tells
+// failed saves and tries them again.
 
 #include <QString>
 #include <QStringList>
@@ -70,7 +77,9 @@
 
 namespace platform {
 
-struct IniDocument;
+namespace ini {
+struct Document;
+}
 
 class IniFile {
 public:
@@ -166,7 +175,7 @@ private:
     void WriteAsRead(const QString& section, const QString& ident, int value, int def, bool asBool);
 
     QString fileName_;
-    IniDocument* doc_;
+    ini::Document* doc_;
 };
 
 }  // namespace platform
