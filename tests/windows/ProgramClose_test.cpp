@@ -28,6 +28,7 @@
 #include "core/SettingsNotSaved.h"
 #include "platform/FileErrors.h"
 #include "platform/IniFile.h"
+#include "platform/Seams.h"
 #include "platform/SerialPortMap.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/IniProbes.h"
@@ -45,6 +46,7 @@ using testsupport::WriteAll;
 constexpr char kFolderVariable[] = "TESSALINE_FOLDER";
 constexpr char kWallVariable[] = "TESSALINE_WALL_DEVICE";
 constexpr char kStepsVariable[] = "TESSALINE_STEPS";
+constexpr char kUnanswered[] = "Power off every screen?";
 
 // Run by the tests below, each in a process of its own: the whole program
 // with its production windows on the folder TESSALINE_FOLDER, link 1 on the
@@ -54,6 +56,8 @@ constexpr char kStepsVariable[] = "TESSALINE_STEPS";
 //   roll    switches polling on (a value the close writes)
 //   close   closes the main window
 //   ready   says "ready" and waits (for a signal from the test)
+//   ask     asks a question that the hand leaves unanswered, then says
+//           how it was answered
 //   hup     with no loop yet: raises SIGHUP at the first box, unanswered
 // The hand says each notice and box as it appears, and after each step
 // ("notice: ..." and "box: ..." on standard output), and answers it; each wait for another
@@ -82,7 +86,7 @@ TEST(ProgramClose, DISABLED_Run) {
         const auto look = [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box || !box->isVisible()) continue;
+                if (!box || !box->isVisible() || box->text() == kUnanswered) continue;
                 const bool notice = box->objectName() == QLatin1String("NoticeWindow");
                 if (!notice && steps.contains("hup")) {
                     if (!hupRaised) say("box: " + box->text());
@@ -104,6 +108,11 @@ TEST(ProgramClose, DISABLED_Run) {
                 if (step == "roll") core::App().MatrixRollOnOff = true;
                 if (step == "close") Form1->close();
                 if (step == "ready") say("ready");
+                if (step == "ask") {
+                    const platform::MsgAnswer answer = platform::messages().Show(
+                        kUnanswered, "Tessaline", platform::MsgButtons::YesNo, platform::MsgIcon::Question);
+                    say(answer == platform::MsgAnswer::Yes ? "answered: yes" : "answered: not yes");
+                }
                 look();   // what the step brought up, before the next one
             }
         });
@@ -295,6 +304,8 @@ TEST(ProgramClose, AStopSignalEndsTheProgramAsACloseDoes) {
          "[MatrixRoll]\r\nOnOff=0\r\n"},
         {"nothing pending, SIGINT", false, SIGINT, Hand::Keep, "ready", true, core::kCleanExitStatus, false,
          kStartAndClose},
+        {"SIGTERM while a question waits for an answer", false, SIGTERM, Hand::Keep, "ready,ask", true,
+         core::kCleanExitStatus, false, kStartAndClose},
         {"SIGHUP while a start-up box waits for an answer", false, 0, Hand::Keep, "hup", true,
          core::kCleanExitStatus, false, "[SETTING]\r\nCol=3\r\n[WallPopList]\r\nListLeng=0\r\n[MatrixRoll]\r\nOnOff=0\r\n"},
         {"a second SIGTERM during the wait", true, SIGTERM, Hand::SignalAgainInTheWait, "tick,ready", false, 0, false,
@@ -328,6 +339,9 @@ TEST(ProgramClose, AStopSignalEndsTheProgramAsACloseDoes) {
         EXPECT_EQ(child.Err().count(HeldAtClose(folder)), c.toldLost ? 1 : 0) << child.Both();
         // No box at the end: only a start-up box, which the signal answered.
         EXPECT_EQ(child.Said("box: ").size(), c.signal ? 0 : 1) << child.Both();
+        // A question the signal ended was answered by nobody.
+        EXPECT_EQ(child.Said("answered: "), QString(c.steps).contains("ask") ? QStringList{"answered: not yes"} : QStringList{})
+            << child.Both();
         holder.reset();
         EXPECT_EQ(ReadAll(folder.SettingIniPath()), c.after);
     }
