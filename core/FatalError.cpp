@@ -162,7 +162,7 @@ int RunGuarded(const std::function<void()>& body, std::FILE* err, const std::fun
         }
         WithMessage(std::current_exception(), [&](const char* what) { WriteText(err, App().Setting.Language, what, true); });
     }
-    return run.state == Run::Going ? 0 : kFatalExitStatus;
+    return run.state == Run::Going ? kCleanExitStatus : kFatalExitStatus;
 }
 
 bool FatalErrorTold() {

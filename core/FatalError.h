@@ -18,12 +18,12 @@ QString FatalErrorText(int language, const QString& what = QString());
 // The text for a fault met while the program ends after the first one.
 QString FurtherErrorText(int language, const QString& what = QString());
 
-// Runs body (the main loop) and returns 0. When an exception escapes it,
-// halt runs first (it stops everything that could still send, receive or
-// write), then the exception is written to err and shown in a message box
-// (MessageSink), both with the text above in the language App() holds at
-// that moment; the result is then kFatalExitStatus. Short of memory for the
-// text, err gets the unexpected-error text all the same.
+// Runs body (the main loop) and returns kCleanExitStatus. When an exception
+// escapes it, halt runs first (it stops everything that could still send,
+// receive or write), then the exception is written to err and shown in a
+// message box (MessageSink), both with the text above in the language App()
+// holds at that moment; the result is then kFatalExitStatus. Short of memory
+// for the text, err gets the unexpected-error text all the same.
 //
 // While body runs, a fault caught where an event is delivered
 // (platform::HandEventFault) is told the same way, once, where it was

@@ -29,7 +29,7 @@ int RunProgram(const std::function<void()>& started) {
     // for an answer (what cannot be saved goes to standard error only, as
     // nobody may be there to answer a box). After a fatal error a signal just
     // ends the run.
-    enum class Phase { Starting, Running, Ended } phase = Phase::Starting;
+    bool looping = false;   // the main loop runs
     bool signalled = false;
     platform::StopSignals stopSignals([&](int) {
         if (core::FatalErrorTold()) {
@@ -37,7 +37,7 @@ int RunProgram(const std::function<void()>& started) {
             return;
         }
         signalled = true;
-        if (phase == Phase::Running)
+        if (looping)
             Form1->close();
         else
             QCoreApplication::exit(core::kCleanExitStatus);   // what waits for an answer ends at once
@@ -58,10 +58,10 @@ int RunProgram(const std::function<void()>& started) {
             } else {
                 Form1->show();
                 if (started) QTimer::singleShot(0, Form1, started);
-                phase = Phase::Running;
+                looping = true;
                 QApplication::exec();
+                looping = false;
             }
-            phase = Phase::Ended;
             // Changes not yet on disk: saved now, or told.
             if (!core::FatalErrorTold()) unsaved = core::SaveOrTellUnsavedSettings(stderr, !signalled);
         },

@@ -9,9 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +27,7 @@
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
 #include "platform/SerialPortMap.h"
+#include "tests/support/DisabledTestRun.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/IniProbes.h"
 #include "tests/support/PtyPair.h"
@@ -123,53 +121,11 @@ TEST(ProgramClose, DISABLED_Run) {
 }
 
 // The run above, from outside.
-class Child {
+class Child : public testsupport::DisabledTestRun {
 public:
-    Child(const TestFolder& folder, const QString& steps, const QString& wall) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kFolderVariable, folder.Path());
-        environment.insert(kWallVariable, wall);
-        environment.insert(kStepsVariable, steps);
-        process_.setProcessEnvironment(environment);
-        process_.start(QCoreApplication::applicationFilePath(),
-                       {"--gtest_also_run_disabled_tests", "--gtest_filter=ProgramClose.DISABLED_Run"});
-    }
-    ~Child() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
-    // Waits until the child has said the line.
-    bool Says(const QString& line) {
-        while (!Lines().contains(line))
-            if (!process_.waitForReadyRead(240000)) return Lines().contains(line);
-        return true;
-    }
-    void Signal(int signal) { ::kill(pid_t(process_.processId()), signal); }
-    bool Finish() {
-        const bool finished = process_.waitForFinished(240000);
-        Lines();
-        err_ += QString::fromUtf8(process_.readAllStandardError());
-        return finished;
-    }
-
-    // What it said: standard output's lines.
-    QStringList Lines() {
-        out_ += QString::fromUtf8(process_.readAllStandardOutput());
-        return out_.split('\n');
-    }
-    // Its lines that begin so.
-    QStringList Said(const QString& start) { return Lines().filter(QRegularExpression("^" + QRegularExpression::escape(start))); }
-    bool EndedNormally() const { return process_.exitStatus() == QProcess::NormalExit; }
-    int Status() const { return process_.exitCode(); }
-    const QString& Err() const { return err_; }
-    std::string Both() const { return (out_ + err_).toStdString(); }
-
-private:
-    QProcess process_;
-    QString out_, err_;
+    Child(const TestFolder& folder, const QString& steps, const QString& wall)
+        : DisabledTestRun("ProgramClose.DISABLED_Run",
+                          {{kFolderVariable, folder.Path()}, {kWallVariable, wall}, {kStepsVariable, steps}}) {}
 };
 
 // A file held by this process for another program: a lock of its own open

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
 #include <QCheckBox>
@@ -35,6 +34,7 @@
 #include "platform/IniFile.h"
 #include "platform/SerialLink.h"
 #include "platform/windows/SerialLinkDialog.h"
+#include "tests/support/DisabledTestRun.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
@@ -66,20 +66,13 @@ struct ChildRun {
 };
 
 ChildRun RunDisabledTest(const char* name, const std::vector<std::pair<const char*, QString>>& variables) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto& [variable, value] : variables) environment.insert(variable, value);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=ProgramExit.") + name});
+    testsupport::DisabledTestRun child(QStringLiteral("ProgramExit.") + name, variables);
     ChildRun run;
-    run.finished = child.waitForFinished(240000);
-    if (!run.finished) child.kill();
-    run.exitStatus = child.exitStatus();
-    run.exitCode = child.exitCode();
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-    run.err = QString::fromUtf8(child.readAllStandardError());
-    run.both = (out + run.err).toStdString();
+    run.finished = child.Finish();
+    run.exitStatus = child.EndedNormally() ? QProcess::NormalExit : QProcess::CrashExit;
+    run.exitCode = child.Status();
+    run.err = child.Err();
+    run.both = child.Both();
     return run;
 }
 

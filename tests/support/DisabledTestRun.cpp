@@ -1,0 +1,61 @@
+#include "tests/support/DisabledTestRun.h"
+
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+#include <signal.h>
+
+namespace testsupport {
+
+namespace {
+
+// Far beyond any run's length: only a hung child meets it.
+constexpr int kPatienceMs = 240000;
+
+}  // namespace
+
+DisabledTestRun::DisabledTestRun(const QString& test, const std::vector<std::pair<const char*, QString>>& variables) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [variable, value] : variables) environment.insert(variable, value);
+    process_.setProcessEnvironment(environment);
+    process_.start(QCoreApplication::applicationFilePath(),
+                   {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test});
+}
+
+DisabledTestRun::~DisabledTestRun() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished();
+}
+
+bool DisabledTestRun::Says(const QString& line) {
+    while (!Lines().contains(line))
+        if (!process_.waitForReadyRead(kPatienceMs)) return Lines().contains(line);
+    return true;
+}
+
+void DisabledTestRun::Signal(int signal) { ::kill(pid_t(process_.processId()), signal); }
+
+bool DisabledTestRun::Finish() {
+    const bool finished = process_.waitForFinished(kPatienceMs);
+    if (!finished) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    Lines();
+    err_ += QString::fromUtf8(process_.readAllStandardError());
+    return finished;
+}
+
+QStringList DisabledTestRun::Lines() {
+    out_ += QString::fromUtf8(process_.readAllStandardOutput());
+    return out_.split('\n');
+}
+
+QStringList DisabledTestRun::Said(const QString& start) {
+    QStringList said;
+    for (const QString& line : Lines())
+        if (line.startsWith(start)) said << line;
+    return said;
+}
+
+}  // namespace testsupport

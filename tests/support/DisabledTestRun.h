@@ -1,0 +1,46 @@
+#pragma once
+// A disabled test of this test program run in a process of its own, with
+// variables of its environment set: what it says on standard output, line by
+// line, while it runs, and how it ended. The process is killed should it
+// outlive the object.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+class DisabledTestRun {
+public:
+    // test: its full name ("Suite.DISABLED_Name").
+    DisabledTestRun(const QString& test, const std::vector<std::pair<const char*, QString>>& variables);
+    ~DisabledTestRun();
+    DisabledTestRun(const DisabledTestRun&) = delete;
+    DisabledTestRun& operator=(const DisabledTestRun&) = delete;
+
+    // Waits until it has said the line; false when it ended without.
+    bool Says(const QString& line);
+    void Signal(int signal);
+    // Waits for its end; false when it did not end in time (it is then killed).
+    bool Finish();
+
+    // What it said: standard output's lines so far.
+    QStringList Lines();
+    // Its lines that begin so.
+    QStringList Said(const QString& start);
+    bool EndedNormally() const { return process_.exitStatus() == QProcess::NormalExit; }
+    int Status() const { return process_.exitCode(); }
+    // Standard error, once it has ended.
+    const QString& Err() const { return err_; }
+    // Standard output and error, for failure messages.
+    std::string Both() const { return (out_ + err_).toStdString(); }
+
+private:
+    QProcess process_;
+    QString out_, err_;
+};
+
+}  // namespace testsupport
