@@ -7,6 +7,7 @@
 #include "platform/IniSerialPortMap.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
+#include "platform/StopSignals.h"
 
 namespace core {
 
@@ -30,10 +31,13 @@ std::array<LinkNotices, kLinkCount>& AllNotices() {
 }
 
 // Set by HaltLinks: no link opens or takes a package again (until ResetLinks).
-bool& Halted() {
+bool& HaltedByFault() {
     static bool halted = false;
     return halted;
 }
+
+// After a fatal error, and once a stop signal came: the program only ends.
+bool Halted() { return HaltedByFault() || platform::StopSignals::Stopping(); }
 
 // The sending or receiving flow goes on at once; the operator closes the notice when convenient.
 void Tell(const QString& text) { platform::messages().Notify(text, QStringLiteral("Tessaline")); }
@@ -43,7 +47,7 @@ void Tell(const QString& text) { platform::messages().Notify(text, QStringLitera
 platform::SerialLink& YbCommDevice(int n) { return AllLinks()[n >= 1 && n <= kLinkCount ? n - 1 : 0]; }
 
 bool SendOnLink(int n, const QByteArray& bytes) {
-    // After a fatal error the program only ends: nothing is sent or told.
+    // After a fatal error or a stop signal the program only ends: nothing is sent or told.
     if (n < 1 || n > kLinkCount || Halted()) return false;
     platform::SerialLink& link = YbCommDevice(n);
     const bool taken = link.WritePackage(bytes);
@@ -114,7 +118,7 @@ void UseSettingsPortMap(const QString& settingIniPath) {
 }
 
 void HaltLinks() {
-    Halted() = true;
+    HaltedByFault() = true;
     for (int n = 1; n <= kLinkCount; ++n) YbCommDevice(n).Halt();
 }
 
@@ -127,7 +131,7 @@ bool PauseUnlessHalted(int ms) {
 }
 
 void ResetLinks() {
-    Halted() = false;
+    HaltedByFault() = false;
     for (int n = 1; n <= kLinkCount; ++n) {
         // A new link: nothing received, dropped or counted carries over.
         platform::SerialLink& link = YbCommDevice(n);

@@ -51,6 +51,9 @@ void UseSettingsPortMap(const QString& settingIniPath);
 // fatal error). From then on no link opens (OpenLinkOrAsk does nothing) and
 // SendOnLink refuses every package without a notice.
 void HaltLinks();
+// Halted by HaltLinks, or a stop signal came (platform/StopSignals): the
+// program only ends. After a stop signal the links stay open and send what
+// they were given, but no link opens and SendOnLink takes nothing more.
 bool LinksHalted();
 
 // The wait between two steps of a loop that reads or sends: ms through the

@@ -1,8 +1,8 @@
 #include "core/MainSourceRead.h"
 
 #include "core/AppState.h"
+#include "core/Links.h"
 #include "core/SourceTables.h"
-#include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 
 namespace core {
@@ -34,7 +34,7 @@ bool ReadMainSources(ReadChannel& channel, AppState& state, const ScreenRect& se
                 result = false;
             }
             if (state.StopRead || channel.Halted()) return false;
-            platform::sleeper().Sleep(state.Setting.CmdDelayTime10Ms);
+            if (!PauseUnlessHalted(state.Setting.CmdDelayTime10Ms)) return false;
         }
     }
     return result;

@@ -1,18 +1,19 @@
 #include "matrix/TranscriptRunner.h"
 
 #include "core/Links.h"
-#include "platform/Seams.h"
 
 namespace matrix {
 
 void RunTranscript(const Transcript& transcript, const LinkWriter& writer) {
     for (const TranscriptStep& step : transcript.Steps()) {
-        // After a fatal error the run ends at its next step.
-        if (core::LinksHalted()) return;
-        if (step.kind == TranscriptStep::Kind::Sleep)
-            platform::sleeper().Sleep(step.ms);
-        else if (writer)
+        // After a fatal error or a stop signal the run ends at its next step.
+        if (step.kind == TranscriptStep::Kind::Sleep) {
+            if (!core::PauseUnlessHalted(step.ms)) return;
+        } else if (core::LinksHalted()) {
+            return;
+        } else if (writer) {
             writer(step.link, step.bytes);
+        }
     }
 }
 

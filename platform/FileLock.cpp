@@ -7,6 +7,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/StopSignals.h"
+
 namespace platform {
 
 namespace {
@@ -45,6 +47,8 @@ FileLock::~FileLock() {
 int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const std::function<void()>& waiting) {
     path_ = path;
     const auto deadline = SteadyClock::now() + wait;
+    // A stop signal that comes during the wait ends it at the next try.
+    const int stopsBefore = StopSignals::Received();
     bool told = false;
     for (;;) {
         bool created = false;
@@ -76,7 +80,7 @@ int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const
             // that program's to keep or remove.
             Close(fd);
             const auto now = SteadyClock::now();
-            if (now >= deadline) return kHeldElsewhere;
+            if (now >= deadline || StopSignals::Received() != stopsBefore) return kHeldElsewhere;
             // The last try comes at the deadline.
             std::this_thread::sleep_for(std::min<SteadyClock::duration>(kRetryPause, deadline - now));
             continue;

@@ -28,7 +28,9 @@ public:
 
     // Locks the file the path names, waiting at most `wait` for another
     // program to let it go (a wait of 0 tries once); waiting runs once when
-    // a try finds the file locked and there is time to wait. A save renames
+    // a try finds the file locked and there is time to wait. A stop signal
+    // (platform/StopSignals) that comes during the wait ends it at the next
+    // try, as a wait that ran out. A save renames
     // a new file over the path, so the lock is taken again until it is on
     // the file the path names. A missing file is created empty (mode 0666
     // under the umask) to have something to lock; it is removed again at

@@ -24,6 +24,7 @@
 #include "platform/IniDocument.h"
 #include "platform/IniNames.h"
 #include "platform/Seams.h"
+#include "platform/StopSignals.h"
 
 namespace platform {
 
@@ -181,15 +182,15 @@ IniFile::~IniFile() {
             std::lock_guard<std::mutex> lock(DocumentsLock());
             if (--doc_->users > 0 || !doc_->Dirty() || WritesHeld()) return;
             // One wait for another program's lock per incident, and only for
-            // a change: while saves fail, and while the program closes (the
-            // close waits once, after its window has gone), the window never
-            // waits.
-            const bool waits = !Closing() && !doc_->failing && doc_->journal.HoldsChange();
+            // a change: while saves fail, and while the program closes or a
+            // stop signal ends it (the close waits once, after its window has
+            // gone), the window never waits.
+            const bool waits = !Closing() && !StopSignals::Stopping() && !doc_->failing && doc_->journal.HoldsChange();
             err = doc_->Attempt(waits ? kLockWait : kNoWait, SaveProbe(), LockWaitProbe());
             if (err == 0) return;
-            // What a close leaves unsaved the close tells; a save of values
-            // that reads already gave loses nothing.
-            if (Closing() || !doc_->FailureMatters()) return;
+            // What a close leaves unsaved the close tells, also after a stop
+            // signal; a save of values that reads already gave loses nothing.
+            if (Closing() || StopSignals::Stopping() || !doc_->FailureMatters()) return;
             tell = !doc_->reported;
             doc_->reported = true;
         }
@@ -353,12 +354,15 @@ std::vector<IniFile::Unsaved> IniFile::SaveUnsaved() {
     if (WritesHeld()) return unsaved;
     // One wait for all the files, and only for changes: values that reads
     // already gave are tried once and lose nothing when refused.
+    // A stop signal that cuts the wait short ends it for every file.
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const int stopsBefore = StopSignals::Received();
     for (const std::shared_ptr<ini::Document>& doc : std::as_const(Documents())) {
         if (!doc->Dirty() || doc->users > 0) continue;
         const bool change = doc->journal.HoldsChange();
+        const bool waits = change && StopSignals::Received() == stopsBefore;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const int err = doc->Attempt(change ? std::max(left, kNoWait) : kNoWait, SaveProbe(), LockWaitProbe());
+        const int err = doc->Attempt(waits ? std::max(left, kNoWait) : kNoWait, SaveProbe(), LockWaitProbe());
         if (err && change) unsaved.push_back({doc->path, err});
     }
     std::sort(unsaved.begin(), unsaved.end(), [](const Unsaved& a, const Unsaved& b) { return a.path < b.path; });

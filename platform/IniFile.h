@@ -38,9 +38,11 @@
 // unless the file could not be read at all (the program then runs on its
 // defaults, which the operator is told once).
 //
-// From the main window's close on (SetClosing), saves only try the lock and
-// tell nothing: SaveUnsaved then makes the close's one wait, after the
-// window has gone, and gives back what is still not saved.
+// From the main window's close on (SetClosing), and once a stop signal came
+// (platform/StopSignals), saves only try the lock and tell nothing:
+// SaveUnsaved then makes the close's one wait, after the window has gone,
+// and gives back what is still not saved. A stop signal that comes during a
+// wait for another program's lock ends that wait at its next try.
 //
 // Names are compared without regard to ASCII case; blanks and tabs around
 // names and values, and one pair of matching quotes around a value, are
@@ -138,7 +140,8 @@ public:
     };
     // At close: every file with changes not yet on disk is saved once more,
     // all of them together waiting at most kLockWait for another program's
-    // lock (only files holding a change wait). Returns the files whose
+    // lock (only files holding a change wait; a stop signal during the wait
+    // ends it). Returns the files whose
     // changes still could not be saved (none while writes are held); values
     // that reads already gave are no loss and not returned.
     static std::vector<Unsaved> SaveUnsaved();

@@ -2,8 +2,10 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,8 +16,13 @@ namespace {
 
 constexpr std::array<int, 3> kStopSignals = {SIGTERM, SIGHUP, SIGINT};
 
-// The socket's end that the handler writes; -1 while no object lives.
-volatile sig_atomic_t g_writeFd = -1;
+// Read and written by the handler, in whichever thread the signal lands.
+std::atomic<int> g_received{0};
+std::atomic<long long> g_firstAtMs{0};   // CLOCK_MONOTONIC of the first signal; 0 until known
+std::atomic<long long> g_graceMs{StopSignals::kGrace.count()};
+std::atomic<int> g_writeFd{-1};          // the socket's end the handler writes; -1 while no object lives
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<long long>::is_always_lock_free);
+
 struct sigaction g_before[kStopSignals.size()];
 
 void SetAction(int signal, void (*handler)(int), struct sigaction* before = nullptr) {
@@ -27,18 +34,37 @@ void SetAction(int signal, void (*handler)(int), struct sigaction* before = null
     ::sigaction(signal, &action, before);
 }
 
-// Async-signal-safe: sigaction and write only.
+long long MonotonicMs() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Async-signal-safe: atomics, clock_gettime, sigaction, raise and write only.
 void OnStopSignal(int signal) {
     const int savedErrno = errno;
-    for (int s : kStopSignals) SetAction(s, SIG_DFL);
+    const long long now = MonotonicMs();
+    if (g_received.fetch_add(1) == 0) {
+        g_firstAtMs = now > 0 ? now : 1;
+    } else {
+        const long long first = g_firstAtMs;
+        if (first != 0 && now - first >= g_graceMs) {
+            // Hung past the grace: the signal's default action, once the
+            // handler returns and the signal is unblocked.
+            SetAction(signal, SIG_DFL);
+            ::raise(signal);
+        }
+    }
     const unsigned char number = static_cast<unsigned char>(signal);
-    if (g_writeFd >= 0) (void)!::write(g_writeFd, &number, 1);
+    const int fd = g_writeFd;
+    if (fd >= 0) (void)!::write(fd, &number, 1);
     errno = savedErrno;
 }
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void(int)> stopped) : stopped_(std::move(stopped)) {
+StopSignals::StopSignals(std::function<void(int)> stopped, std::chrono::milliseconds grace)
+    : stopped_(std::move(stopped)) {
     if (g_writeFd >= 0) throw std::logic_error("stop signals are handled once at a time");
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_) != 0) {
         // Without a socket the signals keep their default action.
@@ -55,6 +81,9 @@ StopSignals::StopSignals(std::function<void(int)> stopped) : stopped_(std::move(
         ran_ = true;
         stopped_(first);
     });
+    g_received = 0;
+    g_firstAtMs = 0;
+    g_graceMs = grace.count();
     g_writeFd = fds_[1];
     for (size_t i = 0; i < kStopSignals.size(); ++i) SetAction(kStopSignals[i], &OnStopSignal, &g_before[i]);
 }
@@ -63,9 +92,13 @@ StopSignals::~StopSignals() {
     if (fds_[0] < 0) return;
     for (size_t i = 0; i < kStopSignals.size(); ++i) ::sigaction(kStopSignals[i], &g_before[i], nullptr);
     g_writeFd = -1;
+    g_received = 0;
+    g_firstAtMs = 0;
     notifier_.reset();
     ::close(fds_[0]);
     ::close(fds_[1]);
 }
+
+int StopSignals::Received() { return g_received.load(std::memory_order_relaxed); }
 
 }  // namespace platform

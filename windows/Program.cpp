@@ -27,8 +27,9 @@ int RunProgram(const std::function<void()>& started) {
     // SIGTERM, SIGHUP and SIGINT end the run as a close of the main window
     // does, from the loop: the close's own steps run and no question waits
     // for an answer (what cannot be saved goes to standard error only, as
-    // nobody may be there to answer a box). After a fatal error a signal just
-    // ends the run.
+    // nobody may be there to answer a box). Further signals never skip the
+    // close; a wait or a paced sequence under way ends at its next step
+    // (platform/StopSignals). After a fatal error a signal just ends the run.
     bool looping = false;   // the main loop runs
     bool signalled = false;
     platform::StopSignals stopSignals([&](int) {
@@ -63,7 +64,9 @@ int RunProgram(const std::function<void()>& started) {
                 looping = false;
             }
             // Changes not yet on disk: saved now, or told.
-            if (!core::FatalErrorTold()) unsaved = core::SaveOrTellUnsavedSettings(stderr, !signalled);
+            // No box once a stop signal came, also one that came during the close's wait.
+            if (!core::FatalErrorTold())
+                unsaved = core::SaveOrTellUnsavedSettings(stderr, !platform::StopSignals::Stopping());
         },
         stderr, &HaltProgram);
     if (status == core::kCleanExitStatus && unsaved) status = core::kSettingsNotSavedExitStatus;

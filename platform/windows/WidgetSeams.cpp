@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/SerialLink.h"
+#include "platform/StopSignals.h"
 #include "platform/windows/SerialLinkDialog.h"
 
 namespace platform {
@@ -17,6 +18,9 @@ WidgetMessages::WidgetMessages() = default;
 WidgetMessages::~WidgetMessages() { CloseNotices(); }
 
 MsgAnswer WidgetMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
+    // The program is ending: nobody may be there to answer, and a box would
+    // only flash. Answered as a box that a stop ends: nobody said yes.
+    if (StopSignals::Stopping()) return buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);

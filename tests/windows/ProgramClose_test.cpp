@@ -6,32 +6,43 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/AppState.h"
 #include "core/ExitStatus.h"
+#include "core/Links.h"
 #include "core/SettingsNotSaved.h"
+#include "matrix/TranscriptRunner.h"
 #include "platform/FileErrors.h"
 #include "platform/IniFile.h"
+#include "platform/RecordingSeams.h"
 #include "platform/Seams.h"
 #include "platform/SerialPortMap.h"
+#include "platform/StopSignals.h"
 #include "tests/support/DisabledTestRun.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/Hex.h"
 #include "tests/support/IniProbes.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/plans/WholeWallRecall.h"
 #include "windows/main/TForm1.h"
 
 namespace {
@@ -43,13 +54,32 @@ using testsupport::WriteAll;
 
 constexpr char kFolderVariable[] = "TESSALINE_FOLDER";
 constexpr char kWallVariable[] = "TESSALINE_WALL_DEVICE";
+constexpr char kMatrixVariable[] = "TESSALINE_MATRIX_DEVICE";
 constexpr char kStepsVariable[] = "TESSALINE_STEPS";
+constexpr char kStatusFileVariable[] = "TESSALINE_STATUS_FILE";
 constexpr char kUnanswered[] = "Power off every screen?";
+// The pause of a recall or a read at which a step stops the program.
+constexpr int kStopAtPause = 5;
+constexpr int kRecallDelayMs = 100;
+
+// The whole-wall recall of the "recall" step: a VGA matrix on link 2, a
+// pause of kRecallDelayMs after each crosspoint.
+matrix::Transcript StoppedRecall() {
+    std::unique_ptr<core::AppState> state = planstest::WholeWallState();
+    state->Matrix[core::MatrixVGA].DelayTime = kRecallDelayMs;
+    return planstest::WholeWallRecall(*state);
+}
+
+// Everything handed to a link lands on its device before the process ends.
+void LetLinksSend() {
+    for (int n = 1; n <= core::kLinkCount; ++n)
+        for (int i = 0; i < 5000 && core::YbCommDevice(n).UnsentBytes() > 0; ++i) QThread::msleep(1);
+}
 
 // Run by the tests below, each in a process of its own: the whole program
 // with its production windows on the folder TESSALINE_FOLDER, link 1 on the
-// device TESSALINE_WALL_DEVICE. Once the loop runs, the operator takes the
-// steps of TESSALINE_STEPS in order:
+// device TESSALINE_WALL_DEVICE (link 2 on TESSALINE_MATRIX_DEVICE). Once the
+// loop runs, the operator takes the steps of TESSALINE_STEPS in order:
 //   tick    ticks the roaming page's suiCheckBox1 (a change of the file)
 //   roll    switches polling on (a value the close writes)
 //   close   closes the main window
@@ -57,10 +87,19 @@ constexpr char kUnanswered[] = "Power off every screen?";
 //   ask     asks a question that the hand leaves unanswered, then says
 //           how it was answered
 //   hup     with no loop yet: raises SIGHUP at the first box, unanswered
+//   stop    raises SIGTERM
+//   hup-in-save        raises SIGHUP in the first save after a stop signal
+//   int-in-close-wait  raises SIGINT as the close's wait begins
+//   term-in-wait       raises SIGTERM as a wait begins while the window is shown
+//   recall  the whole-wall recall of StoppedRecall() on link 2; SIGTERM at
+//           its kStopAtPause-th pause
+//   readall reads all of a 10 x 10 wall; SIGTERM at its kStopAtPause-th pause
 // The hand says each notice and box as it appears, and after each step
-// ("notice: ..." and "box: ..." on standard output), and answers it; each wait for another
-// program's lock says whether the main window is still shown. The process
-// ends with the program's exit status.
+// ("notice: ..." and "box: ..." on standard output), and answers it; each
+// wait for another program's lock says whether the main window is still
+// shown; a stop at a pause says how many bytes the link had been handed. The
+// process ends with the program's exit status, also written to the file
+// TESSALINE_STATUS_FILE when set.
 TEST(ProgramClose, DISABLED_Run) {
     const QString folder = qEnvironmentVariable(kFolderVariable);
     if (folder.isEmpty()) GTEST_SKIP() << "run by the other tests of ProgramClose";
@@ -72,14 +111,59 @@ TEST(ProgramClose, DISABLED_Run) {
     };
     int status = -1;
     {
-        const QString wall = qEnvironmentVariable(kWallVariable);
-        platform::InstallDefaultDevices(
-            [wall](int portNo) { return portNo == 1 ? wall : QStringLiteral("/nonexistent/COM%1").arg(portNo); });
+        const QString wall = qEnvironmentVariable(kWallVariable), matrixDevice = qEnvironmentVariable(kMatrixVariable);
+        platform::InstallDefaultDevices([wall, matrixDevice](int portNo) {
+            if (portNo == 1) return wall;
+            if (portNo == 2 && !matrixDevice.isEmpty()) return matrixDevice;
+            return QStringLiteral("/nonexistent/COM%1").arg(portNo);
+        });
         core::App() = core::AppState();
         core::App().ExeDir = folder;
+        bool secondRaised = false;
+        std::optional<std::chrono::steady_clock::time_point> closeWaitBegan, stoppedInAWait;
         testsupport::ScopedLockWaitProbe waits([&] {
-            say(Form1 && Form1->isVisible() ? "lock wait, window shown" : "lock wait, window gone");
+            const bool shown = Form1 && Form1->isVisible();
+            say(shown ? "lock wait, window shown" : "lock wait, window gone");
+            if (!shown && !closeWaitBegan) {
+                closeWaitBegan = std::chrono::steady_clock::now();
+                if (stoppedInAWait)
+                    say(QString("the close's wait began %1 ms after the stop")
+                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(*closeWaitBegan -
+                                                                                       *stoppedInAWait)
+                                     .count()));
+            }
+            if (!shown && steps.contains("int-in-close-wait") && !secondRaised) {
+                secondRaised = true;
+                ::raise(SIGINT);
+            }
+            if (shown && steps.contains("term-in-wait")) {
+                stoppedInAWait = std::chrono::steady_clock::now();
+                ::raise(SIGTERM);
+            }
         });
+        testsupport::ScopedSaveProbe saves([&] {
+            if (steps.contains("hup-in-save") && platform::StopSignals::Stopping() && !secondRaised) {
+                secondRaised = true;
+                say("SIGHUP in a save");
+                ::raise(SIGHUP);
+            }
+        });
+        // A stop at a pause of a recall or a read: the sleeper records the
+        // pauses, and raises SIGTERM at the one named.
+        platform::RecordingSleeper sleeper;
+        int stopAtLink = 0;
+        sleeper.onSleep = [&](int) {
+            if (!stopAtLink || int(sleeper.waits.size()) != kStopAtPause) return;
+            platform::SerialLink& link = core::YbCommDevice(stopAtLink);
+            say(QString("stop at a pause, %1 bytes handed").arg(link.BytesSent() + quint64(link.UnsentBytes())));
+            ::raise(SIGTERM);
+        };
+        const auto stopAtPause = [&](int link) {
+            sleeper.waits.clear();
+            stopAtLink = link;
+            platform::CurrentSeams().sleeper = &sleeper;
+        };
+        const platform::Seams seamsBefore = platform::CurrentSeams();
         bool hupRaised = false;
         const auto look = [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -111,11 +195,34 @@ TEST(ProgramClose, DISABLED_Run) {
                         kUnanswered, "Tessaline", platform::MsgButtons::YesNo, platform::MsgIcon::Question);
                     say(answer == platform::MsgAnswer::Yes ? "answered: yes" : "answered: not yes");
                 }
+                if (step == "stop") ::raise(SIGTERM);
+                if (step == "recall") {
+                    platform::SerialLink& link = core::YbCommDevice(2);
+                    link.SetPortNo(2);
+                    QString error;
+                    if (!link.SetActive(true, &error)) say("link 2 not open: " + error);
+                    stopAtPause(2);
+                    matrix::RunTranscript(StoppedRecall(), core::SendOnLink);
+                }
+                if (step == "readall") {
+                    core::App().Setting.Row = 10;
+                    core::App().Setting.Col = 10;
+                    stopAtPause(1);
+                    Form1->Button1Click();
+                }
                 look();   // what the step brought up, before the next one
             }
         });
+        const auto ended = std::chrono::steady_clock::now();
+        platform::CurrentSeams() = seamsBefore;
+        if (closeWaitBegan)
+            say(QString("ended %1 ms after the close's wait began")
+                    .arg(std::chrono::duration_cast<std::chrono::milliseconds>(ended - *closeWaitBegan).count()));
+        LetLinksSend();
         platform::InstallDefaultDevices({});
     }
+    const QString statusFile = qEnvironmentVariable(kStatusFileVariable);
+    if (!statusFile.isEmpty()) testsupport::WriteAll(statusFile, QByteArray::number(status));
     std::fflush(nullptr);
     std::_Exit(::testing::Test::HasFailure() ? 99 : status);
 }
@@ -123,9 +230,11 @@ TEST(ProgramClose, DISABLED_Run) {
 // The run above, from outside.
 class Child : public testsupport::DisabledTestRun {
 public:
-    Child(const TestFolder& folder, const QString& steps, const QString& wall)
-        : DisabledTestRun("ProgramClose.DISABLED_Run",
-                          {{kFolderVariable, folder.Path()}, {kWallVariable, wall}, {kStepsVariable, steps}}) {}
+    Child(const TestFolder& folder, const QString& steps, const QString& wall, const QString& matrixDevice = {})
+        : DisabledTestRun("ProgramClose.DISABLED_Run", {{kFolderVariable, folder.Path()},
+                                                        {kWallVariable, wall},
+                                                        {kMatrixVariable, matrixDevice},
+                                                        {kStepsVariable, steps}}) {}
 };
 
 // A file held by this process for another program: a lock of its own open
@@ -238,7 +347,7 @@ TEST(ProgramClose, TheCloseWaitsOnceAndOnlyAfterTheWindowHasGone) {
 // SIGTERM, SIGHUP and SIGINT end the program as a close of its main window
 // does: the close's keys, one more wait for what is not saved, and what is
 // still lost on standard error, with no box; a second signal during that
-// wait ends it at once.
+// wait ends the wait, not the close.
 TEST(ProgramClose, AStopSignalEndsTheProgramAsACloseDoes) {
     enum class Hand { Keep, LetGoInTheWait, SignalAgainInTheWait };
     struct Case {
@@ -264,8 +373,8 @@ TEST(ProgramClose, AStopSignalEndsTheProgramAsACloseDoes) {
          core::kCleanExitStatus, false, kStartAndClose},
         {"SIGHUP while a start-up box waits for an answer", false, 0, Hand::Keep, "hup", true,
          core::kCleanExitStatus, false, "[SETTING]\r\nCol=3\r\n[WallPopList]\r\nListLeng=0\r\n[MatrixRoll]\r\nOnOff=0\r\n"},
-        {"a second SIGTERM during the wait", true, SIGTERM, Hand::SignalAgainInTheWait, "tick,ready", false, 0, false,
-         kStart},
+        {"a second SIGTERM during the wait", true, SIGTERM, Hand::SignalAgainInTheWait, "tick,ready", true,
+         core::kSettingsNotSavedExitStatus, true, kStart},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,6 +410,215 @@ TEST(ProgramClose, AStopSignalEndsTheProgramAsACloseDoes) {
         holder.reset();
         EXPECT_EQ(ReadAll(folder.SettingIniPath()), c.after);
     }
+}
+
+// Temporary files of saves left beside the settings file.
+QStringList Temporaries(const TestFolder& folder) {
+    return QDir(folder.Path()).entryList({"Setting.ini.tmp*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The milliseconds the child says it took from the close's wait to its end.
+std::optional<int> AfterTheCloseWait(Child& child) {
+    const QStringList said = child.Said("ended ");
+    if (said.size() != 1) return std::nullopt;
+    return said[0].section(' ', 1, 1).toInt();
+}
+
+// A second stop signal while the close runs (a service manager's SIGTERM
+// and a session's SIGHUP, a shell's and a terminal's SIGHUP) is taken, not
+// obeyed: the close's save is finished, and a wait for another program's
+// lock ends there, with what is lost told.
+TEST(ProgramClose, TwoStopSignalsTogetherNeverSkipTheClose) {
+    struct Case {
+        const char* name;
+        bool held;
+        const char* steps;   // SIGTERM comes once the child is ready
+        int status;
+        bool toldLost;
+        const char* after;
+        QStringList waits;   // lock waits, in order
+    } cases[] = {
+        {"SIGTERM, then SIGHUP while the close's save runs", false, "hup-in-save,ready", core::kCleanExitStatus, false,
+         kStartAndClose, {}},
+        {"a refused change, SIGTERM, then SIGINT as the close's wait begins", true, "tick,int-in-close-wait,ready",
+         core::kSettingsNotSavedExitStatus, true, kStart, {"lock wait, window shown", "lock wait, window gone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        PtyPair wall;
+        WriteAll(folder.SettingIniPath(), kStart);
+        std::optional<Holder> holder;
+        if (c.held) holder.emplace(folder.SettingIniPath());
+
+        Child child(folder, c.steps, wall.SlavePath());
+        ASSERT_TRUE(child.Says("ready")) << child.Both();
+        child.Signal(SIGTERM);
+        ASSERT_TRUE(child.Finish()) << child.Both();
+        ASSERT_TRUE(child.EndedNormally()) << child.Both();
+        EXPECT_EQ(child.Status(), c.status) << child.Both();
+        EXPECT_EQ(child.Said("lock wait"), c.waits) << child.Both();
+        if (QString(c.steps).contains("hup-in-save")) {
+            EXPECT_EQ(child.Said("SIGHUP in a save").size(), 1) << child.Both();
+        } else {
+            // The wait ended at the second signal, not when its time ran out.
+            const std::optional<int> ms = AfterTheCloseWait(child);
+            ASSERT_TRUE(ms) << child.Both();
+            EXPECT_LT(*ms, platform::IniFile::kLockWait.count()) << child.Both();
+        }
+        EXPECT_EQ(child.Err().count(HeldAtClose(folder)), c.toldLost ? 1 : 0) << child.Both();
+        EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
+        holder.reset();
+        EXPECT_EQ(ReadAll(folder.SettingIniPath()), c.after);
+        EXPECT_EQ(Temporaries(folder), QStringList{});
+    }
+}
+
+// A stop signal ends a wait for another program's lock at its next try and
+// a paced sequence at its next pause: nothing is sent after it, no box is
+// made, and the close runs with its own one wait.
+TEST(ProgramClose, AStopEndsAWaitOrAPacedSequenceAtItsNextStep) {
+    {
+        SCOPED_TRACE("a stop signal as a ticked box's save begins to wait");
+        TestFolder folder;
+        PtyPair wall;
+        WriteAll(folder.SettingIniPath(), kStart);
+        Holder holder(folder.SettingIniPath());
+        Child child(folder, "term-in-wait,tick", wall.SlavePath());
+        ASSERT_TRUE(child.Finish()) << child.Both();
+        ASSERT_TRUE(child.EndedNormally()) << child.Both();
+        EXPECT_EQ(child.Status(), core::kSettingsNotSavedExitStatus) << child.Both();
+        // The box's wait ended at the signal; the close made the one wait after it.
+        EXPECT_EQ(child.Said("lock wait"), (QStringList{"lock wait, window shown", "lock wait, window gone"}))
+            << child.Both();
+        // Not after the rest of the box's wait.
+        const QStringList after = child.Said("the close's wait began ");
+        ASSERT_EQ(after.size(), 1) << child.Both();
+        EXPECT_LT(after[0].section(' ', 4, 4).toInt(), platform::IniFile::kLockWait.count()) << child.Both();
+        EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
+        EXPECT_TRUE(child.Said("notice: ").isEmpty()) << child.Both();
+        EXPECT_EQ(child.Err().count(HeldAtClose(folder)), 1) << child.Both();
+        holder.LetGo();
+        EXPECT_EQ(ReadAll(folder.SettingIniPath()), kStart);
+    }
+    {
+        SCOPED_TRACE("a stop signal at a pause of a whole-wall recall");
+        TestFolder folder;
+        PtyPair wall, matrixLine;
+        WriteAll(folder.SettingIniPath(), kStart);
+        Child child(folder, "recall", wall.SlavePath(), matrixLine.SlavePath());
+        ASSERT_TRUE(child.Finish()) << child.Both();
+        ASSERT_TRUE(child.EndedNormally()) << child.Both();
+        EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+        // Every crosspoint before the pause, none after it.
+        QByteArray before;
+        int pauses = 0;
+        const matrix::Transcript recall = StoppedRecall();
+        for (const matrix::TranscriptStep& step : recall.Steps()) {
+            if (step.kind == matrix::TranscriptStep::Kind::Sleep && ++pauses == kStopAtPause) break;
+            if (step.kind == matrix::TranscriptStep::Kind::Send) before += step.bytes;
+        }
+        ASSERT_EQ(pauses, kStopAtPause);
+        EXPECT_EQ(child.Said("stop at a pause"), QStringList{QString("stop at a pause, %1 bytes handed").arg(before.size())})
+            << child.Both();
+        EXPECT_EQ(testsupport::Hex(matrixLine.ReadUntilSilence()), testsupport::Hex(before));
+        EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
+        EXPECT_EQ(ReadAll(folder.SettingIniPath()), kStartAndClose);
+    }
+    {
+        SCOPED_TRACE("a stop signal at a pause of a read of the whole wall");
+        TestFolder folder;
+        PtyPair wall;
+        WriteAll(folder.SettingIniPath(), kStart);
+        Child child(folder, "readall", wall.SlavePath());
+        ASSERT_TRUE(child.Finish()) << child.Both();
+        ASSERT_TRUE(child.EndedNormally()) << child.Both();
+        EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+        const QStringList stop = child.Said("stop at a pause, ");
+        ASSERT_EQ(stop.size(), 1) << child.Both();
+        const int handed = stop[0].section(' ', 4, 4).toInt();
+        EXPECT_GT(handed, 0) << child.Both();
+        // The requests sent before the pause, and no other.
+        EXPECT_EQ(wall.ReadUntilSilence().size(), handed) << child.Both();
+        // No end-of-read box either.
+        EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
+        EXPECT_EQ(ReadAll(folder.SettingIniPath()), kStartAndClose);
+    }
+}
+
+// An interactive shell on a terminal runs the program as its job; then the
+// terminal goes (its window closed): the shell passes its SIGHUP on to the
+// job and ends, and the terminal's own SIGHUP follows. The program ends as
+// a close does, with the close's keys written.
+TEST(ProgramClose, AClosedTerminalEndsTheProgramAsACloseDoes) {
+    TestFolder folder;
+    PtyPair wall;
+    WriteAll(folder.SettingIniPath(), kStart);
+    const QString out = folder.FilePath("out"), status = folder.FilePath("status");
+
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const QByteArray terminalPath = ::ptsname(terminal);
+    const auto quoted = [](const QString& text) { return "'" + text + "'"; };
+    const QString command = QString("%1=%2 %3=%4 %5=ready %6=%7 %8 --gtest_also_run_disabled_tests "
+                                    "--gtest_filter=ProgramClose.DISABLED_Run >%9 2>&1\n")
+                                .arg(kFolderVariable, quoted(folder.Path()), kWallVariable, quoted(wall.SlavePath()),
+                                     kStepsVariable, kStatusFileVariable, quoted(status),
+                                     quoted(QCoreApplication::applicationFilePath()), quoted(out));
+    // Everything the shell's process needs, made before it is forked.
+    QByteArray history = "HISTFILE=" + QFile::encodeName(folder.FilePath("history"));
+    std::vector<char*> environment;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "HISTFILE=", 9) != 0) environment.push_back(*e);
+    environment.push_back(history.data());
+    environment.push_back(nullptr);
+    char shell[] = "/bin/bash", norc[] = "--norc", noprofile[] = "--noprofile", interactive[] = "-i";
+    char* arguments[] = {shell, norc, noprofile, interactive, nullptr};
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // A session of its own, the terminal its controlling terminal.
+        ::setsid();
+        const int fd = ::open(terminalPath.constData(), O_RDWR);
+        if (fd < 0) ::_exit(127);
+        ::dup2(fd, 0);
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        ::execve(shell, arguments, environment.data());
+        ::_exit(127);
+    }
+    // The terminal's side: the command typed, and the shell's echo drained.
+    const QByteArray typed = command.toUtf8();
+    ASSERT_EQ(::write(terminal, typed.constData(), size_t(typed.size())), ssize_t(typed.size()));
+    const auto drain = [&] {
+        char buffer[4096];
+        while (::read(terminal, buffer, sizeof buffer) > 0) {
+        }
+    };
+    ::fcntl(terminal, F_SETFL, ::fcntl(terminal, F_GETFL) | O_NONBLOCK);
+    bool ready = false;
+    for (int i = 0; i < 60000 && !ready; ++i) {
+        drain();
+        ready = ReadAll(out).split('\n').contains("ready");
+        if (!ready) QThread::msleep(1);
+    }
+    ASSERT_TRUE(ready) << ReadAll(out).toStdString();
+
+    ::close(terminal);   // the terminal window closed
+    int shellStatus = 0;
+    ASSERT_EQ(::waitpid(pid, &shellStatus, 0), pid);
+    bool ended = false;
+    for (int i = 0; i < 60000 && !ended; ++i) {
+        ended = QFileInfo(status).size() > 0;
+        if (!ended) QThread::msleep(1);
+    }
+    ASSERT_TRUE(ended) << "the program was killed: " << ReadAll(out).toStdString();
+    EXPECT_EQ(ReadAll(status), QByteArray::number(core::kCleanExitStatus)) << ReadAll(out).toStdString();
+    EXPECT_EQ(ReadAll(folder.SettingIniPath()), kStartAndClose);
+    EXPECT_EQ(Temporaries(folder), QStringList{});
 }
 
 }  // namespace

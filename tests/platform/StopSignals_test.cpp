@@ -1,0 +1,116 @@
+// The stop signals: later ones are taken as the first was, unless the
+// program hangs past the grace; a wait for another program's lock ends at
+// its next try once one comes during it.
+#include "platform/StopSignals.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/FileErrors.h"
+#include "platform/FileLock.h"
+#include "tests/support/DisabledTestRun.h"
+
+namespace {
+
+constexpr char kCaseVariable[] = "TESSALINE_STOP_CASE";
+
+// Run by the test below in a process of its own: two signals close
+// together, with the grace of a fresh start ("taken") or with none left
+// ("after the grace"). Says how many came and what the loop was told.
+TEST(StopSignals, DISABLED_TwoSignals) {
+    const QString which = qEnvironmentVariable(kCaseVariable);
+    if (which.isEmpty()) GTEST_SKIP() << "run by StopSignals.ALaterSignalIsTakenUnlessTheProgramHangsPastTheGrace";
+    int calls = 0, first = 0;
+    {
+        const auto grace = which == "after the grace" ? std::chrono::milliseconds(0) : platform::StopSignals::kGrace;
+        platform::StopSignals stops(
+            [&](int signal) {
+                ++calls;
+                first = signal;
+            },
+            grace);
+        ::raise(SIGTERM);
+        ::raise(SIGHUP);
+        while (calls == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        std::printf("received %d, told %d time(s), first %d\n", platform::StopSignals::Received(), calls, first);
+    }
+    std::printf("after: %d\n", platform::StopSignals::Received());
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+TEST(StopSignals, ALaterSignalIsTakenUnlessTheProgramHangsPastTheGrace) {
+    {
+        SCOPED_TRACE("taken");
+        testsupport::DisabledTestRun child("StopSignals.DISABLED_TwoSignals", {{kCaseVariable, "taken"}});
+        ASSERT_TRUE(child.Finish()) << child.Both();
+        EXPECT_TRUE(child.EndedNormally()) << child.Both();
+        EXPECT_EQ(child.Status(), 0) << child.Both();
+        EXPECT_EQ(child.Said("received "), QStringList{QString("received 2, told 1 time(s), first %1").arg(SIGTERM)})
+            << child.Both();
+        EXPECT_EQ(child.Said("after: "), QStringList{"after: 0"}) << child.Both();
+    }
+    {
+        SCOPED_TRACE("after the grace");
+        testsupport::DisabledTestRun child("StopSignals.DISABLED_TwoSignals", {{kCaseVariable, "after the grace"}});
+        ASSERT_TRUE(child.Finish()) << child.Both();
+        EXPECT_FALSE(child.EndedNormally()) << child.Both();
+        EXPECT_TRUE(child.Said("received ").isEmpty()) << child.Both();
+    }
+}
+
+// Another program's lock, held by an open file of its own.
+class Held {
+public:
+    explicit Held(const QByteArray& path) : fd_(::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+        EXPECT_GE(fd_, 0);
+        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+    }
+    ~Held() { LetGo(); }
+    void LetGo() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// A signal during the wait ends it at the next try; one that came before
+// the wait began leaves it whole, so the close still makes its one wait.
+TEST(StopSignals, AWaitForAnotherProgramsLockEndsWhenOneComesDuringIt) {
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("Setting.ini"));
+    platform::StopSignals stops([](int) {});
+    constexpr auto kWait = std::chrono::milliseconds(3000);
+    {
+        SCOPED_TRACE("a signal during the wait");
+        Held held(path);
+        platform::FileLock lock;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(lock.Take(path, kWait, [] { ::raise(SIGTERM); }), platform::kHeldElsewhere);
+        // Not the whole wait: cut short, and before any second try's pause ran out.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kWait);
+        EXPECT_EQ(platform::StopSignals::Received(), 1);
+    }
+    {
+        SCOPED_TRACE("a signal before the wait");
+        Held held(path);
+        platform::FileLock lock;
+        // The holder lets go as the wait begins: the next try takes the lock.
+        EXPECT_EQ(lock.Take(path, kWait, [&] { held.LetGo(); }), 0);
+        EXPECT_GE(lock.Fd(), 0);
+    }
+}
+
+}  // namespace
