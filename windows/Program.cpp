@@ -23,6 +23,15 @@ void HaltProgram() {
     platform::IniFile::HoldWrites(true);
 }
 
+namespace {
+
+// Ends every event loop, a modal window's too, and makes any later one
+// return at once. The code it passes decides nothing: the run's status is
+// decided once the loops are over.
+void EndEveryLoop() { QCoreApplication::exit(0); }
+
+}  // namespace
+
 int RunProgram(const std::function<void()>& started) {
     // SIGTERM, SIGHUP and SIGINT end the run as a close of the main window
     // does, from the loop: the close's own steps run and no question waits
@@ -34,14 +43,14 @@ int RunProgram(const std::function<void()>& started) {
     bool signalled = false;
     platform::StopSignals stopSignals([&](int) {
         if (core::FatalErrorTold()) {
-            QCoreApplication::exit(core::kFatalExitStatus);
+            EndEveryLoop();
             return;
         }
         signalled = true;
         if (looping)
             Form1->close();
         else
-            QCoreApplication::exit(core::kCleanExitStatus);   // what waits for an answer ends at once
+            EndEveryLoop();   // what waits for an answer ends at once
     });
 
     // An exception that escapes the loop is told to the operator and on
