@@ -2,8 +2,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace platform {
+
+int NotRegularError(mode_t mode) {
+    if (S_ISREG(mode)) return 0;
+    return S_ISDIR(mode) ? EISDIR : kNotRegularFile;
+}
+
+int OpenError(int err) { return err == ENXIO ? kNotRegularFile : err; }
 
 FileErrorReason ReasonOf(int err) {
     switch (err) {

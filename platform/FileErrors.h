@@ -4,6 +4,7 @@
 // negative); a new code goes here, with its texts in ReasonOf.
 
 #include <QString>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -13,6 +14,12 @@ constexpr int kHeldElsewhere = -1;
 constexpr int kNotRegularFile = -2;
 // No write permission, or no write bit at all: never replaced.
 constexpr int kReadOnly = -3;
+
+// Why a file is neither read, locked nor written: EISDIR for a folder,
+// kNotRegularFile for a pipe, socket or device; 0 for a regular file.
+int NotRegularError(mode_t mode);
+// The error of a failed non-blocking open: a socket (ENXIO) is no regular file.
+int OpenError(int err);
 
 // A failure's reason in the three window languages.
 struct FileErrorReason {

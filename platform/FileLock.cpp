@@ -15,10 +15,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Between tries while another program saves: a save of a settings file
-// takes a few milliseconds, and each try is an open and a flock (as many
-// requests to a network file system).
-constexpr auto kRetryPause = std::chrono::milliseconds(10);
+// The pause between two tries of the lock while another program saves: a
+// save of a settings file takes a few milliseconds, and each try is an open
+// and a flock (as many requests to a network file system).
+constexpr auto kPauseBetweenTries = std::chrono::milliseconds(10);
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -27,13 +27,6 @@ void Close(int fd) {
 }
 
 }  // namespace
-
-int NotRegularError(mode_t mode) {
-    if (S_ISREG(mode)) return 0;
-    return S_ISDIR(mode) ? EISDIR : kNotRegularFile;
-}
-
-int OpenError(int err) { return err == ENXIO ? kNotRegularFile : err; }
 
 FileLock::~FileLock() {
     if (fd_ < 0) return;
@@ -82,7 +75,7 @@ int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const
             const auto now = SteadyClock::now();
             if (now >= deadline || StopSignals::Received() != stopsBefore) return kHeldElsewhere;
             // The last try comes at the deadline.
-            std::this_thread::sleep_for(std::min<SteadyClock::duration>(kRetryPause, deadline - now));
+            std::this_thread::sleep_for(std::min<SteadyClock::duration>(kPauseBetweenTries, deadline - now));
             continue;
         }
 

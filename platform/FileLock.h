@@ -13,12 +13,6 @@
 
 namespace platform {
 
-// Why a file is neither read, locked nor written: EISDIR for a folder,
-// kNotRegularFile for a pipe, socket or device; 0 for a regular file.
-int NotRegularError(mode_t mode);
-// The error of a failed non-blocking open: a socket (ENXIO) is no regular file.
-int OpenError(int err);
-
 class FileLock {
 public:
     FileLock() = default;
