@@ -1,12 +1,14 @@
 // What the operator is told about the links: a refused package once per link
 // and incident, dropped received packages once per backlog, as notices that
-// never wait for the operator.
+// never wait for the operator; nothing more sent once a stop signal came.
 #include "core/Links.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "WallLinkFixture.h"
 #include "core/LinkTexts.h"
+#include "platform/StopSignals.h"
 #include "tests/support/Hex.h"
 
 namespace {
@@ -96,6 +98,22 @@ TEST_F(LinkNotices, DroppedReceivedPackagesAreReportedOncePerBacklog) {
     overfill(wallLink.ReceiveDrops() + 1);
     core::NoticeReceiveDrops(1);
     EXPECT_EQ(Shown().size(), 2u) << "a new backlog";
+}
+
+// Once a stop signal came the program only ends: an open link takes no
+// further package (and nothing is told of it), and a loop's next pause ends
+// the loop without waiting. What the link was given before still goes out.
+TEST_F(LinkNotices, AfterAStopSignalNothingMoreIsSentAndALoopEndsAtItsNextPause) {
+    platform::StopSignals stops([](int) {});
+    EXPECT_TRUE(core::SendOnLink(1, FromHex("FB B0 11 11 41 01 AE")));
+    EXPECT_TRUE(core::PauseUnlessHalted(300));
+    ::raise(SIGTERM);
+    EXPECT_FALSE(core::SendOnLink(1, FromHex("FB B0 11 11 41 02 AE")));
+    EXPECT_FALSE(core::PauseUnlessHalted(300));
+    EXPECT_EQ(seams.sleeper.waits, std::vector<int>{300});
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(core::YbCommDevice(1).Active());
+    EXPECT_EQ(Hex(wall.ReadUntilSilence()), "FB B0 11 11 41 01 AE");
 }
 
 }  // namespace

@@ -442,6 +442,9 @@ TEST(ProgramClose, TwoStopSignalsTogetherNeverSkipTheClose) {
          kStartAndClose, {}},
         {"a refused change, SIGTERM, then SIGINT as the close's wait begins", true, "tick,int-in-close-wait,ready",
          core::kSettingsNotSavedExitStatus, true, kStart, {"lock wait, window shown", "lock wait, window gone"}},
+        // The first signal comes during the wait of a window's close: the wait ends there, and no box follows.
+        {"a refused change, the window closed, SIGINT as the close's wait begins", true, "tick,int-in-close-wait,close",
+         core::kSettingsNotSavedExitStatus, true, kStart, {"lock wait, window shown", "lock wait, window gone"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,8 +455,10 @@ TEST(ProgramClose, TwoStopSignalsTogetherNeverSkipTheClose) {
         if (c.held) holder.emplace(folder.SettingIniPath());
 
         Child child(folder, c.steps, wall.SlavePath());
-        ASSERT_TRUE(child.Says("ready")) << child.Both();
-        child.Signal(SIGTERM);
+        if (QString(c.steps).contains("ready")) {
+            ASSERT_TRUE(child.Says("ready")) << child.Both();
+            child.Signal(SIGTERM);
+        }
         ASSERT_TRUE(child.Finish()) << child.Both();
         ASSERT_TRUE(child.EndedNormally()) << child.Both();
         EXPECT_EQ(child.Status(), c.status) << child.Both();
