@@ -13,7 +13,12 @@ QString WarningCaption(int language) {
 }
 
 void UseWindowLanguageForFileNotices() {
-    platform::IniFile::SetNoticeCaption([] { return WarningCaption(App().Setting.Language); });
+    platform::IniFile::SetNoticeWording([](const QString& path, int err) {
+        const int language = App().Setting.Language;
+        const platform::IniFile::NoticeTexts texts = platform::IniFile::NotSavedTexts(path, err);
+        return platform::IniFile::Notice{InWindowLanguage(language, texts.simplified, texts.english, texts.traditional),
+                                         WarningCaption(language)};
+    });
 }
 
 }  // namespace core

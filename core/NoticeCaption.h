@@ -9,8 +9,9 @@ namespace core {
 
 QString WarningCaption(int language);
 
-// The notice that a settings file cannot be written takes its caption in the
-// window language of the moment it is given.
+// The notice that a settings file cannot be written: its text, reason and
+// caption in the window language of the moment it is given. Installed once
+// the settings were read.
 void UseWindowLanguageForFileNotices();
 
 }  // namespace core

@@ -86,33 +86,26 @@ std::function<void()>& LockWaitProbe() {
     return probe;
 }
 
-std::mutex& NoticeCaptionLock() {
+std::mutex& NoticeWordingLock() {
     static std::mutex lock;
     return lock;
 }
 
-std::function<QString()>& NoticeCaptionSource() {
-    static std::function<QString()> source;
-    return source;
+IniFile::NoticeWording& NoticeWordingSource() {
+    static IniFile::NoticeWording wording;
+    return wording;
 }
 
-QString NoticeCaption() {
-    std::function<QString()> source;
+IniFile::Notice NotSavedNotice(const QString& path, int err) {
+    IniFile::NoticeWording wording;
     {
-        std::lock_guard<std::mutex> lock(NoticeCaptionLock());
-        source = NoticeCaptionSource();
+        std::lock_guard<std::mutex> lock(NoticeWordingLock());
+        wording = NoticeWordingSource();
     }
-    return source ? source() : QStringLiteral("警告 / Warning");
-}
-
-QString NotSavedText(const QString& path, int err) {
-    const FileErrorReason reason = ReasonOf(err);
-    return QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
-                          "文件可以写入时再保存，在此之前退出程序则会丢失。\n\n"
-                          "Settings cannot be saved to %1 (%3). The program keeps working; changed settings "
-                          "are kept in memory and saved once the file can be written, but are lost if the "
-                          "program closes before then.")
-        .arg(QDir::toNativeSeparators(path), reason.simplified, reason.english);
+    if (wording) return wording(path, err);
+    // Before the window language is known: both languages.
+    const IniFile::NoticeTexts texts = IniFile::NotSavedTexts(path, err);
+    return {texts.simplified + QStringLiteral("\n\n") + texts.english, QStringLiteral("警告 / Warning")};
 }
 
 // Saves that failed are tried again from the main loop, each only trying
@@ -203,7 +196,8 @@ IniFile::~IniFile() {
         // Outside the lock: the notice never waits, but the sink is not this
         // file's code and may use settings itself.
         try {
-            messages().Notify(NotSavedText(doc_->path, err), NoticeCaption());
+            const Notice notice = NotSavedNotice(doc_->path, err);
+            messages().Notify(notice.text, notice.caption);
         } catch (const std::bad_alloc&) {
             // Not told: the next failed save tries again.
             std::lock_guard<std::mutex> lock(DocumentsLock());
@@ -228,9 +222,29 @@ void IniFile::SetLockWaitProbe(std::function<void()> probe) {
     LockWaitProbe() = std::move(probe);
 }
 
-void IniFile::SetNoticeCaption(std::function<QString()> caption) {
-    std::lock_guard<std::mutex> lock(NoticeCaptionLock());
-    NoticeCaptionSource() = std::move(caption);
+void IniFile::SetNoticeWording(NoticeWording wording) {
+    std::lock_guard<std::mutex> lock(NoticeWordingLock());
+    NoticeWordingSource() = std::move(wording);
+}
+
+IniFile::NoticeTexts IniFile::NotSavedTexts(const QString& path, int err) {
+    const FileErrorReason reason = ReasonOf(err);
+    const QString shown = QDir::toNativeSeparators(path);
+    return {QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
+                           "文件可以写入时再保存，在此之前退出程序则会丢失。")
+                .arg(shown, reason.simplified),
+            QStringLiteral("Settings cannot be saved to %1 (%2). The program keeps working; changed settings "
+                           "are kept in memory and saved once the file can be written, but are lost if the "
+                           "program closes before then.")
+                .arg(shown, reason.english),
+            QStringLiteral("設定無法儲存到 %1（%2）。程式繼續執行；變更的設定保留在記憶體中，"
+                           "檔案可以寫入時再儲存，在此之前結束程式則會遺失。")
+                .arg(shown, reason.traditional)};
+}
+
+bool IniFile::ReadFailed() const {
+    std::lock_guard<std::mutex> lock(DocumentsLock());
+    return doc_->readError != 0;
 }
 
 QString IniFile::FileName() const { return fileName_; }

@@ -26,8 +26,10 @@
 // in memory, and until a save succeeds again no save waits for another
 // program's lock; the main loop tries again every kRetryInterval, without
 // waiting, and the changes land as soon as the file can be written. A later
-// failure after a success is a new incident. A file that is not a regular
-// file (a pipe, socket, device or folder) is never opened blocking, read or
+// failure after a success is a new incident. The notice is in Simplified
+// Chinese, then English, unless the program installed its wording in the
+// window language (SetNoticeWording). A file that is not a regular file (a
+// pipe, socket, device or folder) is never opened blocking, read or
 // written; a file with no write permission for this program, or with no
 // write bit at all, is never replaced (told as read-only).
 //
@@ -157,10 +159,29 @@ public:
     };
     static Counters CountersFor(const QString& path);
 
-    // The caption of the notice that a file cannot be written, asked for
-    // when the notice is given; the layer that knows the window language
-    // installs it. Without one (or with an empty function): "警告 / Warning".
-    static void SetNoticeCaption(std::function<QString()> caption);
+    // The last read of this file from disk failed: the file is there but
+    // could not be read (a pipe or a folder in its place, no read
+    // permission), and reads give their defaults.
+    bool ReadFailed() const;
+
+    // The text of the notice that a file cannot be written, in each window
+    // language, for the file's path and why (an errno or a code of
+    // platform/FileErrors.h).
+    struct NoticeTexts {
+        QString simplified, english, traditional;
+    };
+    static NoticeTexts NotSavedTexts(const QString& path, int err);
+
+    // What the notice that a file cannot be written says, asked for when it
+    // is given (path: the file's canonical path). The layer that knows the
+    // window language installs it once that is known. Without one (or with
+    // an empty function): the Simplified Chinese text, then the English one,
+    // captioned "警告 / Warning".
+    struct Notice {
+        QString text, caption;
+    };
+    using NoticeWording = std::function<Notice(const QString& path, int err)>;
+    static void SetNoticeWording(NoticeWording wording);
 
     // While held, no file is created or written: changes stay in memory and
     // nothing is reported. After a fatal error nothing more reaches the disk.

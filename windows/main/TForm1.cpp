@@ -290,7 +290,10 @@ void TForm1::FormCreate() {
     core::AppState& s = App();
     if (!s.FormCreateDone) {
         s.FormCreateDone = true;
-        core::UseWindowLanguageForFileNotices();
+        // Until the settings are read, the notice that they cannot be saved
+        // is in both languages (also when an earlier run in this process set
+        // its own wording).
+        platform::IniFile::SetNoticeWording({});
         if (s.ExeDir.isEmpty()) s.ExeDir = QCoreApplication::applicationDirPath();
         s.SettingIniPath = s.ExeDir + "/Setting.ini";
         core::UseSettingsPortMap(s.SettingIniPath);
@@ -298,6 +301,9 @@ void TForm1::FormCreate() {
         {
             platform::SettingsFile ini(s.SettingIniPath);
             core::LoadStartupSettings(ini, s, links);
+            // The window language is known now, unless the file could not be
+            // read and the program runs on its defaults.
+            if (!ini.ReadFailed()) core::UseWindowLanguageForFileNotices();
             SetPifu();
             N26->setVisible(matrix::CameraMenusVisible(s));
             N63->setVisible(matrix::CameraMenusVisible(s));

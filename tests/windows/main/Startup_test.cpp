@@ -87,7 +87,12 @@ TEST(Startup, ASettingsFileThatIsAPipeNeverHangsTheProgramAndIsToldOnce) {
         ASSERT_EQ(run.events.size(), 1) << run.events.join('\n').toStdString();
         const QString shown = QFileInfo(folder.Path()).canonicalFilePath() + "/Setting.ini";
         EXPECT_TRUE(run.events[0].startsWith("notice: ")) << run.events[0].toStdString();
-        EXPECT_TRUE(run.events[0].contains("Settings cannot be saved to " + shown + " (not a regular file).")) << run.events[0].toStdString();
+        // Not read at start: both languages; read at start: the window language (Simplified Chinese then).
+        if (atStart)
+            EXPECT_TRUE(run.events[0].contains("Settings cannot be saved to " + shown + " (not a regular file).")) << run.events[0].toStdString();
+        else
+            EXPECT_TRUE(run.events[0].startsWith("notice: 设置无法保存到 " + shown + "（不是普通文件）。")) << run.events[0].toStdString();
+        EXPECT_EQ(run.events[0].contains("Settings cannot be saved"), atStart) << run.events[0].toStdString();
         EXPECT_TRUE(IsPipe(folder.SettingIniPath()));
     }
 }
