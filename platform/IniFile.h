@@ -37,9 +37,9 @@
 // lands with the operation's other changes, but a save holding only such
 // values never waits for another program's lock, and its failure is neither
 // an incident nor told, unless the file could not be read at all (the
-// program then runs on its defaults, which the operator is told once). One
-// ordinary write of a key makes it a change until it is saved; a delete or
-// an erase is always one, and so is any set after it.
+// program then runs on its defaults, which the operator is told once). A
+// later as-read write never makes an ordinary write's other value no loss;
+// a delete or an erase is always a change, and so is any set after it.
 //
 // From the main window's close on (SetClosing), saves only try the lock and
 // tell nothing: SaveUnsaved then makes the close's one wait, after the
