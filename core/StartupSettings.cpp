@@ -122,7 +122,7 @@ void LoadStartupSettings(const platform::IniFile& ini, AppState& s, std::array<C
     s.WallCustomColors = ini.ReadInteger("Wall", "WallCustomColors", 0);
     LoadWallColors(ini, s);
 
-    s.ListLeng = std::clamp(ini.ReadInteger("WallPopList", "ListLeng", kListLengDefault), 0, kPopWindowCount);
+    s.ListLeng = std::clamp(ini.ReadInteger("WallPopList", "ListLeng", kListLengDefault), kListLengMin, kListLengMax);
 }
 
 void LoadPopWindows(const platform::IniFile& ini, AppState& s) {

@@ -19,6 +19,9 @@ namespace core {
 // lacks the key stores what a read already gives.
 constexpr int kLanguageDefault = 0;
 constexpr int kListLengDefault = 0;
+// The pop-window count a start takes from the file is kept within this range.
+constexpr int kListLengMin = 0;
+constexpr int kListLengMax = kPopWindowCount;
 constexpr bool kMatrixRollOnOffDefault = false;
 
 // Loads the whole start-up catalogue but the pop-window records.

@@ -41,6 +41,13 @@ void Document::Reload(int fd) {
         if (err != ENOENT && err != ENOTDIR) readError = err;
         stamp = FileStamp::OfPath(nativePath);
     }
+    journal.TakeFileValues([this](const Name& section, const Name& key) {
+        FileValue file;
+        View value;
+        file.state = Value(section, key, &value) ? FileValue::State::Present : FileValue::State::Missing;
+        file.value = value;
+        return file;
+    });
     journal.Replay([this](Journal::Change change, const Name& section, const Name& key, View value) {
         switch (change) {
         case Journal::Change::Set: Set(section, key, value); break;
@@ -183,11 +190,11 @@ const Line* Document::FindLine(const Name& section, const Name& key) {
 bool Document::Value(const Name& section, const Name& key, View* value) {
     const Line* line = FindLine(section, key);
     if (!line) return false;
-    *value = CutUtf8(Unquoted(ParseLine(line->Text()).value), kMaxValueBytes);
+    *value = ReadValue(ParseLine(line->Text()).value);
     return true;
 }
 
-bool Document::Set(const Name& section, const Name& key, View value) {
+bool Document::Set(const Name& section, const Name& key, View value, FileValue* before) {
     Section* s = FindSection(section);
     if (!s) {
         std::string header;
@@ -199,6 +206,7 @@ bool Document::Set(const Name& section, const Name& key, View value) {
         sectionIndex.InsertFirst(section.view(), section.hash(), at, SectionNames());
         s = &sections.back();
     }
+    if (before) before->state = FileValue::State::Missing;
     const uint32_t found = s->keys.Find(key, s->KeyNames());
     if (found != NameTable::kNone) {
         // Rewritten in place, keeping the key's own spelling.
@@ -208,6 +216,11 @@ bool Document::Set(const Name& section, const Name& key, View value) {
         if (old.size() == name.size() + 1 + value.size() && old.substr(0, name.size()) == name &&
             old[name.size()] == '=' && old.substr(name.size() + 1) == value)
             return false;
+        if (before) {
+            // Copied: the line's own text goes with the rewrite.
+            before->state = FileValue::State::Present;
+            before->value = ReadValue(ParseLine(old).value);
+        }
         std::string rewritten;
         rewritten.reserve(name.size() + 1 + value.size());
         rewritten.append(name).append("=").append(value);
@@ -249,8 +262,9 @@ bool Document::EraseSection(const Name& name) {
     return true;
 }
 
-void Document::Write(const Name& section, const Name& key, std::string&& value, bool asRead) {
-    if (Set(section, key, value)) journal.Set(section, key, std::move(value), asRead);
+void Document::Write(const Name& section, const Name& key, std::string&& value, const AsRead& how) {
+    FileValue before;
+    if (Set(section, key, value, &before)) journal.Set(section, key, std::move(value), std::move(before), how);
 }
 
 void Document::Delete(const Name& section, const Name& key) {

@@ -179,11 +179,13 @@ struct Document {
     bool Dirty() const { return !journal.Empty(); }
     // A failed save is told when it keeps a change from the file, or when
     // the file could not be read: the program then runs on its defaults.
-    // A save of values that reads already gave loses nothing.
+    // A save of values that the file as last read already gives (the same
+    // value, or what an as-read write's read of it gives) loses nothing.
     bool FailureMatters() const { return readError != 0 || journal.HoldsChange(); }
 
     // The file as it is on disk (from fd when one is open on it), with the
-    // changes not yet saved made again on it. Should it fail half-way, the
+    // changes not yet saved made again on it; the journal's sets take what
+    // this file gives for their keys first. Should it fail half-way, the
     // next operation reads it again.
     void Reload(int fd = -1);
     void Read(int fd);
@@ -205,8 +207,9 @@ struct Document {
     bool Value(const Name& section, const Name& key, View* value);
 
     // The three changes, as a caller makes them and as the journal makes
-    // them again; true when the document changed.
-    bool Set(const Name& section, const Name& key, View value);
+    // them again; true when the document changed. A set that changes the
+    // document tells in `before` what it held for the key.
+    bool Set(const Name& section, const Name& key, View value, FileValue* before = nullptr);
 
     // Removes every line of that key in the section.
     bool DeleteKey(const Name& name, const Name& key);
@@ -214,8 +217,9 @@ struct Document {
     bool EraseSection(const Name& name);
 
     // A caller's changes: made, and kept in the journal when they changed
-    // the document. asRead: a read of the key gave that value already.
-    void Write(const Name& section, const Name& key, std::string&& value, bool asRead = false);
+    // the document, a set with what the file gave for its key and how it
+    // was written.
+    void Write(const Name& section, const Name& key, std::string&& value, const AsRead& how = {});
     void Delete(const Name& section, const Name& key);
     void Erase(const Name& section);
 

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <exception>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -285,21 +287,22 @@ void IniFile::WriteBool(const QString& section, const QString& ident, bool value
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& ident, int value, int def) {
-    WriteAsRead(section, ident, value, def, false);
+    WriteAsRead(section, ident, {ini::AsRead::Kind::Integer, value, def, INT_MIN, INT_MAX});
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& ident, int value, int def, int min, int max) {
+    WriteAsRead(section, ident, {ini::AsRead::Kind::Integer, value, def, min, max});
 }
 
 void IniFile::WriteBool(const QString& section, const QString& ident, bool value, bool def) {
-    WriteAsRead(section, ident, value ? 1 : 0, def ? 1 : 0, true);
+    WriteAsRead(section, ident, {ini::AsRead::Kind::Bool, value ? 1 : 0, def ? 1 : 0, 0, 1});
 }
 
-void IniFile::WriteAsRead(const QString& section, const QString& ident, int value, int def, bool asBool) {
+void IniFile::WriteAsRead(const QString& section, const QString& ident, const ini::AsRead& how) {
     const Name s(section, Name::SectionName), k(ident, Name::KeyName);
-    std::string v = ini::CleanValue(QString::number(value));
+    std::string v = std::to_string(how.value);
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    View current;
-    int read;
-    if (!doc_->Value(s, k, &current) || !ParseInt32(current, &read)) read = def;
-    doc_->Write(s, k, std::move(v), asBool ? (read != 0) == (value != 0) : read == value);
+    doc_->Write(s, k, std::move(v), how);
 }
 
 bool IniFile::SectionExists(const QString& section) const {

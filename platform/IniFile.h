@@ -33,12 +33,15 @@
 // written; a file with no write permission for this program, or with no
 // write bit at all, is never replaced (told as read-only).
 //
-// A write of a value that a read already gives (the as-read writes below)
-// still lands with the operation's other changes, but loses nothing when
-// the file refuses it: a save holding only such writes never waits for
-// another program's lock, and its failure is neither an incident nor told,
-// unless the file could not be read at all (the program then runs on its
-// defaults, which the operator is told once).
+// A value the file already holds, as last read, is no loss: one changed and
+// changed back, or an as-read write (below) of what a read of the file's
+// value gives, also one the start corrected within its range. It still
+// lands with the operation's other changes, but a save holding only such
+// values never waits for another program's lock, and its failure is neither
+// an incident nor told, unless the file could not be read at all (the
+// program then runs on its defaults, which the operator is told once). A
+// later as-read write never makes an ordinary write's other value no loss;
+// a delete or an erase is always a change, and so is any set after it.
 //
 // From the main window's close on (SetClosing), and once a stop signal came
 // (platform/StopSignals), saves only try the lock and tell nothing:
@@ -82,6 +85,7 @@
 namespace platform {
 
 namespace ini {
+struct AsRead;
 struct Document;
 }
 
@@ -106,11 +110,12 @@ public:
     void WriteString(const QString& section, const QString& ident, const QString& value);
     void WriteInteger(const QString& section, const QString& ident, int value);
     void WriteBool(const QString& section, const QString& ident, bool value);   // "1" / "0"
-    // As-read writes, by a caller that knows what a read of the key gives
-    // when it is missing (def): a value that a read with def already gives
-    // is stored as any write is, but its refusal loses nothing and is not
-    // told (see above). Any other value is an ordinary write.
+    // As-read writes, by a caller that reads the key with def (an integer
+    // also kept within [min, max]): stored as any write is, but while every
+    // write of the key since the last save was one of these, a value that
+    // such a read of the file already gives loses nothing (see above).
     void WriteInteger(const QString& section, const QString& ident, int value, int def);
+    void WriteInteger(const QString& section, const QString& ident, int value, int def, int min, int max);
     void WriteBool(const QString& section, const QString& ident, bool value, bool def);
 
     // A "[section]" line is present (also with no keys under it).
@@ -145,7 +150,7 @@ public:
     // lock (only files holding a change wait; a stop signal during the wait
     // ends it). Returns the files whose
     // changes still could not be saved (none while writes are held); values
-    // that reads already gave are no loss and not returned.
+    // the file already gives are no loss and not returned.
     static std::vector<Unsaved> SaveUnsaved();
     // The program is closing (true from its main window's close on): saves
     // only try the lock and tell nothing, and SaveUnsaved tells what is left.
@@ -196,7 +201,7 @@ public:
     static void SetLockWaitProbe(std::function<void()> probe);
 
 private:
-    void WriteAsRead(const QString& section, const QString& ident, int value, int def, bool asBool);
+    void WriteAsRead(const QString& section, const QString& ident, const ini::AsRead& how);
 
     QString fileName_;
     ini::Document* doc_;

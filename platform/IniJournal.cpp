@@ -5,37 +5,56 @@
 namespace platform::ini {
 
 bool Journal::HoldsChange() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.asRead; });
+    return !std::all_of(entries_.begin(), entries_.end(), NoLoss);
+}
+
+bool Journal::NoLoss(const Entry& e) {
+    if (e.change != Change::Set || e.file.state == FileValue::State::Unknown) return false;
+    const bool present = e.file.state == FileValue::State::Present;
+    if (present && ReadValue(e.value) == View(e.file.value)) return true;
+    if (e.how.kind == AsRead::Kind::None) return false;
+    int read;
+    if (!present || !ParseInt32(e.file.value, &read)) read = e.how.def;
+    if (e.how.kind == AsRead::Kind::Bool) return (read != 0) == (e.how.value != 0);
+    return std::min(std::max(read, e.how.min), e.how.max) == e.how.value;
 }
 
 void Journal::Clear() {
     entries_.clear();
     names_.clear();
     sets_.Clear();
+    removes_ = false;
 }
 
-void Journal::Set(const Name& section, const Name& key, std::string&& value, bool asRead) {
+void Journal::Set(const Name& section, const Name& key, std::string&& value, FileValue&& before, const AsRead& how) {
     const uint32_t hash = PairHash(section, key);
     const auto sameLine = [&](uint32_t i) {
         const Entry& e = entries_[i];
         return SameName(Written(e.section), section.view()) && SameName(Written(e.key), key.view());
     };
     const uint32_t at = sets_.FindWhere(hash, sameLine);
+    bool shared = false;
     if (at != NameTable::kNone) {
         Entry& e = entries_[at];
         if (SameName(Given(e.section), section.given()) && SameName(Given(e.key), key.given())) {
             e.value = std::move(value);
-            e.asRead = asRead;
+            // One ordinary write makes the set ordinary for good.
+            if (e.how.kind != AsRead::Kind::None) e.how = how;
             return;
         }
+        shared = true;
     }
-    Append(Change::Set, section, key, std::move(value), asRead);
+    // What the document held is the file's value only while no change of
+    // this journal touched the line.
+    if (shared || removes_) before = {};
+    Append(Change::Set, section, key, std::move(value), std::move(before), how, shared);
     sets_.InsertLastWhere(hash, static_cast<uint32_t>(entries_.size() - 1), sameLine);
 }
 
 void Journal::DeleteKey(const Name& section, const Name& key) {
-    Append(Change::DeleteKey, section, key, {});
+    Append(Change::DeleteKey, section, key);
     sets_.Clear();
+    removes_ = true;
 }
 
 void Journal::EraseSection(const Name& section) {
@@ -57,8 +76,9 @@ void Journal::EraseSection(const Name& section) {
         }
     names_ = std::move(kept);
     const Name noKey(u"", Name::KeyName);
-    Append(Change::EraseSection, section, noKey, {});
+    Append(Change::EraseSection, section, noKey);
     sets_.Clear();
+    removes_ = true;
 }
 
 uint32_t Journal::PairHash(const Name& section, const Name& key) {
@@ -78,9 +98,10 @@ uint32_t Journal::KeepBytes(View bytes) {
     return static_cast<uint32_t>(at);
 }
 
-void Journal::Append(Change change, const Name& section, const Name& key, std::string&& value, bool asRead) {
+void Journal::Append(Change change, const Name& section, const Name& key, std::string&& value, FileValue&& file,
+                     const AsRead& how, bool shared) {
     const Names s = Keep(section);
-    entries_.push_back({change, s, Keep(key), std::move(value), asRead});
+    entries_.push_back({change, s, Keep(key), std::move(value), std::move(file), how, shared});
 }
 
 }  // namespace platform::ini

@@ -6,9 +6,16 @@
 // set before, with no delete or erase in between, replaces that set's value
 // (the earlier set placed the line: the same effect); erasing a section
 // drops the earlier sets and deletes in it. However often saves fail, the
-// journal holds one set per key. A set marked as read stored a value that a
-// read of the key already gave.
+// journal holds one set per key.
+//
+// Each set also keeps what the file gave for its key when the file was last
+// read, and whether every write of it was an as-read one: a set of a value
+// the file already gives (the same value, or, for as-read writes, what a
+// read of the file's value with the writer's default and range gives) loses
+// nothing when the file refuses it. After a delete or an erase, what the
+// file gave for a key set later is not known: such sets are changes.
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,16 +24,39 @@
 
 namespace platform::ini {
 
+// What the file gave for a key when it was last read: its value as a read
+// gives it (unquoted, trimmed, cut), or that the key was missing.
+struct FileValue {
+    enum class State : uint8_t { Unknown, Missing, Present };
+    State state = State::Unknown;
+    std::string value;
+};
+
+// How a set was written. As-read writes come from a caller that knows what
+// a read of the key gives: ReadInteger(def) kept within [min, max] for an
+// integer, ReadBool(def) for a flag; value is what was written.
+struct AsRead {
+    enum class Kind : uint8_t { None, Integer, Bool };
+    Kind kind = Kind::None;
+    int value = 0;
+    int def = 0;
+    int min = INT_MIN;
+    int max = INT_MAX;
+};
+
 class Journal {
 public:
     enum class Change : uint8_t { Set, DeleteKey, EraseSection };
 
     bool Empty() const { return entries_.empty(); }
-    // A change that a later start would miss were it not saved.
+    // A change that a later start would miss were it not saved: a delete, an
+    // erase, or a set of a value the file as last read does not give.
     bool HoldsChange() const;
     void Clear();
 
-    void Set(const Name& section, const Name& key, std::string&& value, bool asRead);
+    // before: what the document held for the key before this set, when no
+    // change of this journal had touched it (then the file's value).
+    void Set(const Name& section, const Name& key, std::string&& value, FileValue&& before, const AsRead& how);
     void DeleteKey(const Name& section, const Name& key);
     void EraseSection(const Name& section);
 
@@ -37,6 +67,26 @@ public:
             const Name section = Name::FromGiven(Given(e.section), Name::SectionName);
             const Name key = Name::FromGiven(Given(e.key), Name::KeyName);
             apply(e.change, section, key, View(e.value));
+        }
+    }
+
+    // The file was read again: valueOf(section, key) gives what it holds for
+    // each set, taken before the journal is made again on it.
+    template <class ValueOf>
+    void TakeFileValues(const ValueOf& valueOf) {
+        bool removed = false;
+        for (Entry& e : entries_) {
+            if (e.change != Change::Set) {
+                removed = true;
+                continue;
+            }
+            if (removed || e.shared) {
+                e.file = {};
+                continue;
+            }
+            const Name section = Name::FromGiven(Given(e.section), Name::SectionName);
+            const Name key = Name::FromGiven(Given(e.key), Name::KeyName);
+            e.file = valueOf(section, key);
         }
     }
 
@@ -51,10 +101,13 @@ private:
         Change change;
         Names section, key;
         std::string value;
-        bool asRead = false;
+        FileValue file;
+        AsRead how;
+        bool shared = false;   // an earlier set of another spelling wrote the same line
     };
     std::string names_;
     std::vector<Entry> entries_;
+    bool removes_ = false;   // a delete or an erase is among the entries
     // Written section and key -> the latest set of them since the last
     // delete or erase: the sets before one are never rewritten.
     NameTable sets_;
@@ -64,7 +117,9 @@ private:
     View Written(const Names& n) const { return View(names_).substr(n.writtenAt, n.writtenSize); }
     Names Keep(const Name& name);
     uint32_t KeepBytes(View bytes);
-    void Append(Change change, const Name& section, const Name& key, std::string&& value, bool asRead = false);
+    void Append(Change change, const Name& section, const Name& key, std::string&& value = {},
+                FileValue&& file = {}, const AsRead& how = {}, bool shared = false);
+    static bool NoLoss(const Entry& e);
 };
 
 }  // namespace platform::ini

@@ -48,6 +48,10 @@ inline View CutUtf8(View v, size_t max) {
     return v.substr(0, n);
 }
 
+// A value as a read gives it: blanks and one pair of matching quotes
+// dropped, at most kMaxValueBytes.
+inline View ReadValue(View v) { return CutUtf8(Unquoted(Trimmed(v)), kMaxValueBytes); }
+
 enum class LineKind { Other, Section, Key };
 
 struct ParsedLine {

@@ -94,6 +94,8 @@ void LetLinksSend() {
 //   recall  the whole-wall recall of StoppedRecall() on link 2; SIGTERM at
 //           its kStopAtPause-th pause
 //   readall reads all of a 10 x 10 wall; SIGTERM at its kStopAtPause-th pause
+//   untick  clicks suiCheckBox1 again
+//   language N  chooses window language N (0, 1, 2) from the menu
 // The hand says each notice and box as it appears, and after each step
 // ("notice: ..." and "box: ..." on standard output), and answers it; each
 // wait for another program's lock says whether the main window is still
@@ -210,6 +212,10 @@ TEST(ProgramClose, DISABLED_Run) {
                     stopAtPause(1);
                     Form1->Button1Click();
                 }
+                if (step == "untick") Form1->suiCheckBox1->click();
+                if (step == "language 0") Form1->N17Click();
+                if (step == "language 1") Form1->N18Click();
+                if (step == "language 2") Form1->N64Click();
                 look();   // what the step brought up, before the next one
             }
         });
@@ -624,6 +630,46 @@ TEST(ProgramClose, AClosedTerminalEndsTheProgramAsACloseDoes) {
     EXPECT_EQ(ReadAll(status), QByteArray::number(core::kCleanExitStatus)) << ReadAll(out).toStdString();
     EXPECT_EQ(ReadAll(folder.SettingIniPath()), kStartAndClose);
     EXPECT_EQ(Temporaries(folder), QStringList{});
+}
+
+// A file that holds what the operator left, or what every start corrects
+// it to, loses nothing when it refuses the close's save: no box, nothing on
+// standard error, status 0. A change it refuses is told, as ever.
+TEST(ProgramClose, ValuesTheFileAlreadyHoldsAreNoLossAtClose) {
+    constexpr char kUnticked[] = "[SETTING]\r\nCol=3\r\n[Unit1]\r\nsuiCheckBox1=0\r\n";
+    struct Case {
+        const char* name;
+        bool held;   // else mode 444
+        const char* before;
+        const char* steps;
+        int status;
+    } cases[] = {
+        {"held, ticked and unticked", true, kUnticked, "tick,untick,close", core::kCleanExitStatus},
+        {"mode 444, ticked and unticked", false, kUnticked, "tick,untick,close", core::kCleanExitStatus},
+        {"mode 444, another language and back", false, "[SETTING]\r\nCol=3\r\nLanguage=1\r\n",
+         "language 2,language 1,close", core::kCleanExitStatus},
+        {"mode 444, a pop-window count out of range", false, "[SETTING]\r\nCol=3\r\n[WallPopList]\r\nListLeng=99999\r\n",
+         "close", core::kCleanExitStatus},
+        {"mode 444, ticked", false, kUnticked, "tick,close", core::kSettingsNotSavedExitStatus},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        PtyPair wall;
+        WriteAll(folder.SettingIniPath(), c.before);
+        std::optional<Holder> holder;
+        if (c.held) holder.emplace(folder.SettingIniPath());
+        else ASSERT_EQ(::chmod(QFile::encodeName(folder.SettingIniPath()).constData(), 0444), 0);
+
+        Child child(folder, c.steps, wall.SlavePath());
+        ASSERT_TRUE(child.Finish()) << child.Both();
+        EXPECT_TRUE(child.EndedNormally()) << child.Both();
+        EXPECT_EQ(child.Status(), c.status) << child.Both();
+        const bool lost = c.status == core::kSettingsNotSavedExitStatus;
+        EXPECT_EQ(child.Said("box: ").size(), lost ? 1 : 0) << child.Both();
+        EXPECT_EQ(child.Err().contains("could not be saved") || child.Err().contains("无法保存"), lost) << child.Both();
+        EXPECT_EQ(ReadAll(folder.SettingIniPath()), c.before);
+    }
 }
 
 }  // namespace

@@ -380,7 +380,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormClose() {
     const core::AppState& s = App();
     platform::SettingsFile ini(s.SettingIniPath);
-    ini.WriteInteger("WallPopList", "ListLeng", s.ListLeng, core::kListLengDefault);
+    ini.WriteInteger("WallPopList", "ListLeng", s.ListLeng, core::kListLengDefault, core::kListLengMin,
+                     core::kListLengMax);
     ini.WriteBool("MatrixRoll", "OnOff", s.MatrixRollOnOff, core::kMatrixRollOnOffDefault);
 }
 
