@@ -10,14 +10,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "platform/FileErrors.h"
 #include "platform/FileLock.h"
 #include "tests/support/DisabledTestRun.h"
+#include "tests/support/LockHolder.h"
 
 namespace {
 
@@ -69,23 +67,6 @@ TEST(StopSignals, ALaterSignalIsTakenUnlessTheProgramHangsPastTheGrace) {
     }
 }
 
-// Another program's lock, held by an open file of its own.
-class Held {
-public:
-    explicit Held(const QByteArray& path) : fd_(::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
-        EXPECT_GE(fd_, 0);
-        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
-    }
-    ~Held() { LetGo(); }
-    void LetGo() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
-
 // A signal during the wait ends it at the next try; one that came before
 // the wait began leaves it whole, so the close still makes its one wait.
 TEST(StopSignals, AWaitForAnotherProgramsLockEndsWhenOneComesDuringIt) {
@@ -95,7 +76,7 @@ TEST(StopSignals, AWaitForAnotherProgramsLockEndsWhenOneComesDuringIt) {
     constexpr auto kWait = std::chrono::milliseconds(3000);
     {
         SCOPED_TRACE("a signal during the wait");
-        Held held(path);
+        testsupport::LockHolder held(dir.filePath("Setting.ini"));
         platform::FileLock lock;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(lock.Take(path, kWait, [] { ::raise(SIGTERM); }), platform::kHeldElsewhere);
@@ -105,7 +86,7 @@ TEST(StopSignals, AWaitForAnotherProgramsLockEndsWhenOneComesDuringIt) {
     }
     {
         SCOPED_TRACE("a signal before the wait");
-        Held held(path);
+        testsupport::LockHolder held(dir.filePath("Setting.ini"));
         platform::FileLock lock;
         // The holder lets go as the wait begins: the next try takes the lock.
         EXPECT_EQ(lock.Take(path, kWait, [&] { held.LetGo(); }), 0);

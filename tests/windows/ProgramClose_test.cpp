@@ -40,6 +40,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/Hex.h"
 #include "tests/support/IniProbes.h"
+#include "tests/support/LockHolder.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/plans/WholeWallRecall.h"
@@ -243,23 +244,7 @@ public:
                                                         {kStepsVariable, steps}}) {}
 };
 
-// A file held by this process for another program: a lock of its own open
-// file, as another process's would be.
-class Holder {
-public:
-    explicit Holder(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {
-        EXPECT_GE(fd_, 0);
-        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
-    }
-    ~Holder() { LetGo(); }
-    void LetGo() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
+using Holder = testsupport::LockHolder;
 
 constexpr char kStart[] = "[SETTING]\r\nCol=3\r\n";
 // What the first activation (the language) and the close (pop windows,
