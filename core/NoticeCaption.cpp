@@ -15,7 +15,7 @@ QString WarningCaption(int language) {
 void UseWindowLanguageForFileNotices() {
     platform::IniFile::SetNoticeWording([](const QString& path, int err) {
         const int language = App().Setting.Language;
-        const platform::IniFile::NoticeTexts texts = platform::IniFile::NotSavedTexts(path, err);
+        const platform::LanguageTexts texts = platform::IniFile::NotSavedTexts(path, err);
         return platform::IniFile::Notice{InWindowLanguage(language, texts.simplified, texts.english, texts.traditional),
                                          WarningCaption(language)};
     });

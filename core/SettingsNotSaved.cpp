@@ -12,7 +12,7 @@
 namespace core {
 
 QString SettingsNotSavedText(int language, const QString& path, int err) {
-    const platform::FileErrorReason reason = platform::ReasonOf(err);
+    const platform::LanguageTexts reason = platform::ReasonOf(err);
     static const QString simplified = QStringLiteral("更改的设置无法保存到 %1（%2），程序关闭后这些更改已丢失。");
     static const QString english =
         QStringLiteral("Changed settings could not be saved to %1 (%2); they are lost as the program closes.");
@@ -22,7 +22,7 @@ QString SettingsNotSavedText(int language, const QString& path, int err) {
              InWindowLanguage(language, reason.simplified, reason.english, reason.traditional));
 }
 
-bool SaveOrTellUnsavedSettings(std::FILE* err, bool box) {
+bool SaveOrTellUnsavedSettings(std::FILE* err) {
     const std::vector<platform::IniFile::Unsaved> unsaved = platform::IniFile::SaveUnsaved();
     const int language = App().Setting.Language;
     for (const platform::IniFile::Unsaved& u : unsaved) {
@@ -30,9 +30,7 @@ bool SaveOrTellUnsavedSettings(std::FILE* err, bool box) {
         // Standard error first: a log keeps it whatever becomes of the box.
         std::fprintf(err, "%s\n", text.toUtf8().constData());
         std::fflush(err);
-        if (box)
-            platform::messages().Show(text, WarningCaption(language), platform::MsgButtons::Ok,
-                                      platform::MsgIcon::Warning);
+        platform::messages().Show(text, WarningCaption(language), platform::MsgButtons::Ok, platform::MsgIcon::Warning);
     }
     return !unsaved.empty();
 }

@@ -16,7 +16,8 @@ QString SettingsNotSavedText(int language, const QString& path, int err);
 
 // At close: what is not yet saved is saved once more (one bounded wait for
 // another program's lock); each file whose changes still cannot be saved is
-// told on err and, with box, in a message box. True when one was told.
-bool SaveOrTellUnsavedSettings(std::FILE* err = stderr, bool box = true);
+// told on err and in a message box (none once a stop signal came). True
+// when one was told.
+bool SaveOrTellUnsavedSettings(std::FILE* err = stderr);
 
 }  // namespace core

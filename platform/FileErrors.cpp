@@ -13,7 +13,7 @@ int NotRegularError(mode_t mode) {
 
 int OpenError(int err) { return err == ENXIO ? kNotRegularFile : err; }
 
-FileErrorReason ReasonOf(int err) {
+LanguageTexts ReasonOf(int err) {
     switch (err) {
     case kHeldElsewhere:
         return {QStringLiteral("另一个程序正占用该文件"), QStringLiteral("another program holds the file"),

@@ -21,12 +21,12 @@ int NotRegularError(mode_t mode);
 // The error of a failed non-blocking open: a socket (ENXIO) is no regular file.
 int OpenError(int err);
 
-// A failure's reason in the three window languages.
-struct FileErrorReason {
+// A text in the three window languages.
+struct LanguageTexts {
     QString simplified, english, traditional;
 };
-// The program's own codes and the errors a settings file meets in the three
-// languages; any other error in the system's words.
-FileErrorReason ReasonOf(int err);
+// A failure's reason: the program's own codes and the errors a settings
+// file meets in the three languages; any other error in the system's words.
+LanguageTexts ReasonOf(int err);
 
 }  // namespace platform

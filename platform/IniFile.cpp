@@ -76,6 +76,10 @@ std::atomic<bool>& Closing() {
     return closing;
 }
 
+// The program ends: its window closed or a stop signal came. The close
+// waits once and tells what it leaves unsaved.
+bool Ending() { return Closing() || StopSignals::Stopping(); }
+
 // Guarded by DocumentsLock().
 std::function<void()>& SaveProbe() {
     static std::function<void()> probe;
@@ -106,7 +110,7 @@ IniFile::Notice NotSavedNotice(const QString& path, int err) {
     }
     if (wording) return wording(path, err);
     // Before the window language is known: both languages.
-    const IniFile::NoticeTexts texts = IniFile::NotSavedTexts(path, err);
+    const LanguageTexts texts = IniFile::NotSavedTexts(path, err);
     return {texts.simplified + QStringLiteral("\n\n") + texts.english, QStringLiteral("警告 / Warning")};
 }
 
@@ -180,12 +184,12 @@ IniFile::~IniFile() {
             // a change: while saves fail, and while the program closes or a
             // stop signal ends it (the close waits once, after its window has
             // gone), the window never waits.
-            const bool waits = !Closing() && !StopSignals::Stopping() && !doc_->failing && doc_->journal.HoldsChange();
+            const bool waits = !Ending() && !doc_->failing && doc_->journal.HoldsChange();
             err = doc_->Attempt(waits ? kLockWait : kNoWait, SaveProbe(), LockWaitProbe());
             if (err == 0) return;
             // What a close leaves unsaved the close tells, also after a stop
             // signal; a save of values that reads already gave loses nothing.
-            if (Closing() || StopSignals::Stopping() || !doc_->FailureMatters()) return;
+            if (Ending() || !doc_->FailureMatters()) return;
             tell = !doc_->reported;
             doc_->reported = true;
         }
@@ -229,8 +233,8 @@ void IniFile::SetNoticeWording(NoticeWording wording) {
     NoticeWordingSource() = std::move(wording);
 }
 
-IniFile::NoticeTexts IniFile::NotSavedTexts(const QString& path, int err) {
-    const FileErrorReason reason = ReasonOf(err);
+LanguageTexts IniFile::NotSavedTexts(const QString& path, int err) {
+    const LanguageTexts reason = ReasonOf(err);
     const QString shown = QDir::toNativeSeparators(path);
     return {QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
                            "文件可以写入时再保存，在此之前退出程序则会丢失。")

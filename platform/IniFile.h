@@ -82,6 +82,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/FileErrors.h"
+
 namespace platform {
 
 namespace ini {
@@ -172,10 +174,7 @@ public:
     // The text of the notice that a file cannot be written, in each window
     // language, for the file's path and why (an errno or a code of
     // platform/FileErrors.h).
-    struct NoticeTexts {
-        QString simplified, english, traditional;
-    };
-    static NoticeTexts NotSavedTexts(const QString& path, int err);
+    static LanguageTexts NotSavedTexts(const QString& path, int err);
 
     // What the notice that a file cannot be written says, asked for when it
     // is given (path: the file's canonical path). The layer that knows the

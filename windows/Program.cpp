@@ -73,9 +73,8 @@ int RunProgram(const std::function<void()>& started) {
                 looping = false;
             }
             // Changes not yet on disk: saved now, or told.
-            // No box once a stop signal came, also one that came during the close's wait.
-            if (!core::FatalErrorTold())
-                unsaved = core::SaveOrTellUnsavedSettings(stderr, !platform::StopSignals::Stopping());
+            // Once a stop signal came (also during the close's wait) no box is made.
+            if (!core::FatalErrorTold()) unsaved = core::SaveOrTellUnsavedSettings(stderr);
         },
         stderr, &HaltProgram);
     if (status == core::kCleanExitStatus && unsaved) status = core::kSettingsNotSavedExitStatus;

@@ -21,7 +21,7 @@ TEST(SettingsNotSaved, TheReasonsASettingsFileMeetsAreToldInTheWindowLanguage) {
                           platform::kHeldElsewhere, platform::kNotRegularFile,
                           platform::kReadOnly}) {
         SCOPED_TRACE(err);
-        const platform::FileErrorReason reason = platform::ReasonOf(err);
+        const platform::LanguageTexts reason = platform::ReasonOf(err);
         EXPECT_FALSE(reason.english.isEmpty());
         EXPECT_NE(reason.english, SystemWords(err));
         for (const QString& chinese : {reason.simplified, reason.traditional}) {
