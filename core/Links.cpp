@@ -5,9 +5,9 @@
 #include "core/AppState.h"
 #include "core/LinkTexts.h"
 #include "platform/IniSerialPortMap.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
-#include "platform/StopSignals.h"
 
 namespace core {
 
@@ -30,15 +30,6 @@ std::array<LinkNotices, kLinkCount>& AllNotices() {
     return notices;
 }
 
-// Set by HaltLinks: no link opens or takes a package again (until ResetLinks).
-bool& HaltedByFault() {
-    static bool halted = false;
-    return halted;
-}
-
-// After a fatal error, and once a stop signal came: the program only ends.
-bool Halted() { return HaltedByFault() || platform::StopSignals::Stopping(); }
-
 // The sending or receiving flow goes on at once; the operator closes the notice when convenient.
 void Tell(const QString& text) { platform::messages().Notify(text, QStringLiteral("Tessaline")); }
 
@@ -47,8 +38,8 @@ void Tell(const QString& text) { platform::messages().Notify(text, QStringLitera
 platform::SerialLink& YbCommDevice(int n) { return AllLinks()[n >= 1 && n <= kLinkCount ? n - 1 : 0]; }
 
 bool SendOnLink(int n, const QByteArray& bytes) {
-    // After a fatal error or a stop signal the program only ends: nothing is sent or told.
-    if (n < 1 || n > kLinkCount || Halted()) return false;
+    // The program ends: nothing is sent or told.
+    if (n < 1 || n > kLinkCount || !platform::ProgramEnd::SendsTaken()) return false;
     platform::SerialLink& link = YbCommDevice(n);
     const bool taken = link.WritePackage(bytes);
     if (bytes.isEmpty()) return taken;
@@ -89,7 +80,7 @@ bool AskLinkSettings(int n, QObject* owner) {
 }
 
 void OpenLinkOrAsk(int n, QObject* owner) {
-    if (Halted()) return;
+    if (!platform::ProgramEnd::LinksOpen()) return;
     platform::SerialLink& link = YbCommDevice(n);
     link.SetPackageType(platform::SerialLink::kTimeGapPackages);
     link.SetUsePackage(true);
@@ -118,20 +109,14 @@ void UseSettingsPortMap(const QString& settingIniPath) {
 }
 
 void HaltLinks() {
-    HaltedByFault() = true;
     for (int n = 1; n <= kLinkCount; ++n) YbCommDevice(n).Halt();
 }
 
-bool LinksHalted() { return Halted(); }
-
-bool PauseUnlessHalted(int ms) {
-    if (Halted()) return false;
-    platform::sleeper().Sleep(ms);
-    return !Halted();
+void CloseLinks() {
+    for (int n = 1; n <= kLinkCount; ++n) YbCommDevice(n).SetActive(false);
 }
 
 void ResetLinks() {
-    HaltedByFault() = false;
     for (int n = 1; n <= kLinkCount; ++n) {
         // A new link: nothing received, dropped or counted carries over.
         platform::SerialLink& link = YbCommDevice(n);

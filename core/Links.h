@@ -19,7 +19,9 @@ platform::SerialLink& YbCommDevice(int n);
 // Hands the bytes to link n (1..5) as one package, open or not, and returns
 // whether the link took them. A refused package (link closed or lost, or the
 // device held shut) is reported to the operator once per link and incident:
-// the incident ends when the link takes a package again.
+// the incident ends when the link takes a package again. Where the
+// program's end takes no sends (platform/ProgramEnd: after a stop signal
+// but for a save under way, after a fatal error), nothing is sent or told.
 bool SendOnLink(int n, const QByteArray& bytes);
 
 // After a package was taken from link n: when the link dropped received
@@ -37,7 +39,8 @@ bool AskLinkSettings(int n, QObject* owner);
 
 // Link n in time-gap package mode, opened when it is not open; a link that
 // fails shows its error text, then its settings dialog (AskLinkSettings). A
-// confirmed dialog does not open the link again.
+// confirmed dialog does not open the link again. Once the program ends, no
+// link opens.
 void OpenLinkOrAsk(int n, QObject* owner);
 
 // Opening at start: link 1 always, links 2..5 when their port is not 0, in
@@ -48,21 +51,14 @@ void OpenLinksAtStartup(const std::array<ComSettings, kLinkCount>& settings, int
 void UseSettingsPortMap(const QString& settingIniPath);
 
 // Closes every link at once; what waits to be sent is dropped (after a
-// fatal error). From then on no link opens (OpenLinkOrAsk does nothing) and
-// SendOnLink refuses every package without a notice.
+// fatal error).
 void HaltLinks();
-// Halted by HaltLinks, or a stop signal came (platform/StopSignals): the
-// program only ends. After a stop signal the links stay open and send what
-// they were given, but no link opens and SendOnLink takes nothing more.
-bool LinksHalted();
-
-// The wait between two steps of a loop that reads or sends: ms through the
-// Sleeper, and whether the loop goes on. Once the links are halted (before
-// the wait or during it) it is false, with no wait: the loop ends there.
-bool PauseUnlessHalted(int ms);
+// Closes every link once what it was handed has gone out (at most a second
+// a link): the run's end.
+void CloseLinks();
 
 // Every link made anew (closed, nothing received or counted) with the
-// settings of a fresh start, halt lifted (tests).
+// settings of a fresh start (tests).
 void ResetLinks();
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Links.h"
 #include "core/SourceTables.h"
+#include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 
 namespace core {
@@ -34,7 +35,7 @@ bool ReadMainSources(ReadChannel& channel, AppState& state, const ScreenRect& se
                 result = false;
             }
             if (state.StopRead || channel.Halted()) return false;
-            if (!PauseUnlessHalted(state.Setting.CmdDelayTime10Ms)) return false;
+            if (!platform::PauseStep(state.Setting.CmdDelayTime10Ms)) return false;
         }
     }
     return result;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "core/Links.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Seams.h"
 
 namespace core {
 
@@ -80,13 +82,14 @@ QByteArray WallLinkChannel::TakePackage() {
     return n > 0 ? QByteArray(buffer, n) : QByteArray();
 }
 
-bool WallLinkChannel::Halted() const { return LinksHalted(); }
+bool WallLinkChannel::Halted() const { return !platform::ProgramEnd::StepsGoOn(); }
 
-void WallLinkChannel::BetweenPolls() {
-    // The stop button and the main timer run here; a fatal error told
-    // meanwhile ends the poll without its wait.
+bool WallLinkChannel::BetweenPolls() {
+    // The stop button and the main timer run here; once the program ends
+    // (a stop signal, the close, a fatal error told meanwhile) the poll
+    // ends without its wait.
     QCoreApplication::processEvents();
-    PauseUnlessHalted(10);
+    return platform::PauseStep(10);
 }
 
 std::optional<ReadValue> ReadParameter(ReadChannel& channel, int cmdForm, const ScreenRect& selection,

@@ -50,19 +50,20 @@ public:
     virtual void Send(const QByteArray& frame) = 0;
     // The oldest received package, at most kReadPackageSize bytes; empty when none.
     virtual QByteArray TakePackage() = 0;
-    // Pending window events run, then 10 ms pass.
-    virtual void BetweenPolls() = 0;
+    // Pending window events run, then 10 ms pass; whether polling goes on.
+    virtual bool BetweenPolls() = 0;
     // No reply can come any more (the links were halted): polling ends.
     virtual bool Halted() const { return false; }
 };
 
 // The wall link YbCommDevice1; between polls pending events run and the
-// sleeper waits 10 ms, unless the links were halted meanwhile.
+// sleeper waits 10 ms (platform::PauseStep), unless the program's end
+// ends paced steps meanwhile.
 class WallLinkChannel : public ReadChannel {
 public:
     void Send(const QByteArray& frame) override;
     QByteArray TakePackage() override;
-    void BetweenPolls() override;
+    bool BetweenPolls() override;
     bool Halted() const override;
 };
 
@@ -77,7 +78,7 @@ std::optional<T> PollForReply(ReadChannel& channel, int polls,
         const QByteArray package = channel.TakePackage();
         if (!package.isEmpty())
             if (std::optional<T> reply = accept(package)) return reply;
-        channel.BetweenPolls();
+        if (!channel.BetweenPolls()) break;
     }
     return std::nullopt;
 }

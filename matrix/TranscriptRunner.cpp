@@ -1,15 +1,16 @@
 #include "matrix/TranscriptRunner.h"
 
-#include "core/Links.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Seams.h"
 
 namespace matrix {
 
 void RunTranscript(const Transcript& transcript, const LinkWriter& writer) {
     for (const TranscriptStep& step : transcript.Steps()) {
-        // After a fatal error or a stop signal the run ends at its next step.
+        // Once the program ends the run ends at its next step.
         if (step.kind == TranscriptStep::Kind::Sleep) {
-            if (!core::PauseUnlessHalted(step.ms)) return;
-        } else if (core::LinksHalted()) {
+            if (!platform::PauseStep(step.ms)) return;
+        } else if (!platform::ProgramEnd::StepsGoOn()) {
             return;
         } else if (writer) {
             writer(step.link, step.bytes);

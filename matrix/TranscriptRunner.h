@@ -1,7 +1,9 @@
 #pragma once
 // Runs a planned transcript: each send goes to the link writer, each wait
-// through the Sleeper seam, in order, on the calling thread. Once the links
-// are halted (a fatal error) the run ends at its next step.
+// through the Sleeper seam (platform::PauseStep), in order, on the calling
+// thread. Once the program's end ends paced steps (platform/ProgramEnd: a
+// stop signal, the close, a fatal error; a save under way goes on but for a
+// fatal error) the run ends at its next step, or within its pause.
 
 #include <QByteArray>
 #include <functional>

@@ -7,6 +7,7 @@
 #include "plans/PlanSave.h"
 #include "plans/RecallTimeline.h"
 #include "plans/RemoteRecallFrame.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 
@@ -35,7 +36,7 @@ RecallWall PlanKeysOfWall(core::AppState& state, PlanWindow& window, int plan, P
 bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
     const int plan = state.CurrentPlan;
     // After a fatal error no recall starts.
-    if (!ValidPlan(plan) || state.PlanSaved[plan] == 0 || core::LinksHalted()) return false;
+    if (!ValidPlan(plan) || state.PlanSaved[plan] == 0 || !platform::ProgramEnd::StepsGoOn()) return false;
     const RecallWall wall = PlanKeysOfWall(state, window, plan, LoadPlanKeys);
     matrix::RunTranscript(PlanMatrixRecall(state, wall), writer);
     return true;
@@ -70,6 +71,10 @@ void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, co
 
 void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer) {
     if (!ValidPlan(index)) return;
+    // A save runs whole once begun, also when a stop signal comes meanwhile:
+    // the plan is in the file, the matrices and the boards, or in none.
+    const platform::ProgramEnd::Save save;
+    if (!save.Begun()) return;
     PlanKeysOfWall(state, window, index, SavePlanKeys);
     matrix::RunTranscript(PlanSaveCommands(state, index), writer);
 }
@@ -78,10 +83,10 @@ void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream&
                   const platform::SerialLink::PackageInfo& info, const matrix::LinkWriter& writer) {
     if (!state.SerialMonitorOn) return;
     for (const uint8_t plan : stream.Plans(package, info)) {
-        if (core::LinksHalted()) return;
+        if (!platform::ProgramEnd::StepsGoOn()) return;
         state.CurrentPlan = plan;
         MatrixRecallyPlan(state, window, writer);
-        if (!core::PauseUnlessHalted(kRecallPauseMs)) return;
+        if (!platform::PauseStep(kRecallPauseMs)) return;
     }
 }
 

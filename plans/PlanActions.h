@@ -27,7 +27,7 @@ public:
 // routed inputs, the sources, the grid) and, when the matrices are in use, on
 // the matrices; nothing to the boards. A plan never saved, or a CurrentPlan
 // beyond the 16 plans, returns false at once: nothing read, written or sent;
-// so does any recall once the links are halted (a fatal error).
+// so does any recall once the program ends (platform/ProgramEnd).
 bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer);
 
 // The plan list's double-click on entry `index`: CurrentPlan := index; an
@@ -39,13 +39,16 @@ bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::
 void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer);
 
 // The plan save of entry `index` (0 .. 15): the keys, the grid, the preset
-// commands and the board save frame. Any other index does nothing.
+// commands and the board save frame. Any other index does nothing. Once
+// begun it runs whole (a platform::ProgramEnd::Save), pauses included,
+// whatever stop signal comes meanwhile; a fatal error ends it. After a stop
+// signal none begins.
 void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer);
 
 // The remote recall: while the serial monitor is on, every RemoteRecallFrame
 // of a package received on the wall link makes its plan byte CurrentPlan,
 // recalls it (MatrixRecallyPlan) and waits kRecallPauseMs. No board frame is sent.
-// Once the links are halted the recalls end at their next step.
+// Once the program ends the recalls end at their next step.
 // A frame cut by the link's package size is completed by the package that
 // continues it (stream, info as ReadPackage gave it).
 void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream& stream, const QByteArray& package,

@@ -7,8 +7,6 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/StopSignals.h"
-
 namespace platform {
 
 namespace {
@@ -37,11 +35,9 @@ FileLock::~FileLock() {
     ::close(fd_);
 }
 
-int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const std::function<void()>& waiting) {
+int FileLock::Take(const QByteArray& path, const LockWait& wait) {
     path_ = path;
-    const auto deadline = SteadyClock::now() + wait;
-    // A stop signal that comes during the wait ends it at the next try.
-    const int stopsBefore = StopSignals::Received();
+    const auto deadline = SteadyClock::now() + wait.most;
     bool told = false;
     for (;;) {
         bool created = false;
@@ -67,13 +63,13 @@ int FileLock::Take(const QByteArray& path, std::chrono::milliseconds wait, const
             break;   // any other error: a file system without locks
         }
         if (busy) {
-            if (!told && waiting && wait.count() > 0) waiting();
+            if (!told && wait.began && wait.most.count() > 0) wait.began();
             told = true;
             // A file this program created and another one locked first is
             // that program's to keep or remove.
             Close(fd);
             const auto now = SteadyClock::now();
-            if (now >= deadline || StopSignals::Received() != stopsBefore) return kHeldElsewhere;
+            if (now >= deadline || (wait.giveUp && wait.giveUp())) return kHeldElsewhere;
             // The last try comes at the deadline.
             std::this_thread::sleep_for(std::min<SteadyClock::duration>(kPauseBetweenTries, deadline - now));
             continue;

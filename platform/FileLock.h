@@ -13,6 +13,16 @@
 
 namespace platform {
 
+// How a Take waits for another program that holds the file: at most
+// `most` (0 tries once); `began` runs once when a try finds the file locked
+// and there is time to wait; once `giveUp` says so, the wait ends at its
+// next try, as a wait that ran out.
+struct LockWait {
+    std::chrono::milliseconds most{0};
+    std::function<void()> began;
+    std::function<bool()> giveUp;
+};
+
 class FileLock {
 public:
     FileLock() = default;
@@ -20,19 +30,16 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Locks the file the path names, waiting at most `wait` for another
-    // program to let it go (a wait of 0 tries once); waiting runs once when
-    // a try finds the file locked and there is time to wait. A stop signal
-    // (platform/StopSignals) that comes during the wait ends it at the next
-    // try, as a wait that ran out. A save renames
-    // a new file over the path, so the lock is taken again until it is on
-    // the file the path names. A missing file is created empty (mode 0666
-    // under the umask) to have something to lock; it is removed again at
-    // release when nothing was written in its place. Where the file system
-    // cannot lock, the file is held unlocked. The file is opened without
-    // blocking: a pipe, socket or device gives kNotRegularFile, a folder
-    // EISDIR. 0, kHeldElsewhere, or the errno of the failed open.
-    int Take(const QByteArray& path, std::chrono::milliseconds wait, const std::function<void()>& waiting = {});
+    // Locks the file the path names, waiting for another program to let it
+    // go as `wait` says. A save renames a new file over the path, so the
+    // lock is taken again until it is on the file the path names. A missing
+    // file is created empty (mode 0666 under the umask) to have something to
+    // lock; it is removed again at release when nothing was written in its
+    // place. Where the file system cannot lock, the file is held unlocked.
+    // The file is opened without blocking: a pipe, socket or device gives
+    // kNotRegularFile, a folder EISDIR. 0, kHeldElsewhere, or the errno of
+    // the failed open.
+    int Take(const QByteArray& path, const LockWait& wait = {});
 
     int Fd() const { return fd_; }
     // The locked file as it was when the lock was taken.

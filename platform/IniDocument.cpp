@@ -262,7 +262,7 @@ bool Document::EraseSection(const Name& name) {
     return true;
 }
 
-void Document::Write(const Name& section, const Name& key, std::string&& value, const AsRead& how) {
+void Document::Write(const Name& section, const Name& key, std::string&& value, const HowWritten& how) {
     FileValue before;
     if (Set(section, key, value, &before)) journal.Set(section, key, std::move(value), std::move(before), how);
 }
@@ -320,11 +320,10 @@ QByteArray Document::Serialize(FileEncoding as, bool allAsText) const {
     return out;
 }
 
-int Document::Save(std::chrono::milliseconds wait, const std::function<void()>& probe,
-                   const std::function<void()>& lockWait) {
+int Document::Save(const LockWait& wait, const std::function<void()>& probe) {
     if (readError) return readError;
     FileLock lock;
-    if (const int err = lock.Take(nativePath, wait, lockWait)) return err;
+    if (const int err = lock.Take(nativePath, wait)) return err;
     if (probe) probe();
     // A file made read-only is kept as it is, also by root.
     if (!lock.Created() && ((lock.Locked().st_mode & 0222) == 0 ||
@@ -347,12 +346,11 @@ int Document::Save(std::chrono::milliseconds wait, const std::function<void()>& 
     return 0;
 }
 
-int Document::Attempt(std::chrono::milliseconds wait, const std::function<void()>& probe,
-                      const std::function<void()>& lockWait) {
+int Document::Attempt(const LockWait& wait, const std::function<void()>& probe) {
     if (readError) Refresh(false);   // a save runs only while writes are not held
     int err;
     try {
-        err = Save(wait, probe, lockWait);
+        err = Save(wait, probe);
     } catch (const std::bad_alloc&) {
         err = ENOMEM;
     }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileLock.h"
 #include "platform/FileStamp.h"
 #include "platform/IniFile.h"
 #include "platform/IniJournal.h"
@@ -219,7 +220,7 @@ struct Document {
     // A caller's changes: made, and kept in the journal when they changed
     // the document, a set with what the file gave for its key and how it
     // was written.
-    void Write(const Name& section, const Name& key, std::string&& value, const AsRead& how = {});
+    void Write(const Name& section, const Name& key, std::string&& value, const HowWritten& how = {});
     void Delete(const Name& section, const Name& key);
     void Erase(const Name& section);
 
@@ -235,15 +236,13 @@ struct Document {
     // made again on them; then the document is written. 0, the errno of the
     // failed step, or a code of platform/FileErrors.h. Short of memory it throws
     // std::bad_alloc with the file unchanged and the changes kept.
-    int Save(std::chrono::milliseconds wait, const std::function<void()>& probe,
-             const std::function<void()>& lockWait);
+    int Save(const LockWait& wait, const std::function<void()>& probe);
 
-    // One attempt to put the changes on disk, waiting at most `wait` for
-    // another program's lock. A file that could not be read is looked at
-    // again first. Short of memory counts as ENOMEM. A success ends the
-    // incident; a failure that matters begins one or goes on with it.
-    int Attempt(std::chrono::milliseconds wait, const std::function<void()>& probe,
-                const std::function<void()>& lockWait);
+    // One attempt to put the changes on disk, waiting for another program's
+    // lock as `wait` says. A file that could not be read is looked at again
+    // first. Short of memory counts as ENOMEM. A success ends the incident;
+    // a failure that matters begins one or goes on with it.
+    int Attempt(const LockWait& wait, const std::function<void()>& probe);
 };
 
 }  // namespace platform::ini

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <climits>
 #include <exception>
@@ -25,8 +24,9 @@
 #include "platform/FileErrors.h"
 #include "platform/IniDocument.h"
 #include "platform/IniNames.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
-#include "platform/StopSignals.h"
+#include "platform/SettingsNoticeTexts.h"
 
 namespace platform {
 
@@ -65,21 +65,6 @@ QHash<QString, std::shared_ptr<ini::Document>>& Documents() {
     return docs;
 }
 
-std::atomic<bool>& WritesHeld() {
-    static std::atomic<bool> held{false};
-    return held;
-}
-
-// From the main window's close on, saves only try the lock and tell nothing.
-std::atomic<bool>& Closing() {
-    static std::atomic<bool> closing{false};
-    return closing;
-}
-
-// The program ends: its window closed or a stop signal came. The close
-// waits once and tells what it leaves unsaved.
-bool Ending() { return Closing() || StopSignals::Stopping(); }
-
 // Guarded by DocumentsLock().
 std::function<void()>& SaveProbe() {
     static std::function<void()> probe;
@@ -110,8 +95,8 @@ IniFile::Notice NotSavedNotice(const QString& path, int err) {
     }
     if (wording) return wording(path, err);
     // Before the window language is known: both languages.
-    const LanguageTexts texts = IniFile::NotSavedTexts(path, err);
-    return {texts.simplified + QStringLiteral("\n\n") + texts.english, QStringLiteral("警告 / Warning")};
+    const LanguageTexts texts = NotSavedNoticeTexts(path, err), caption = WarningCaptionTexts();
+    return {texts.simplified + QStringLiteral("\n\n") + texts.english, caption.simplified + QStringLiteral(" / ") + caption.english};
 }
 
 // Saves that failed are tried again from the main loop, each only trying
@@ -127,12 +112,12 @@ void RetryFailedSaves() {
         // A probe of a test may run events while a save holds the lock.
         std::unique_lock<std::mutex> lock(DocumentsLock(), std::try_to_lock);
         if (!lock.owns_lock()) return;
-        // From the close on, the close saves what is left.
-        if (!WritesHeld() && !Closing()) {
+        // From a stop or the close on, the close saves what is left.
+        if (ProgramEnd::SavesWait()) {
             for (const std::shared_ptr<ini::Document>& doc : std::as_const(Documents())) {
                 if (!doc->failing || !doc->Dirty()) continue;
                 // An operation under way saves when it ends.
-                if (doc->users > 0 || doc->Attempt(kNoWait, SaveProbe(), {}) != 0) pending = true;
+                if (doc->users > 0 || doc->Attempt({}, SaveProbe()) != 0) pending = true;
             }
         }
     }
@@ -167,7 +152,7 @@ IniFile::IniFile(const QString& path) : fileName_(path) {
     }
     doc_ = slot.get();
     // Counted once read: a read that fails leaves no object behind.
-    if (doc_->users == 0) doc_->Refresh(WritesHeld());
+    if (doc_->users == 0) doc_->Refresh(ProgramEnd::WritesHeld());
     ++doc_->users;
 }
 
@@ -179,17 +164,17 @@ IniFile::~IniFile() {
         bool tell = false;
         {
             std::lock_guard<std::mutex> lock(DocumentsLock());
-            if (--doc_->users > 0 || !doc_->Dirty() || WritesHeld()) return;
+            if (--doc_->users > 0 || !doc_->Dirty() || ProgramEnd::WritesHeld()) return;
             // One wait for another program's lock per incident, and only for
-            // a change: while saves fail, and while the program closes or a
-            // stop signal ends it (the close waits once, after its window has
-            // gone), the window never waits.
-            const bool waits = !Ending() && !doc_->failing && doc_->journal.HoldsChange();
-            err = doc_->Attempt(waits ? kLockWait : kNoWait, SaveProbe(), LockWaitProbe());
+            // a change: while saves fail, and once the program ends (the
+            // close waits once, after its window has gone), the window never
+            // waits. A stop signal during the wait ends it.
+            const bool waits = ProgramEnd::SavesWait() && !doc_->failing && doc_->journal.HoldsChange();
+            err = doc_->Attempt({waits ? kLockWait : kNoWait, LockWaitProbe(), ProgramEnd::StopAfterNow()}, SaveProbe());
             if (err == 0) return;
             // What a close leaves unsaved the close tells, also after a stop
             // signal; a save of values that reads already gave loses nothing.
-            if (Ending() || !doc_->FailureMatters()) return;
+            if (!ProgramEnd::SavesWait() || !doc_->FailureMatters()) return;
             tell = !doc_->reported;
             doc_->reported = true;
         }
@@ -214,10 +199,6 @@ IniFile::~IniFile() {
     }
 }
 
-void IniFile::HoldWrites(bool hold) { WritesHeld() = hold; }
-
-void IniFile::SetClosing(bool closing) { Closing() = closing; }
-
 void IniFile::SetSaveProbe(std::function<void()> probe) {
     std::lock_guard<std::mutex> lock(DocumentsLock());
     SaveProbe() = std::move(probe);
@@ -231,21 +212,6 @@ void IniFile::SetLockWaitProbe(std::function<void()> probe) {
 void IniFile::SetNoticeWording(NoticeWording wording) {
     std::lock_guard<std::mutex> lock(NoticeWordingLock());
     NoticeWordingSource() = std::move(wording);
-}
-
-LanguageTexts IniFile::NotSavedTexts(const QString& path, int err) {
-    const LanguageTexts reason = ReasonOf(err);
-    const QString shown = QDir::toNativeSeparators(path);
-    return {QStringLiteral("设置无法保存到 %1（%2）。程序继续运行；更改的设置保留在内存中，"
-                           "文件可以写入时再保存，在此之前退出程序则会丢失。")
-                .arg(shown, reason.simplified),
-            QStringLiteral("Settings cannot be saved to %1 (%2). The program keeps working; changed settings "
-                           "are kept in memory and saved once the file can be written, but are lost if the "
-                           "program closes before then.")
-                .arg(shown, reason.english),
-            QStringLiteral("設定無法儲存到 %1（%2）。程式繼續執行；變更的設定保留在記憶體中，"
-                           "檔案可以寫入時再儲存，在此之前結束程式則會遺失。")
-                .arg(shown, reason.traditional)};
 }
 
 bool IniFile::ReadFailed() const {
@@ -283,26 +249,26 @@ void IniFile::WriteString(const QString& section, const QString& ident, const QS
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& ident, int value) {
-    WriteString(section, ident, QString::number(value));
+    WriteNumber(section, ident, {ini::HowWritten::Kind::Integer, false, value, 0, INT_MIN, INT_MAX});
 }
 
 void IniFile::WriteBool(const QString& section, const QString& ident, bool value) {
-    WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteNumber(section, ident, {ini::HowWritten::Kind::Bool, false, value ? 1 : 0, 0, 0, 1});
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& ident, int value, int def) {
-    WriteAsRead(section, ident, {ini::AsRead::Kind::Integer, value, def, INT_MIN, INT_MAX});
+    WriteNumber(section, ident, {ini::HowWritten::Kind::Integer, true, value, def, INT_MIN, INT_MAX});
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& ident, int value, int def, int min, int max) {
-    WriteAsRead(section, ident, {ini::AsRead::Kind::Integer, value, def, min, max});
+    WriteNumber(section, ident, {ini::HowWritten::Kind::Integer, true, value, def, min, max});
 }
 
 void IniFile::WriteBool(const QString& section, const QString& ident, bool value, bool def) {
-    WriteAsRead(section, ident, {ini::AsRead::Kind::Bool, value ? 1 : 0, def ? 1 : 0, 0, 1});
+    WriteNumber(section, ident, {ini::HowWritten::Kind::Bool, true, value ? 1 : 0, def ? 1 : 0, 0, 1});
 }
 
-void IniFile::WriteAsRead(const QString& section, const QString& ident, const ini::AsRead& how) {
+void IniFile::WriteNumber(const QString& section, const QString& ident, const ini::HowWritten& how) {
     const Name s(section, Name::SectionName), k(ident, Name::KeyName);
     std::string v = std::to_string(how.value);
     std::lock_guard<std::mutex> lock(DocumentsLock());
@@ -362,7 +328,7 @@ bool IniFile::EnsureExists(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
     if (::stat(native.constData(), &st) == 0) return true;
-    if (WritesHeld()) return false;
+    if (ProgramEnd::WritesHeld()) return false;
     int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) return false;
     ::close(fd);
@@ -372,18 +338,18 @@ bool IniFile::EnsureExists(const QString& path) {
 std::vector<IniFile::Unsaved> IniFile::SaveUnsaved() {
     std::vector<Unsaved> unsaved;
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    if (WritesHeld()) return unsaved;
+    if (ProgramEnd::WritesHeld()) return unsaved;
     // One wait for all the files, and only for changes: values that reads
-    // already gave are tried once and lose nothing when refused.
-    // A stop signal that cuts the wait short ends it for every file.
+    // already gave are tried once and lose nothing when refused. A stop
+    // signal that cuts the wait short ends it for every file: each later
+    // one gives up at its first try.
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
-    const int stopsBefore = StopSignals::Received();
+    const ProgramEnd::StopAfterNow stopped;
     for (const std::shared_ptr<ini::Document>& doc : std::as_const(Documents())) {
         if (!doc->Dirty() || doc->users > 0) continue;
         const bool change = doc->journal.HoldsChange();
-        const bool waits = change && StopSignals::Received() == stopsBefore;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const int err = doc->Attempt(waits ? std::max(left, kNoWait) : kNoWait, SaveProbe(), LockWaitProbe());
+        const int err = doc->Attempt({change ? std::max(left, kNoWait) : kNoWait, LockWaitProbe(), stopped}, SaveProbe());
         if (err && change) unsaved.push_back({doc->path, err});
     }
     std::sort(unsaved.begin(), unsaved.end(), [](const Unsaved& a, const Unsaved& b) { return a.path < b.path; });

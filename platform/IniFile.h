@@ -34,8 +34,10 @@
 // write bit at all, is never replaced (told as read-only).
 //
 // A value the file already holds, as last read, is no loss: one changed and
-// changed back, or an as-read write (below) of what a read of the file's
-// value gives, also one the start corrected within its range. It still
+// changed back, an integer or a flag the file holds in another spelling
+// ("00" for 0; a key the file lacks is a change), or an as-read write
+// (below) of what a read of the file's value gives, also one the start
+// corrected within its range. It still
 // lands with the operation's other changes, but a save holding only such
 // values never waits for another program's lock, and its failure is neither
 // an incident nor told, unless the file could not be read at all (the
@@ -43,11 +45,13 @@
 // later as-read write never makes an ordinary write's other value no loss;
 // a delete or an erase is always a change, and so is any set after it.
 //
-// From the main window's close on (SetClosing), and once a stop signal came
-// (platform/StopSignals), saves only try the lock and tell nothing:
-// SaveUnsaved then makes the close's one wait, after the window has gone,
-// and gives back what is still not saved. A stop signal that comes during a
-// wait for another program's lock ends that wait at its next try.
+// Once the program ends (platform/ProgramEnd: a stop signal, the main
+// window's close), saves only try the lock and tell nothing: SaveUnsaved
+// then makes the close's one wait, after the window has gone, and gives
+// back what is still not saved. A stop signal that comes during a wait for
+// another program's lock ends that wait at its next try. After a fatal
+// error no file is created or written: changes stay in memory and nothing
+// is reported.
 //
 // Names are compared without regard to ASCII case; blanks and tabs around
 // names and values, and one pair of matching quotes around a value, are
@@ -73,8 +77,9 @@
 // the name table in IniNames; the journal of changes made again on a newer
 // file in IniJournal; lines, sections and the document (read, change, save)
 // in IniDocument; the file's stamp in FileStamp and its lock in FileLock, why
-// a file failed in FileErrors. This class holds one document per file, tells
-// failed saves and tries them again.
+// a file failed in FileErrors, the notices' texts in SettingsNoticeTexts.
+// This class holds one document per file, tells failed saves and tries them
+// again.
 
 #include <QString>
 #include <QStringList>
@@ -87,7 +92,7 @@
 namespace platform {
 
 namespace ini {
-struct AsRead;
+struct HowWritten;
 struct Document;
 }
 
@@ -150,13 +155,10 @@ public:
     // At close: every file with changes not yet on disk is saved once more,
     // all of them together waiting at most kLockWait for another program's
     // lock (only files holding a change wait; a stop signal during the wait
-    // ends it). Returns the files whose
-    // changes still could not be saved (none while writes are held); values
-    // the file already gives are no loss and not returned.
+    // ends it for all). Returns the files whose changes still could not be
+    // saved (none while writes are held); values the file already gives are
+    // no loss and not returned.
     static std::vector<Unsaved> SaveUnsaved();
-    // The program is closing (true from its main window's close on): saves
-    // only try the lock and tell nothing, and SaveUnsaved tells what is left.
-    static void SetClosing(bool closing);
 
     // How often this run read the file of that path from disk and wrote it
     // back; for tests and benchmarks.
@@ -171,25 +173,16 @@ public:
     // permission), and reads give their defaults.
     bool ReadFailed() const;
 
-    // The text of the notice that a file cannot be written, in each window
-    // language, for the file's path and why (an errno or a code of
-    // platform/FileErrors.h).
-    static LanguageTexts NotSavedTexts(const QString& path, int err);
-
     // What the notice that a file cannot be written says, asked for when it
     // is given (path: the file's canonical path). The layer that knows the
     // window language installs it once that is known. Without one (or with
-    // an empty function): the Simplified Chinese text, then the English one,
-    // captioned "警告 / Warning".
+    // an empty function): the Simplified Chinese text, then the English one
+    // (platform/SettingsNoticeTexts), captioned "警告 / Warning".
     struct Notice {
         QString text, caption;
     };
     using NoticeWording = std::function<Notice(const QString& path, int err)>;
     static void SetNoticeWording(NoticeWording wording);
-
-    // While held, no file is created or written: changes stay in memory and
-    // nothing is reported. After a fatal error nothing more reaches the disk.
-    static void HoldWrites(bool hold);
 
     // For tests: runs as each save begins, holding the file's lock, before
     // the document is put into bytes; what it throws, the save meets
@@ -200,7 +193,7 @@ public:
     static void SetLockWaitProbe(std::function<void()> probe);
 
 private:
-    void WriteAsRead(const QString& section, const QString& ident, const ini::AsRead& how);
+    void WriteNumber(const QString& section, const QString& ident, const ini::HowWritten& how);
 
     QString fileName_;
     ini::Document* doc_;

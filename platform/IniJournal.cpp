@@ -12,10 +12,15 @@ bool Journal::NoLoss(const Entry& e) {
     if (e.change != Change::Set || e.file.state == FileValue::State::Unknown) return false;
     const bool present = e.file.state == FileValue::State::Present;
     if (present && ReadValue(e.value) == View(e.file.value)) return true;
-    if (e.how.kind == AsRead::Kind::None) return false;
+    if (e.how.kind == HowWritten::Kind::Text) return false;
+    // What a read of the file's value gives. A missing or unreadable value
+    // gives the reader's default, which only an as-read write knows.
     int read;
-    if (!present || !ParseInt32(e.file.value, &read)) read = e.how.def;
-    if (e.how.kind == AsRead::Kind::Bool) return (read != 0) == (e.how.value != 0);
+    if (!present || !ParseInt32(e.file.value, &read)) {
+        if (!e.how.asRead) return false;
+        read = e.how.def;
+    }
+    if (e.how.kind == HowWritten::Kind::Bool) return (read != 0) == (e.how.value != 0);
     return std::min(std::max(read, e.how.min), e.how.max) == e.how.value;
 }
 
@@ -26,7 +31,7 @@ void Journal::Clear() {
     removes_ = false;
 }
 
-void Journal::Set(const Name& section, const Name& key, std::string&& value, FileValue&& before, const AsRead& how) {
+void Journal::Set(const Name& section, const Name& key, std::string&& value, FileValue&& before, const HowWritten& how) {
     const uint32_t hash = PairHash(section, key);
     const auto sameLine = [&](uint32_t i) {
         const Entry& e = entries_[i];
@@ -38,8 +43,11 @@ void Journal::Set(const Name& section, const Name& key, std::string&& value, Fil
         Entry& e = entries_[at];
         if (SameName(Given(e.section), section.given()) && SameName(Given(e.key), key.given())) {
             e.value = std::move(value);
-            // One ordinary write makes the set ordinary for good.
-            if (e.how.kind != AsRead::Kind::None) e.how = how;
+            // The latest value as written; one ordinary write makes the set
+            // ordinary for good.
+            const bool asRead = e.how.asRead && how.asRead;
+            e.how = how;
+            e.how.asRead = asRead;
             return;
         }
         shared = true;
@@ -99,7 +107,7 @@ uint32_t Journal::KeepBytes(View bytes) {
 }
 
 void Journal::Append(Change change, const Name& section, const Name& key, std::string&& value, FileValue&& file,
-                     const AsRead& how, bool shared) {
+                     const HowWritten& how, bool shared) {
     const Names s = Keep(section);
     entries_.push_back({change, s, Keep(key), std::move(value), std::move(file), how, shared});
 }

@@ -9,11 +9,13 @@
 // journal holds one set per key.
 //
 // Each set also keeps what the file gave for its key when the file was last
-// read, and whether every write of it was an as-read one: a set of a value
-// the file already gives (the same value, or, for as-read writes, what a
-// read of the file's value with the writer's default and range gives) loses
-// nothing when the file refuses it. After a delete or an erase, what the
-// file gave for a key set later is not known: such sets are changes.
+// read, and how it was written: a set of a value the file already gives
+// loses nothing when the file refuses it. That is the same value; for an
+// integer or a flag, a value the file holds in another spelling ("00" for
+// 0); for as-read writes (every write of the key one), what a read of the
+// file's value with the writer's default and range gives. After a delete or
+// an erase, what the file gave for a key set later is not known: such sets
+// are changes.
 
 #include <climits>
 #include <cstdint>
@@ -32,12 +34,14 @@ struct FileValue {
     std::string value;
 };
 
-// How a set was written. As-read writes come from a caller that knows what
-// a read of the key gives: ReadInteger(def) kept within [min, max] for an
-// integer, ReadBool(def) for a flag; value is what was written.
-struct AsRead {
-    enum class Kind : uint8_t { None, Integer, Bool };
-    Kind kind = Kind::None;
+// How a set was written: as text, or as an integer or a flag, whose value
+// is kept. As-read writes come from a caller that knows what a read of the
+// key gives: ReadInteger(def) kept within [min, max] for an integer,
+// ReadBool(def) for a flag.
+struct HowWritten {
+    enum class Kind : uint8_t { Text, Integer, Bool };
+    Kind kind = Kind::Text;
+    bool asRead = false;   // def, min and max are the reader's
     int value = 0;
     int def = 0;
     int min = INT_MIN;
@@ -56,7 +60,7 @@ public:
 
     // before: what the document held for the key before this set, when no
     // change of this journal had touched it (then the file's value).
-    void Set(const Name& section, const Name& key, std::string&& value, FileValue&& before, const AsRead& how);
+    void Set(const Name& section, const Name& key, std::string&& value, FileValue&& before, const HowWritten& how);
     void DeleteKey(const Name& section, const Name& key);
     void EraseSection(const Name& section);
 
@@ -102,7 +106,7 @@ private:
         Names section, key;
         std::string value;
         FileValue file;
-        AsRead how;
+        HowWritten how;
         bool shared = false;   // an earlier set of another spelling wrote the same line
     };
     std::string names_;
@@ -118,7 +122,7 @@ private:
     Names Keep(const Name& name);
     uint32_t KeepBytes(View bytes);
     void Append(Change change, const Name& section, const Name& key, std::string&& value = {},
-                FileValue&& file = {}, const AsRead& how = {}, bool shared = false);
+                FileValue&& file = {}, const HowWritten& how = {}, bool shared = false);
     static bool NoLoss(const Entry& e);
 };
 

@@ -11,7 +11,7 @@ void RecordingSleeper::Sleep(int ms) {
 
 int RecordingSleeper::Total() const { return std::accumulate(waits.begin(), waits.end(), 0); }
 
-MsgAnswer RecordingMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
+MsgAnswer RecordingMessages::Ask(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
     shown.push_back({text, caption, buttons, icon});
     if (onShow) onShow(shown.back());
     if (!answers.empty()) {
@@ -19,10 +19,10 @@ MsgAnswer RecordingMessages::Show(const QString& text, const QString& caption, M
         answers.pop_front();
         return a;
     }
-    return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    return Unanswered(buttons);
 }
 
-void RecordingMessages::Notify(const QString& text, const QString& caption) {
+void RecordingMessages::Tell(const QString& text, const QString& caption) {
     notices.push_back({text, caption});
     if (onNotify) onNotify(notices.back());
 }

@@ -33,14 +33,17 @@ struct RecordedNotice {
 
 class RecordingMessages : public MessageSink {
 public:
-    MsgAnswer Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override;
-    void Notify(const QString& text, const QString& caption) override;
     std::vector<RecordedMessage> shown;
-    // Answers given in order; when empty: Ok, Yes or Ok for OkCancel.
+    // Answers given in order; when empty, nobody answers (Unanswered: Ok,
+    // Cancel for OkCancel, No for YesNo).
     std::deque<MsgAnswer> answers;
     std::function<void(const RecordedMessage&)> onShow;
     std::vector<RecordedNotice> notices;
     std::function<void(const RecordedNotice&)> onNotify;
+
+protected:
+    MsgAnswer Ask(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override;
+    void Tell(const QString& text, const QString& caption) override;
 };
 
 class RecordingBeeper : public Beeper {

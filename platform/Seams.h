@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 
 namespace platform {
 
@@ -15,22 +17,46 @@ public:
     virtual ~Sleeper() = default;
     // A plain wait on the calling thread; nothing else runs meanwhile.
     virtual void Sleep(int ms) = 0;
+    // The same wait, ended early once goOn() turns false (asked at least
+    // every kSlice); returns goOn() at its end. This one asks only then.
+    virtual bool SleepWhile(int ms, const std::function<bool()>& goOn);
+
+    static constexpr std::chrono::milliseconds kSlice{20};
 };
+
+// The pause between two steps of a sequence (a recall, a read, a power-on):
+// ms through the Sleeper, and whether the sequence takes its next step. It
+// is false, without a wait, once the program's end ends paced steps
+// (ProgramEnd::StepsGoOn: a stop signal, the close, a fatal error), and a
+// stop during the pause ends it within a slice.
+[[nodiscard]] bool PauseStep(int ms);
 
 // Buttons and answers of a message box.
 enum class MsgButtons { Ok, OkCancel, YesNo };
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
+// Every sink keeps one contract: once the program's end allows no box
+// (ProgramEnd::BoxesShown: a stop signal came), Show makes none and Notify
+// shows nothing; and a question nobody answered (no box made, or one ended
+// without an answer) is Ok for Ok, Cancel for OkCancel and No for YesNo.
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
     // A modal box with a text and a caption; returns the operator's answer.
-    virtual MsgAnswer Show(const QString& text, const QString& caption,
-                           MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None) = 0;
+    MsgAnswer Show(const QString& text, const QString& caption, MsgButtons buttons = MsgButtons::Ok,
+                   MsgIcon icon = MsgIcon::None);
     // A warning the program gives of its own: shown without waiting for the
     // operator, so the calling flow goes on at once.
-    virtual void Notify(const QString& text, const QString& caption) = 0;
+    void Notify(const QString& text, const QString& caption);
+
+    // The answer of a question nobody answered.
+    static MsgAnswer Unanswered(MsgButtons buttons);
+
+protected:
+    // The box and the notice themselves, while boxes are shown.
+    virtual MsgAnswer Ask(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) = 0;
+    virtual void Tell(const QString& text, const QString& caption) = 0;
 };
 
 class Beeper {
@@ -76,6 +102,8 @@ FileDialogs& files();
 class ThreadSleeper : public Sleeper {
 public:
     void Sleep(int ms) override;
+    // In slices of at most kSlice, to the same end as one sleep.
+    bool SleepWhile(int ms, const std::function<bool()>& goOn) override;
 };
 
 class SystemClock : public Clock {

@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/ProgramEnd.h"
+
 namespace platform {
 
 namespace {
@@ -17,13 +19,13 @@ namespace {
 constexpr std::array<int, 3> kStopSignals = {SIGTERM, SIGHUP, SIGINT};
 
 // Read and written by the handler, in whichever thread the signal lands.
-std::atomic<int> g_received{0};
 std::atomic<long long> g_firstAtMs{0};   // CLOCK_MONOTONIC of the first signal; 0 until known
 std::atomic<long long> g_graceMs{StopSignals::kGrace.count()};
 std::atomic<int> g_writeFd{-1};          // the socket's end the handler writes; -1 while no object lives
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<long long>::is_always_lock_free);
 
 struct sigaction g_before[kStopSignals.size()];
+bool g_taken[kStopSignals.size()];   // the handler replaced the action (it was not "ignore")
 
 void SetAction(int signal, void (*handler)(int), struct sigaction* before = nullptr) {
     struct sigaction action {};
@@ -44,7 +46,7 @@ long long MonotonicMs() {
 void OnStopSignal(int signal) {
     const int savedErrno = errno;
     const long long now = MonotonicMs();
-    if (g_received.fetch_add(1) == 0) {
+    if (ProgramEnd::StopCame() == 0) {
         g_firstAtMs = now > 0 ? now : 1;
     } else {
         const long long first = g_firstAtMs;
@@ -63,8 +65,8 @@ void OnStopSignal(int signal) {
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void(int)> stopped, std::chrono::milliseconds grace)
-    : stopped_(std::move(stopped)) {
+StopSignals::StopSignals(std::function<void(int)> stopped, std::chrono::milliseconds grace, AtEnd atEnd)
+    : stopped_(std::move(stopped)), atEnd_(atEnd) {
     if (g_writeFd >= 0) throw std::logic_error("stop signals are handled once at a time");
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_) != 0) {
         // Without a socket the signals keep their default action.
@@ -81,24 +83,29 @@ StopSignals::StopSignals(std::function<void(int)> stopped, std::chrono::millisec
         ran_ = true;
         stopped_(first);
     });
-    g_received = 0;
     g_firstAtMs = 0;
     g_graceMs = grace.count();
     g_writeFd = fds_[1];
-    for (size_t i = 0; i < kStopSignals.size(); ++i) SetAction(kStopSignals[i], &OnStopSignal, &g_before[i]);
+    for (size_t i = 0; i < kStopSignals.size(); ++i) {
+        // Started with the signal ignored: so it stays.
+        ::sigaction(kStopSignals[i], nullptr, &g_before[i]);
+        g_taken[i] = g_before[i].sa_handler != SIG_IGN;
+        if (g_taken[i]) SetAction(kStopSignals[i], &OnStopSignal);
+    }
 }
 
 StopSignals::~StopSignals() {
     if (fds_[0] < 0) return;
-    for (size_t i = 0; i < kStopSignals.size(); ++i) ::sigaction(kStopSignals[i], &g_before[i], nullptr);
+    if (atEnd_ == AtEnd::PutBack) {
+        for (size_t i = 0; i < kStopSignals.size(); ++i)
+            if (g_taken[i]) ::sigaction(kStopSignals[i], &g_before[i], nullptr);
+        g_firstAtMs = 0;
+    }
+    // Kept: the handler goes on counting, and writes nowhere.
     g_writeFd = -1;
-    g_received = 0;
-    g_firstAtMs = 0;
     notifier_.reset();
     ::close(fds_[0]);
     ::close(fds_[1]);
 }
-
-int StopSignals::Received() { return g_received.load(std::memory_order_relaxed); }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "matrix/MatrixSwitch.h"
 #include "matrix/ProtocolCatalogue.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 
 namespace wall {
@@ -41,7 +42,7 @@ void WriteRoamGeometry(platform::IniFile& ini, const core::RoamRect& r) {
     ini.WriteInteger(wall, QStringLiteral("IntPIPVSize"), r.height);
 }
 
-void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, bool newWindow,
+bool openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, bool newWindow,
                 const SwitchRequestFor& requestFor) {
     if (choice.useMatrix) {
         // Video only, and so it stays.
@@ -52,21 +53,21 @@ void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
             matrix::MatrixControl(requestFor(choice.source, choice.input[*type] + 1, s.Matrix[*type].ID),
                                   core::SendOnLink);
     }
-    // After a fatal error nothing more is sent.
-    if (core::LinksHalted()) return;
+    // The program ends: nothing more is sent.
+    if (!platform::ProgramEnd::StepsGoOn()) return false;
     if (newWindow) {
         core::ButtonWrite(CmdPIPLayout, uint32_t(choice.posMode * 16 + choice.sizeMode));
-        if (!core::PauseUnlessHalted(200)) return;
+        if (!platform::PauseStep(200)) return false;
     }
     core::ButtonWrite(CmdPIPSource, core::SourceToBoardCode(choice.source));
-    if (!newWindow) return;
+    if (!newWindow) return true;
     const int w = view.PreviewWidth();
     const int h = view.PreviewHeight();
     const core::RoamRect size = PipRect(choice.sizeMode, 0, w, h, 0, 0);
     const core::RoamRect r = PipRect(choice.sizeMode, choice.posMode, w, h, size.width, size.height);
     view.SetWindowRect(r);
     WriteRoamGeometry(ini, r);
-    core::PauseUnlessHalted(200);
+    return platform::PauseStep(200);
 }
 
 bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, uint8_t start,
@@ -81,8 +82,8 @@ bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, co
     OpenNewPop(s, view, ini, start, end,
                PipRect(choice.sizeMode, choice.posMode, view.PreviewWidth(), view.PreviewHeight(), current.width,
                        current.height));
-    if (!core::PauseUnlessHalted(300)) return false;
-    openPopWin(s, view, ini, choice, true, requestFor);
+    if (!platform::PauseStep(300)) return false;
+    if (!openPopWin(s, view, ini, choice, true, requestFor)) return false;
     WritePopConfig(s, view, ini, start, end);
     return true;
 }

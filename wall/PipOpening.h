@@ -42,13 +42,14 @@ core::RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewH
 // Switches the matrix input (with "使用矩阵"), sends the layout (new window
 // only, then 200 ms) and the source to the selected screens; a new window
 // then gets its final rectangle, also written to [Wall] IntPIP*, and 200 ms.
-// Once the links are halted (a fatal error) it ends at its next step.
-void openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, bool newWindow,
+// Once the program ends (platform/ProgramEnd) it ends at its next step:
+// false.
+bool openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, bool newWindow,
                 const SwitchRequestFor& requestFor);
 
 // "开子窗口" for the window start..end. Without room in the record table it
-// tells the operator and does nothing else (false); once the links are
-// halted it ends at its next step (false).
+// tells the operator and does nothing else (false); once the program ends
+// it ends at its next step (false).
 bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, uint8_t start,
                    uint8_t end, const SwitchRequestFor& requestFor);
 

@@ -5,6 +5,7 @@
 #include "core/BoardCommands.h"
 #include "core/Links.h"
 #include "platform/IniFile.h"
+#include "platform/Seams.h"
 #include "wall/RoamDrag.h"
 
 namespace wall {
@@ -121,7 +122,7 @@ void OpenNewPop(core::AppState& s, RoamView& view, platform::IniFile& ini, uint8
             if (q >= 0) {
                 if (s.PopWindows[q].Enable) {
                     SendCloseCmd(s, ini, s.PopWindows[q].PopCoorS, s.PopWindows[q].PopCoorE);
-                    if (!core::PauseUnlessHalted(100)) return;
+                    if (!platform::PauseStep(100)) return;
                 }
                 s.PopWindows[q].Enable = false;
             }

@@ -32,7 +32,7 @@ void PowerOnSelection() {
     }
     for (const QByteArray& frame : PowerOnFrames(s.Setting.CmdForm, core::CurrentSelection(), true)) {
         core::SendOnLink(1, frame);
-        if (!core::PauseUnlessHalted(delay * 10)) return;
+        if (!platform::PauseStep(delay * 10)) return;
     }
     const PowerOnMessage m = PowerOnMessageFor(s.Setting.Language);
     platform::messages().Show(m.text, m.caption, platform::MsgButtons::Ok, platform::MsgIcon::Information);

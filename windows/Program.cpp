@@ -6,21 +6,23 @@
 #include "core/ExitStatus.h"
 #include "core/FatalError.h"
 #include "core/Links.h"
-#include "core/SettingsNotSaved.h"
-#include "platform/IniFile.h"
+#include "core/SettingsNotices.h"
+#include "platform/ProgramEnd.h"
 #include "platform/StopSignals.h"
 #include "platform/windows/WidgetSeams.h"
 #include "windows/Forms.h"
 #include "windows/WindowTable.h"
 #include "windows/main/TForm1.h"
 
+using platform::ProgramEnd;
+
 void HaltProgram() {
     // The ticks first: none may run while the links close.
     for (const WindowRow& row : WindowTable())
         if (QWidget* window = row.window.instance())
             for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
+    ProgramEnd::FatalErrorCame();
     core::HaltLinks();
-    platform::IniFile::HoldWrites(true);
 }
 
 namespace {
@@ -30,28 +32,27 @@ namespace {
 // decided once the loops are over.
 void EndEveryLoop() { QCoreApplication::exit(0); }
 
+bool AfterFatalError() { return ProgramEnd::Now() == ProgramEnd::Phase::AfterFatal; }
+
 }  // namespace
 
 int RunProgram(const std::function<void()>& started) {
+    ProgramEnd::BeginRun();
     // SIGTERM, SIGHUP and SIGINT end the run as a close of the main window
-    // does, from the loop: the close's own steps run and no question waits
-    // for an answer (what cannot be saved goes to standard error only, as
-    // nobody may be there to answer a box). Further signals never skip the
-    // close; a wait or a paced sequence under way ends at its next step
+    // does, from the loop: the close's own steps and frames run and no
+    // question waits for an answer (what cannot be saved goes to standard
+    // error only, as nobody may be there to answer a box). Further signals
+    // never skip the close, and the handlers stay until the process exits
     // (platform/StopSignals). After a fatal error a signal just ends the run.
     bool looping = false;   // the main loop runs
-    bool signalled = false;
-    platform::StopSignals stopSignals([&](int) {
-        if (core::FatalErrorTold()) {
-            EndEveryLoop();
-            return;
-        }
-        signalled = true;
-        if (looping)
-            Form1->close();
-        else
-            EndEveryLoop();   // what waits for an answer ends at once
-    });
+    platform::StopSignals stopSignals(
+        [&](int) {
+            if (AfterFatalError() || !looping)
+                EndEveryLoop();   // what waits for an answer ends at once
+            else
+                Form1->close();
+        },
+        platform::StopSignals::kGrace, platform::StopSignals::AtEnd::KeepTaken);
 
     // An exception that escapes the loop is told to the operator and on
     // standard error, and ends the program with a failure status.
@@ -61,8 +62,8 @@ int RunProgram(const std::function<void()>& started) {
             platform::InstallWidgetSeams();
             CreateForms();
             // A failure told while the windows were made (inside a start-up box) ends the run here.
-            if (core::FatalErrorTold()) return;
-            if (signalled) {
+            if (AfterFatalError()) return;
+            if (ProgramEnd::Stops() > 0) {
                 // Stopped while the windows were made: the close's steps, no loop.
                 Form1->close();
             } else {
@@ -72,16 +73,17 @@ int RunProgram(const std::function<void()>& started) {
                 QApplication::exec();
                 looping = false;
             }
-            // Changes not yet on disk: saved now, or told.
-            // Once a stop signal came (also during the close's wait) no box is made.
-            if (!core::FatalErrorTold()) unsaved = core::SaveOrTellUnsavedSettings(stderr);
+            // Changes not yet on disk: saved now, or told (no box once a stop signal came).
+            if (!AfterFatalError()) unsaved = core::SaveOrTellUnsavedSettings(stderr);
         },
         stderr, &HaltProgram);
     if (status == core::kCleanExitStatus && unsaved) status = core::kSettingsNotSavedExitStatus;
     DestroyForms();
     // Notice windows have no owner: they go before the application object.
     platform::RemoveWidgetSeams();
-    // The run is over: a later one (a test's) saves as a fresh start does.
-    platform::IniFile::SetClosing(false);
+    ProgramEnd::RunIsOver();
+    // What the links were handed goes out now, while the stop signals are
+    // still taken (after a fatal error they are closed already).
+    core::CloseLinks();
     return status;
 }

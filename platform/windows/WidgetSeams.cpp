@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/SerialLink.h"
-#include "platform/StopSignals.h"
 #include "platform/windows/SerialLinkDialog.h"
 
 namespace platform {
@@ -17,10 +16,7 @@ WidgetMessages::WidgetMessages() = default;
 
 WidgetMessages::~WidgetMessages() { CloseNotices(); }
 
-MsgAnswer WidgetMessages::Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
-    // The program is ending: nobody may be there to answer, and a box would
-    // only flash. Answered as a box that a stop ends: nobody said yes.
-    if (StopSignals::Stopping()) return buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
+MsgAnswer WidgetMessages::Ask(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);
@@ -36,16 +32,18 @@ MsgAnswer WidgetMessages::Show(const QString& text, const QString& caption, MsgB
         case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
         case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
-    switch (box.exec()) {
+    const int result = box.exec();
+    if (!box.clickedButton()) return Unanswered(buttons);
+    switch (result) {
+        case QMessageBox::Ok: return MsgAnswer::Ok;
         case QMessageBox::Cancel: return MsgAnswer::Cancel;
         case QMessageBox::Yes: return MsgAnswer::Yes;
         case QMessageBox::No: return MsgAnswer::No;
-        default: return buttons == MsgButtons::OkCancel && box.clickedButton() == nullptr ? MsgAnswer::Cancel
-                                                                                            : MsgAnswer::Ok;
+        default: return Unanswered(buttons);
     }
 }
 
-void WidgetMessages::Notify(const QString& text, const QString& caption) {
+void WidgetMessages::Tell(const QString& text, const QString& caption) {
     // Windows belong to the user-interface thread; a notice from another waits for it.
     if (QThread::currentThread() != uiThread_.thread()) {
         QMetaObject::invokeMethod(&uiThread_, [this, text, caption] { Notify(text, caption); }, Qt::QueuedConnection);

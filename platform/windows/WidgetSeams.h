@@ -20,12 +20,16 @@ public:
     WidgetMessages(const WidgetMessages&) = delete;
     WidgetMessages& operator=(const WidgetMessages&) = delete;
 
-    MsgAnswer Show(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override;
-    // A modeless warning window, object name "NoticeWindow": one per text,
-    // closed by the operator and shown and raised again at the next incident.
-    void Notify(const QString& text, const QString& caption) override;
     // Destroys every notice window; a later notice opens a new one.
     void CloseNotices();
+
+protected:
+    // A box ended without an answer (the program's end closed it) answers
+    // as nobody answered.
+    MsgAnswer Ask(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override;
+    // A modeless warning window, object name "NoticeWindow": one per text,
+    // closed by the operator and shown and raised again at the next incident.
+    void Tell(const QString& text, const QString& caption) override;
 
 private:
     // Notices from other threads run here, on the user-interface thread; none

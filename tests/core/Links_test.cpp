@@ -1,13 +1,17 @@
 // What the operator is told about the links: a refused package once per link
 // and incident, dropped received packages once per backlog, as notices that
-// never wait for the operator; nothing more sent once a stop signal came.
+// never wait for the operator; what the program's end lets through.
 #include "core/Links.h"
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "WallLinkFixture.h"
 #include "core/LinkTexts.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Seams.h"
 #include "platform/StopSignals.h"
 #include "tests/support/Hex.h"
 
@@ -100,20 +104,44 @@ TEST_F(LinkNotices, DroppedReceivedPackagesAreReportedOncePerBacklog) {
     EXPECT_EQ(Shown().size(), 2u) << "a new backlog";
 }
 
-// Once a stop signal came the program only ends: an open link takes no
-// further package (and nothing is told of it), and a loop's next pause ends
-// the loop without waiting. What the link was given before still goes out.
-TEST_F(LinkNotices, AfterAStopSignalNothingMoreIsSentAndALoopEndsAtItsNextPause) {
-    platform::StopSignals stops([](int) {});
-    EXPECT_TRUE(core::SendOnLink(1, FromHex("FB B0 11 11 41 01 AE")));
-    EXPECT_TRUE(core::PauseUnlessHalted(300));
-    ::raise(SIGTERM);
-    EXPECT_FALSE(core::SendOnLink(1, FromHex("FB B0 11 11 41 02 AE")));
-    EXPECT_FALSE(core::PauseUnlessHalted(300));
-    EXPECT_EQ(seams.sleeper.waits, std::vector<int>{300});
-    EXPECT_TRUE(Shown().empty());
-    EXPECT_TRUE(core::YbCommDevice(1).Active());
-    EXPECT_EQ(Hex(wall.ReadUntilSilence()), "FB B0 11 11 41 01 AE");
+// What the program's end lets through, phase by phase: a send on an open
+// link (refused ones are told nothing) and a loop's pause (one that ends
+// the loop does not wait). A save under way goes on after a stop signal or
+// the close, never after a fatal error.
+TEST_F(LinkNotices, TheProgramsEndDecidesWhatIsSentAndWhetherALoopGoesOn) {
+    using platform::ProgramEnd;
+    struct Case {
+        const char* name;
+        std::function<void()> phase;
+        bool inASave;
+        bool sent;
+        bool goesOn;
+    } cases[] = {
+        {"running", [] {}, false, true, true},
+        {"a stop signal", [] { ::raise(SIGTERM); }, false, false, false},
+        {"a stop signal, in a save", [] { ::raise(SIGTERM); }, true, true, true},
+        {"a stop signal, then the close", [] { ::raise(SIGTERM); ProgramEnd::CloseBegins(); }, false, true, false},
+        {"the close", [] { ProgramEnd::CloseBegins(); }, false, true, false},
+        {"the close, in a save", [] { ProgramEnd::CloseBegins(); }, true, true, true},
+        {"a fatal error, in a save", [] { ProgramEnd::FatalErrorCame(); }, true, false, false},
+        {"the run over", [] { ProgramEnd::RunIsOver(); }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEnd::BeginRun();
+        seams.sleeper.waits.clear();
+        platform::StopSignals stops([](int) {});
+        std::optional<ProgramEnd::Save> save;
+        if (c.inASave) save.emplace();
+        c.phase();
+        EXPECT_EQ(core::SendOnLink(1, FromHex("FB B0 11 11 41 02 AE")), c.sent);
+        EXPECT_EQ(platform::PauseStep(300), c.goesOn);
+        EXPECT_EQ(seams.sleeper.waits, c.goesOn ? std::vector<int>{300} : std::vector<int>{});
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_TRUE(core::YbCommDevice(1).Active());
+        EXPECT_EQ(Hex(wall.ReadUntilSilence()), c.sent ? "FB B0 11 11 41 02 AE" : "");
+    }
+    ProgramEnd::BeginRun();
 }
 
 }  // namespace

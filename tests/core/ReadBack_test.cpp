@@ -118,7 +118,10 @@ public:
         packages.pop_front();
         return p;
     }
-    void BetweenPolls() override { ++waits; }
+    bool BetweenPolls() override {
+        ++waits;
+        return !Halted();
+    }
     bool Halted() const override { return haltAfterWaits >= 0 && waits >= haltAfterWaits; }
 
     int haltAfterWaits = -1;   // halted once this many waits have passed

@@ -4,6 +4,7 @@
 #include "core/Links.h"
 #include "plans/PlanKeys.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramEnd.h"
 #include "tests/support/TestFolder.h"
 
 namespace {
@@ -281,7 +282,7 @@ TEST_F(PlanActions, AHaltEndsARecallAtItsNextStep) {
         int waits = 0;
         rec.seams.sleeper.onSleep = [&](int ms) {
             rec.run.Sleep(ms);
-            if (++waits == c.haltAtWait) core::HaltLinks();
+            if (++waits == c.haltAtWait) platform::ProgramEnd::FatalErrorCame();
         };
         if (c.remote) {
             plans::RemoteRecallStream stream;
@@ -289,7 +290,7 @@ TEST_F(PlanActions, AHaltEndsARecallAtItsNextStep) {
         } else {
             plans::RecallFromPlanList(*state, window, 0, rec.Writer());
         }
-        core::ResetLinks();
+        platform::ProgramEnd::BeginRun();
         EXPECT_EQ(rec.Text(), c.run);
         EXPECT_EQ(state->CurrentPlan, 0);
         EXPECT_EQ(window.shown, c.loaded ? 1 : 0);

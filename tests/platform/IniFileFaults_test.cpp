@@ -11,9 +11,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/ProgramEnd.h"
 #include "platform/RecordingSeams.h"
-#include "tests/support/IniProbes.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/IniProbes.h"
 #include "tests/support/QtPrint.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST(IniFileFaults, HeldWritesLeaveEveryFileAsItWas) {
     const QString path = dir.filePath("Setting.ini");
     const QString missing = dir.filePath("Other.ini");
     WriteAll(path, "[A]\r\nx=1\r\n");
-    IniFile::HoldWrites(true);
+    platform::ProgramEnd::FatalErrorCame();
     {
         IniFile ini(path);
         ini.WriteInteger("A", "x", 2);
@@ -117,7 +118,7 @@ TEST(IniFileFaults, HeldWritesLeaveEveryFileAsItWas) {
     }
     EXPECT_FALSE(IniFile::EnsureExists(missing));
     { IniFile ini(missing); ini.WriteInteger("A", "x", 3); }
-    IniFile::HoldWrites(false);
+    platform::ProgramEnd::BeginRun();
     EXPECT_EQ(ReadAll(path), "[A]\r\nx=1\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Setting.ini"});
     EXPECT_TRUE(seams.messages.notices.empty());

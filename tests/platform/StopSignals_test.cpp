@@ -14,6 +14,7 @@
 
 #include "platform/FileErrors.h"
 #include "platform/FileLock.h"
+#include "platform/ProgramEnd.h"
 #include "tests/support/DisabledTestRun.h"
 #include "tests/support/LockHolder.h"
 
@@ -40,9 +41,9 @@ TEST(StopSignals, DISABLED_TwoSignals) {
         ::raise(SIGHUP);
         while (calls == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
-        std::printf("received %d, told %d time(s), first %d\n", platform::StopSignals::Received(), calls, first);
+        std::printf("received %d, told %d time(s), first %d\n", platform::ProgramEnd::Stops(), calls, first);
     }
-    std::printf("after: %d\n", platform::StopSignals::Received());
+    std::printf("after: %d\n", platform::ProgramEnd::Stops());
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -56,7 +57,8 @@ TEST(StopSignals, ALaterSignalIsTakenUnlessTheProgramHangsPastTheGrace) {
         EXPECT_EQ(child.Status(), 0) << child.Both();
         EXPECT_EQ(child.Said("received "), QStringList{QString("received 2, told 1 time(s), first %1").arg(SIGTERM)})
             << child.Both();
-        EXPECT_EQ(child.Said("after: "), QStringList{"after: 0"}) << child.Both();
+        // The count is the run's: it stays once the handlers have gone.
+        EXPECT_EQ(child.Said("after: "), QStringList{"after: 2"}) << child.Both();
     }
     {
         SCOPED_TRACE("after the grace");
@@ -79,17 +81,18 @@ TEST(StopSignals, AWaitForAnotherProgramsLockEndsWhenOneComesDuringIt) {
         testsupport::LockHolder held(dir.filePath("Setting.ini"));
         platform::FileLock lock;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(lock.Take(path, kWait, [] { ::raise(SIGTERM); }), platform::kHeldElsewhere);
+        EXPECT_EQ(lock.Take(path, {kWait, [] { ::raise(SIGTERM); }, platform::ProgramEnd::StopAfterNow()}),
+                  platform::kHeldElsewhere);
         // Not the whole wait: cut short, and before any second try's pause ran out.
         EXPECT_LT(std::chrono::steady_clock::now() - start, kWait);
-        EXPECT_EQ(platform::StopSignals::Received(), 1);
+        EXPECT_EQ(platform::ProgramEnd::Stops(), 1);
     }
     {
         SCOPED_TRACE("a signal before the wait");
         testsupport::LockHolder held(dir.filePath("Setting.ini"));
         platform::FileLock lock;
         // The holder lets go as the wait begins: the next try takes the lock.
-        EXPECT_EQ(lock.Take(path, kWait, [&] { held.LetGo(); }), 0);
+        EXPECT_EQ(lock.Take(path, {kWait, [&] { held.LetGo(); }, platform::ProgramEnd::StopAfterNow()}), 0);
         EXPECT_GE(lock.Fd(), 0);
     }
 }

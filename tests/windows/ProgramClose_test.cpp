@@ -28,10 +28,11 @@
 #include "core/AppState.h"
 #include "core/ExitStatus.h"
 #include "core/Links.h"
-#include "core/SettingsNotSaved.h"
+#include "core/SettingsNotices.h"
 #include "matrix/TranscriptRunner.h"
 #include "platform/FileErrors.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramEnd.h"
 #include "platform/RecordingSeams.h"
 #include "platform/Seams.h"
 #include "platform/SerialPortMap.h"
@@ -145,7 +146,7 @@ TEST(ProgramClose, DISABLED_Run) {
             }
         });
         testsupport::ScopedSaveProbe saves([&] {
-            if (steps.contains("hup-in-save") && platform::StopSignals::Stopping() && !secondRaised) {
+            if (steps.contains("hup-in-save") && platform::ProgramEnd::Stops() > 0 && !secondRaised) {
                 secondRaised = true;
                 say("SIGHUP in a save");
                 ::raise(SIGHUP);

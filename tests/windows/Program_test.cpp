@@ -30,8 +30,9 @@
 #include "core/AppState.h"
 #include "core/FatalError.h"
 #include "core/Links.h"
-#include "core/SettingsNotSaved.h"
+#include "core/SettingsNotices.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramEnd.h"
 #include "platform/SerialLink.h"
 #include "platform/windows/SerialLinkDialog.h"
 #include "tests/support/DisabledTestRun.h"
@@ -82,7 +83,7 @@ class FatalError : public testsupport::MatrixLinkTest {
 protected:
     void TearDown() override {
         MatrixLinkTest::TearDown();
-        platform::IniFile::HoldWrites(false);
+        platform::ProgramEnd::BeginRun();
     }
 };
 

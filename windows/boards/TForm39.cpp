@@ -159,6 +159,6 @@ void TForm39::btnAutoClick() {
     }
     for (const core::IdCodeRecord& r : IdCodeTable) {
         core::ButtonWriteDunraIDSet(uint32_t(r.Code), core::SetPosition, r.Row, r.Col, 0, 0);
-        if (!core::PauseUnlessHalted(100)) return;
+        if (!platform::PauseStep(100)) return;
     }
 }

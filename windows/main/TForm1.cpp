@@ -16,7 +16,7 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "core/NoticeCaption.h"
+#include "core/SettingsNotices.h"
 #include "core/SourceTables.h"
 #include "core/StartupSettings.h"
 #include "matrix/ProtocolCatalogue.h"
@@ -30,6 +30,7 @@
 #include "windows/texts/TextRoom.h"
 #include "windows/texts/WindowTextApplier.h"
 
+#include "platform/ProgramEnd.h"
 #include "windows/about/TForm12.h"
 #include "windows/about/TForm5.h"
 #include "windows/access/TForm13.h"
@@ -368,10 +369,11 @@ void TForm1::PageControl1Change(int index) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // The program ends with this window: from here its saves only try the
-    // lock, and the one wait for another program comes once the window has
-    // gone (RunProgram).
-    platform::IniFile::SetClosing(true);
+    // The program ends with this window (platform/ProgramEnd): from here
+    // its saves only try the lock, and the one wait for another program
+    // comes once the window has gone (RunProgram); the other windows' close
+    // actions still send.
+    platform::ProgramEnd::CloseBegins();
     FormClose();
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();

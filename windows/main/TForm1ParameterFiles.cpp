@@ -92,7 +92,7 @@ void TForm1::suiButton131Click() {
     const core::ConfigApplyPlan plan = core::PlanConfigApply(ListLines(ConfigFileList));
     for (const core::ConfigWrite& w : plan.Writes) {
         core::ButtonWrite(w.Code, w.Value);
-        if (!core::PauseUnlessHalted(10)) return;
+        if (!platform::PauseStep(10)) return;
     }
     if (plan.Skipped > 0) {
         const QString text =

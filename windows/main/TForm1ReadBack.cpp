@@ -14,6 +14,7 @@
 #include "core/MainSourceRead.h"
 #include "core/ReadBack.h"
 #include "core/SourceTables.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 #include "windows/main/TForm1.h"
 #include "windows/main/WallGrid.h"
@@ -29,7 +30,7 @@ namespace {
 // a list does not. After a fatal error nothing is read and no pause made.
 bool ReadIntoControls(TForm1& form, uint8_t command, core::ReadTarget target,
                       const std::function<int(const core::ReadValue&)>& show) {
-    if (core::LinksHalted()) return false;
+    if (!platform::ProgramEnd::StepsGoOn()) return false;
     core::AppState& s = App();
     s.LastReadValue = -1;
     form.SetStatusText(3, core::ReadStatusText(s.Setting.Language, std::nullopt));
@@ -39,7 +40,9 @@ bool ReadIntoControls(TForm1& form, uint8_t command, core::ReadTarget target,
     if (reply) s.LastReadValue = show(*reply);
     const bool ok = reply.has_value();
     form.SetReadStatus(ok);
-    if (target == core::ReadTarget::Bar) core::PauseUnlessHalted(s.Setting.CmdDelayTime10Ms);
+    // The read is done: a pause the program's end cuts short leaves its
+    // result, and the next read of a sequence asks nothing.
+    if (target == core::ReadTarget::Bar) static_cast<void>(platform::PauseStep(s.Setting.CmdDelayTime10Ms));
     s.LastReadOk = ok;
     return ok;
 }
@@ -100,7 +103,7 @@ bool TForm1::PageRead(int page) {
                                                 : ButtonRead(p.Code, target->bar, target->edit));
         if (target && target->after) target->after(ok);
         all = all && ok;
-        if (App().StopRead || core::LinksHalted()) return false;
+        if (App().StopRead || !platform::ProgramEnd::StepsGoOn()) return false;
         if (ok && p.FileName) ConfigFileList->addItem(QString("%1:%2").arg(p.FileName).arg(App().LastReadValue));
     }
     if (page == core::kPipPage && all && (App().BoardSel == 11 || App().BoardSel == 12))
@@ -142,10 +145,10 @@ void TForm1::Button1Click() {
     for (int page : pages) {
         all = PageRead(page) && all;
         // Stopped during the pages, or a fatal error: no message.
-        if (s.StopRead || core::LinksHalted()) return;
+        if (s.StopRead || !platform::ProgramEnd::StepsGoOn()) return;
     }
     all = GetMainSource() && all;
-    if (core::LinksHalted()) return;
+    if (!platform::ProgramEnd::StepsGoOn()) return;
     SetReadStatus(all);
     ShowReadEnd();
 }
@@ -155,7 +158,7 @@ void TForm1::suiButton97Click() { App().StopRead = 1; }
 void TForm1::N49Click() {
     App().StopRead = 0;
     const bool all = PageRead(PageControl1->currentIndex());
-    if (core::LinksHalted()) return;
+    if (!platform::ProgramEnd::StepsGoOn()) return;
     SetReadStatus(all);
     ShowReadEnd();
 }
@@ -163,7 +166,7 @@ void TForm1::N49Click() {
 void TForm1::N55Click() {
     App().StopRead = 0;
     const bool all = GetMainSource();
-    if (core::LinksHalted()) return;
+    if (!platform::ProgramEnd::StepsGoOn()) return;
     SetReadStatus(all);
     ShowReadEnd();
 }

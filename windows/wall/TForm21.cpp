@@ -114,7 +114,7 @@ void TForm21::BitBtn1Click() {
     }
     for (const wall::BoardOp& op : *writes) {
         wall::Send(op);
-        if (!core::PauseUnlessHalted(kApplyWaitMs)) return;
+        if (!platform::PauseStep(kApplyWaitMs)) return;
     }
     platform::SettingsFile ini(s.SettingIniPath);
     wall::StoreAnomalyTexts(ini, texts);

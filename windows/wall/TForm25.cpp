@@ -242,7 +242,7 @@ void TForm25::Panel3MouseUp(Qt::MouseButton button) {
             wall::WritePopConfig(s, *this, ini, s.CurPopStart, s.CurPopEnd);
         }
         // After a fatal error no frame and no blink.
-        if (button == Qt::LeftButton && core::PauseUnlessHalted(10)) {
+        if (button == Qt::LeftButton && platform::PauseStep(10)) {
             const bool move = dragMode_ == wall::DragMove;
             const core::RoamPercent p = move ? core::RoamMovePercent(r, PreviewWidth(), PreviewHeight())
                                              : core::RoamSizePercent(r, PreviewWidth(), PreviewHeight());
@@ -265,7 +265,7 @@ void TForm25::Blink() {
     } kBlink[] = {{false, 1000}, {true, 500}, {false, 500}};
     for (const auto& step : kBlink) {
         Panel3->setVisible(step.visible);
-        if (!core::PauseUnlessHalted(step.ms)) break;
+        if (!platform::PauseStep(step.ms)) break;
     }
     Panel3->show();
     Panel3->setEnabled(true);

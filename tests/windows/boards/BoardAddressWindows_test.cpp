@@ -165,6 +165,7 @@ TEST(AutomaticIdWindow, EmptyCellsAreDuplicatesAndCellsBeyondTheStartSizeAreBlac
     core::App().Setting.Row = 2;
     Form39->show();
     p.Sent(15);
+    p.run->seams.messages.answers.push_back(platform::MsgAnswer::Ok);
     QTest::mouseClick(Form39->btnAuto, Qt::LeftButton);
     // Four empty cells, all code 0: one group, the whole wall red.
     for (int r = 0; r < 2; ++r)

@@ -21,6 +21,7 @@
 #include "core/BoardParameters.h"
 #include "core/FatalError.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramEnd.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/SimulatedWallBoard.h"
@@ -382,7 +383,7 @@ TEST_F(ReadBackWindow, AFatalErrorDuringReadAllEndsItWithoutAnotherWaitRequestOr
         const int status = core::RunGuarded([] { Form1->Button1->click(); }, err, &HaltProgram);
         std::fclose(err);
         Seams().sleeper.onSleep = nullptr;
-        platform::IniFile::HoldWrites(false);
+        platform::ProgramEnd::BeginRun();
         // Loops run again once the application's own loop has run.
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();

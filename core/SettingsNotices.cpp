@@ -1,25 +1,33 @@
-#include "core/SettingsNotSaved.h"
-
-#include <QDir>
+#include "core/SettingsNotices.h"
 
 #include "core/AppState.h"
-#include "core/NoticeCaption.h"
 #include "core/WindowLanguage.h"
-#include "platform/FileErrors.h"
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "platform/SettingsNoticeTexts.h"
 
 namespace core {
 
+namespace {
+
+QString Chosen(int language, const platform::LanguageTexts& texts) {
+    return InWindowLanguage(language, texts.simplified, texts.english, texts.traditional);
+}
+
+}  // namespace
+
+QString WarningCaption(int language) { return Chosen(language, platform::WarningCaptionTexts()); }
+
+void UseWindowLanguageForFileNotices() {
+    platform::IniFile::SetNoticeWording([](const QString& path, int err) {
+        const int language = App().Setting.Language;
+        return platform::IniFile::Notice{Chosen(language, platform::NotSavedNoticeTexts(path, err)),
+                                         WarningCaption(language)};
+    });
+}
+
 QString SettingsNotSavedText(int language, const QString& path, int err) {
-    const platform::LanguageTexts reason = platform::ReasonOf(err);
-    static const QString simplified = QStringLiteral("更改的设置无法保存到 %1（%2），程序关闭后这些更改已丢失。");
-    static const QString english =
-        QStringLiteral("Changed settings could not be saved to %1 (%2); they are lost as the program closes.");
-    static const QString traditional = QStringLiteral("變更的設定無法儲存到 %1（%2），程式關閉後這些變更已遺失。");
-    return InWindowLanguage(language, simplified, english, traditional)
-        .arg(QDir::toNativeSeparators(path),
-             InWindowLanguage(language, reason.simplified, reason.english, reason.traditional));
+    return Chosen(language, platform::LostAtCloseTexts(path, err));
 }
 
 bool SaveOrTellUnsavedSettings(std::FILE* err) {
