@@ -32,9 +32,7 @@ MsgAnswer WidgetMessages::Ask(const QString& text, const QString& caption, MsgBu
         case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
         case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
-    const int result = box.exec();
-    if (!box.clickedButton()) return Unanswered(buttons);
-    switch (result) {
+    switch (box.exec()) {
         case QMessageBox::Ok: return MsgAnswer::Ok;
         case QMessageBox::Cancel: return MsgAnswer::Cancel;
         case QMessageBox::Yes: return MsgAnswer::Yes;

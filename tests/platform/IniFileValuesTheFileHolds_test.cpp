@@ -1,8 +1,10 @@
 // Values the file already holds, as last read, are no loss when the file
 // refuses a save: a key changed and changed back, a value in another
-// spelling, a value the start corrected within its range. A key the file
-// lacks, an ordinary write, or a file another program saved with another
-// value meanwhile makes a change. Either lands once the file may be written.
+// spelling (an integer or a flag that a read gives unchanged; text only as
+// a read gives it), a value the start corrected within its range. A key the
+// file lacks, an ordinary write of another value, or a file another program
+// saved with another value meanwhile makes a change. Either lands once the
+// file may be written.
 #include "platform/FileErrors.h"
 #include "platform/IniFile.h"
 
@@ -73,6 +75,26 @@ TEST(IniFileValuesTheFileHolds, AreNoLossWhenTheFileRefusesThemAndLandOnceItTake
          0, false, "[Unit1]\r\nsuiCheckBox1=0\r\n"},
         {"the file's value in another spelling", Refusal::ReadOnly, "[A]\r\nx = \"0\"\r\n",
          [](const QString& path) { IniFile(path).WriteInteger("A", "x", 0); }, 0, false, "[A]\r\nx=0\r\n"},
+        {"an integer the file holds in another spelling, set and set back", Refusal::ReadOnly,
+         "[Unit1]\r\nsuiCheckBox1=00\r\n",
+         [](const QString& path) {
+             IniFile ini(path);
+             ini.WriteInteger("Unit1", "suiCheckBox1", 1);
+             ini.WriteInteger("Unit1", "suiCheckBox1", 0);
+         },
+         0, false, "[Unit1]\r\nsuiCheckBox1=0\r\n"},
+        {"integers and a flag in other spellings", Refusal::Held, "[A]\r\nx=+7\r\ny=-007\r\nz=01\r\n",
+         [](const QString& path) {
+             IniFile ini(path);
+             ini.WriteInteger("A", "x", 7);
+             ini.WriteInteger("A", "y", -7);
+             ini.WriteBool("A", "z", true);
+         },
+         0, false, "[A]\r\nx=7\r\ny=-7\r\nz=1\r\n"},
+        {"text in another spelling", Refusal::ReadOnly, "[A]\r\nx=07\r\n",
+         [](const QString& path) { IniFile(path).WriteString("A", "x", "7"); }, 1, true, "[A]\r\nx=7\r\n"},
+        {"an integer the file holds as something else", Refusal::ReadOnly, "[A]\r\nx=seven\r\n",
+         [](const QString& path) { IniFile(path).WriteInteger("A", "x", 0); }, 1, true, "[A]\r\nx=0\r\n"},
         {"a key the file lacks, set and set back to what a read gives", Refusal::ReadOnly, "[A]\r\nx=0\r\n",
          [](const QString& path) {
              IniFile ini(path);

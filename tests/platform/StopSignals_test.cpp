@@ -14,8 +14,10 @@
 
 #include "platform/FileErrors.h"
 #include "platform/FileLock.h"
+#include "platform/IniFile.h"
 #include "platform/ProgramEnd.h"
 #include "tests/support/DisabledTestRun.h"
+#include "tests/support/IniProbes.h"
 #include "tests/support/LockHolder.h"
 
 namespace {
@@ -95,6 +97,29 @@ TEST(StopSignals, AWaitForAnotherProgramsLockEndsWhenOneComesDuringIt) {
         EXPECT_EQ(lock.Take(path, {kWait, [&] { held.LetGo(); }, platform::ProgramEnd::StopAfterNow()}), 0);
         EXPECT_GE(lock.Fd(), 0);
     }
+}
+
+// The close's one wait for the files another program holds: a stop signal
+// during it ends it for every file, each told as not saved.
+TEST(StopSignals, AStopDuringTheClosesWaitEndsItForEveryFile) {
+    QTemporaryDir dir;
+    platform::StopSignals stops([](int) {});
+    platform::ProgramEnd::BeginRun();
+    platform::ProgramEnd::CloseBegins();   // saves only try until the close's wait
+    const QStringList paths = {dir.filePath("a.ini"), dir.filePath("b.ini")};
+    testsupport::LockHolder heldA(paths[0]), heldB(paths[1]);
+    for (const QString& path : paths) platform::IniFile(path).WriteBool("Unit1", "suiCheckBox1", true);
+    int waits = 0;
+    testsupport::ScopedLockWaitProbe probe([&] {
+        if (++waits == 1) ::raise(SIGTERM);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<platform::IniFile::Unsaved> unsaved = platform::IniFile::SaveUnsaved();
+    // Not the rest of the wait for either file.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, platform::IniFile::kLockWait / 2);
+    ASSERT_EQ(unsaved.size(), 2u);
+    for (const platform::IniFile::Unsaved& u : unsaved) EXPECT_EQ(u.err, platform::kHeldElsewhere) << u.path.toStdString();
+    platform::ProgramEnd::BeginRun();
 }
 
 }  // namespace

@@ -13,10 +13,16 @@ constexpr int kPatienceMs = 240000;
 
 }  // namespace
 
-DisabledTestRun::DisabledTestRun(const QString& test, const std::vector<std::pair<const char*, QString>>& variables) {
+DisabledTestRun::DisabledTestRun(const QString& test, const std::vector<std::pair<const char*, QString>>& variables,
+                                 const std::vector<int>& ignored) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [variable, value] : variables) environment.insert(variable, value);
     process_.setProcessEnvironment(environment);
+    // Between fork and exec: signal() only.
+    if (!ignored.empty())
+        process_.setChildProcessModifier([ignored] {
+            for (const int s : ignored) ::signal(s, SIG_IGN);
+        });
     process_.start(QCoreApplication::applicationFilePath(),
                    {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test});
 }

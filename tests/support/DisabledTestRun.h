@@ -15,8 +15,10 @@ namespace testsupport {
 
 class DisabledTestRun {
 public:
-    // test: its full name ("Suite.DISABLED_Name").
-    DisabledTestRun(const QString& test, const std::vector<std::pair<const char*, QString>>& variables);
+    // test: its full name ("Suite.DISABLED_Name"); ignored: signals it
+    // starts with ignored, as under nohup.
+    DisabledTestRun(const QString& test, const std::vector<std::pair<const char*, QString>>& variables,
+                    const std::vector<int>& ignored = {});
     ~DisabledTestRun();
     DisabledTestRun(const DisabledTestRun&) = delete;
     DisabledTestRun& operator=(const DisabledTestRun&) = delete;

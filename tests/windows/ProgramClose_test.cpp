@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <optional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -29,7 +30,10 @@
 #include "core/ExitStatus.h"
 #include "core/Links.h"
 #include "core/SettingsNotices.h"
+#include "matrix/ProtocolCatalogue.h"
 #include "matrix/TranscriptRunner.h"
+#include "plans/PlanSave.h"
+#include "plans/PresetCommands.h"
 #include "platform/FileErrors.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramEnd.h"
@@ -45,7 +49,10 @@
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/plans/WholeWallRecall.h"
+#include "windows/boards/TForm28.h"
+#include "windows/boards/TForm39.h"
 #include "windows/main/TForm1.h"
+#include "windows/main/WallGrid.h"
 
 namespace {
 
@@ -72,11 +79,9 @@ matrix::Transcript StoppedRecall() {
     return planstest::WholeWallRecall(*state);
 }
 
-// Everything handed to a link lands on its device before the process ends.
-void LetLinksSend() {
-    for (int n = 1; n <= core::kLinkCount; ++n)
-        for (int i = 0; i < 5000 && core::YbCommDevice(n).UnsentBytes() > 0; ++i) QThread::msleep(1);
-}
+// The packages of the "queue" step: more than a held line takes at once.
+constexpr int kQueuedPackages = 12;
+constexpr int kQueuedPackageSize = 300;
 
 // Run by the tests below, each in a process of its own: the whole program
 // with its production windows on the folder TESSALINE_FOLDER, link 1 on the
@@ -96,12 +101,21 @@ void LetLinksSend() {
 //   recall  the whole-wall recall of StoppedRecall() on link 2; SIGTERM at
 //           its kStopAtPause-th pause
 //   readall reads all of a 10 x 10 wall; SIGTERM at its kStopAtPause-th pause
+//   plansave  saves plan 1 (the matrices on link 2); SIGTERM at its first pause
+//   poweron powers on every screen one by one, with the real pause between
+//   hold    waits until link 1 received a byte (the test holds the line
+//           shut by XOFF first)
+//   queue   hands kQueuedPackages packages to link 1 and says how many
+//           bytes wait to be sent
+//   form28, form39  shows the address or the automatic-ID window
+//   int-at-end  raises SIGINT once the run has ended
 //   untick  clicks suiCheckBox1 again
 //   language N  chooses window language N (0, 1, 2) from the menu
 // The hand says each notice and box as it appears, and after each step
 // ("notice: ..." and "box: ..." on standard output), and answers it; each
 // wait for another program's lock says whether the main window is still
-// shown; a stop at a pause says how many bytes the link had been handed. The
+// shown; a stop at a pause says how many bytes the link had been handed. At
+// the end it says what the links hold and how many stop signals came. The
 // process ends with the program's exit status, also written to the file
 // TESSALINE_STATUS_FILE when set.
 TEST(ProgramClose, DISABLED_Run) {
@@ -155,17 +169,24 @@ TEST(ProgramClose, DISABLED_Run) {
         // A stop at a pause of a recall or a read: the sleeper records the
         // pauses, and raises SIGTERM at the one named.
         platform::RecordingSleeper sleeper;
-        int stopAtLink = 0;
+        int stopAtLink = 0, stopAt = 0;
         sleeper.onSleep = [&](int) {
-            if (!stopAtLink || int(sleeper.waits.size()) != kStopAtPause) return;
+            if (!stopAtLink || int(sleeper.waits.size()) != stopAt) return;
             platform::SerialLink& link = core::YbCommDevice(stopAtLink);
             say(QString("stop at a pause, %1 bytes handed").arg(link.BytesSent() + quint64(link.UnsentBytes())));
             ::raise(SIGTERM);
         };
-        const auto stopAtPause = [&](int link) {
+        const auto stopAtPause = [&](int link, int pause) {
             sleeper.waits.clear();
             stopAtLink = link;
+            stopAt = pause;
             platform::CurrentSeams().sleeper = &sleeper;
+        };
+        const auto openMatrixLink = [&] {
+            platform::SerialLink& link = core::YbCommDevice(2);
+            link.SetPortNo(2);
+            QString error;
+            if (!link.SetActive(true, &error)) say("link 2 not open: " + error);
         };
         const platform::Seams seamsBefore = platform::CurrentSeams();
         bool hupRaised = false;
@@ -201,19 +222,40 @@ TEST(ProgramClose, DISABLED_Run) {
                 }
                 if (step == "stop") ::raise(SIGTERM);
                 if (step == "recall") {
-                    platform::SerialLink& link = core::YbCommDevice(2);
-                    link.SetPortNo(2);
-                    QString error;
-                    if (!link.SetActive(true, &error)) say("link 2 not open: " + error);
-                    stopAtPause(2);
+                    openMatrixLink();
+                    stopAtPause(2, kStopAtPause);
                     matrix::RunTranscript(StoppedRecall(), core::SendOnLink);
                 }
                 if (step == "readall") {
                     core::App().Setting.Row = 10;
                     core::App().Setting.Col = 10;
-                    stopAtPause(1);
+                    stopAtPause(1, kStopAtPause);
                     Form1->Button1Click();
                 }
+                if (step == "plansave") {
+                    openMatrixLink();
+                    stopAtPause(2, 1);
+                    Form1->ListBox1->setCurrentRow(0);
+                    Form1->N28Click();
+                }
+                if (step == "poweron") {
+                    const core::AppState& s = core::App();
+                    Form1->StringGrid1->SetSelection({0, 0, s.Setting.Col - 1, s.Setting.Row - 1});
+                    Form1->N30Click();
+                    say("power-on ended");
+                }
+                if (step == "hold") {
+                    // The test holds the line shut, then sends a byte.
+                    say("waiting for the line to be held");
+                    while (core::YbCommDevice(1).BytesReceived() == 0) QThread::msleep(1);
+                }
+                if (step == "queue") {
+                    for (int i = 0; i < kQueuedPackages; ++i)
+                        core::SendOnLink(1, QByteArray(kQueuedPackageSize, char('a' + i)));
+                    say(QString("queued, %1 bytes wait").arg(core::YbCommDevice(1).UnsentBytes()));
+                }
+                if (step == "form28") Form28->show();
+                if (step == "form39") Form39->show();
                 if (step == "untick") Form1->suiCheckBox1->click();
                 if (step == "language 0") Form1->N17Click();
                 if (step == "language 1") Form1->N18Click();
@@ -226,7 +268,17 @@ TEST(ProgramClose, DISABLED_Run) {
         if (closeWaitBegan)
             say(QString("ended %1 ms after the close's wait began")
                     .arg(std::chrono::duration_cast<std::chrono::milliseconds>(ended - *closeWaitBegan).count()));
-        LetLinksSend();
+        if (steps.contains("int-at-end")) ::raise(SIGINT);
+        qsizetype unsent = 0;
+        int open = 0;
+        for (int n = 1; n <= core::kLinkCount; ++n) {
+            unsent += core::YbCommDevice(n).UnsentBytes();
+            open += core::YbCommDevice(n).Active() ? 1 : 0;
+        }
+        say(QString("after the run: %1 bytes unsent, %2 links open, %3 stop signals")
+                .arg(unsent)
+                .arg(open)
+                .arg(platform::ProgramEnd::Stops()));
         platform::InstallDefaultDevices({});
     }
     const QString statusFile = qEnvironmentVariable(kStatusFileVariable);
@@ -238,11 +290,14 @@ TEST(ProgramClose, DISABLED_Run) {
 // The run above, from outside.
 class Child : public testsupport::DisabledTestRun {
 public:
-    Child(const TestFolder& folder, const QString& steps, const QString& wall, const QString& matrixDevice = {})
-        : DisabledTestRun("ProgramClose.DISABLED_Run", {{kFolderVariable, folder.Path()},
-                                                        {kWallVariable, wall},
-                                                        {kMatrixVariable, matrixDevice},
-                                                        {kStepsVariable, steps}}) {}
+    Child(const TestFolder& folder, const QString& steps, const QString& wall, const QString& matrixDevice = {},
+          const std::vector<int>& ignored = {})
+        : DisabledTestRun("ProgramClose.DISABLED_Run",
+                          {{kFolderVariable, folder.Path()},
+                           {kWallVariable, wall},
+                           {kMatrixVariable, matrixDevice},
+                           {kStepsVariable, steps}},
+                          ignored) {}
 };
 
 using Holder = testsupport::LockHolder;
@@ -632,6 +687,8 @@ TEST(ProgramClose, ValuesTheFileAlreadyHoldsAreNoLossAtClose) {
     } cases[] = {
         {"held, ticked and unticked", true, kUnticked, "tick,untick,close", core::kCleanExitStatus},
         {"mode 444, ticked and unticked", false, kUnticked, "tick,untick,close", core::kCleanExitStatus},
+        {"mode 444, unticked as 00, ticked and unticked", false, "[SETTING]\r\nCol=3\r\n[Unit1]\r\nsuiCheckBox1=00\r\n",
+         "tick,untick,close", core::kCleanExitStatus},
         {"mode 444, another language and back", false, "[SETTING]\r\nCol=3\r\nLanguage=1\r\n",
          "language 2,language 1,close", core::kCleanExitStatus},
         {"mode 444, a pop-window count out of range", false, "[SETTING]\r\nCol=3\r\n[WallPopList]\r\nListLeng=99999\r\n",
@@ -655,6 +712,151 @@ TEST(ProgramClose, ValuesTheFileAlreadyHoldsAreNoLossAtClose) {
         EXPECT_EQ(child.Said("box: ").size(), lost ? 1 : 0) << child.Both();
         EXPECT_EQ(child.Err().contains("could not be saved") || child.Err().contains("无法保存"), lost) << child.Both();
         EXPECT_EQ(ReadAll(folder.SettingIniPath()), c.before);
+    }
+}
+
+// A stop closes the program as a window close does, the windows' close
+// actions that send included: the address and automatic-ID windows take the
+// boards out of addressing mode.
+TEST(ProgramClose, AStopSendsWhatAWindowCloseSends) {
+    constexpr char kModelThree[] = "[System]\r\nBoardSel=3\r\n[SETTING]\r\nRow=2\r\nCol=2\r\n";
+    const std::string enterAndLeave = "F0 B5 00 00 00 00 04 02 02 00 00 00 00 00 BE "
+                                      "F0 B5 00 00 00 00 03 00 00 00 00 00 00 00 BE";
+    for (const char* window : {"form28", "form39"}) {
+        for (const int signal : {0, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(QString("%1, %2").arg(window, signal ? strsignal(signal) : "window close").toStdString());
+            TestFolder folder;
+            PtyPair wall;
+            WriteAll(folder.SettingIniPath(), kModelThree);
+            Child child(folder, QString(window) + (signal ? ",ready" : ",close"), wall.SlavePath());
+            if (signal) {
+                ASSERT_TRUE(child.Says("ready")) << child.Both();
+                child.Signal(signal);
+            }
+            ASSERT_TRUE(child.Finish()) << child.Both();
+            ASSERT_TRUE(child.EndedNormally()) << child.Both();
+            EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+            EXPECT_EQ(testsupport::Hex(wall.ReadUntilSilence()), enterAndLeave) << child.Both();
+        }
+    }
+}
+
+// The first protocol of a matrix type whose matrices store plans, with its
+// preset commands on the type's links; else the first protocol.
+int ProtocolWithPresetSave(int type) {
+    for (int code = 1; code < matrix::ProtocolCount(type); ++code)
+        if (plans::HasPresetSave(type, code) && plans::PresetLinkRule(type, code) == matrix::GeneralLinkRule(type))
+            return code;
+    return 1;
+}
+
+// A plan save that has begun ends whole: a stop signal at its first pause
+// lets every link get what a save nobody stopped gets, the boards' save
+// frame included, and the close follows.
+TEST(ProgramClose, AStopDuringAPlanSaveLetsTheSaveEndWhole) {
+    core::AppState state;
+    state.Matrix_Use = 1;
+    state.Links.MatrixUseComOnly = 1;
+    QString settings = "[SETTING]\r\nCol=3\r\n[YbCommDevice]\r\nMatrixUseComOnly=1\r\n[Matrix]\r\nMatrix_Use=1\r\n";
+    const char* const names[core::kMatrixTypes] = {"AV", "VGA", "DVI", "YUV"};
+    for (int type = 0; type < core::kMatrixTypes; ++type) {
+        state.Matrix[type].Company = ProtocolWithPresetSave(type);
+        state.Matrix[type].ID = 7;
+        settings += QString("%1_Company=%2\r\n%1_ID=7\r\n").arg(names[type]).arg(state.Matrix[type].Company);
+    }
+    // What each link gets of a save nobody stops.
+    std::map<int, QByteArray> expected;
+    const matrix::Transcript save = plans::PlanSaveCommands(state, 0);
+    for (const matrix::TranscriptStep& step : save.Steps())
+        if (step.kind == matrix::TranscriptStep::Kind::Send) expected[step.link] += step.bytes;
+    ASSERT_EQ(expected.size(), 2u);
+    ASSERT_EQ(testsupport::Hex(expected[1]), "FB B1 11 FF C9 01 AE");
+    ASSERT_FALSE(expected[2].isEmpty());
+
+    TestFolder folder;
+    PtyPair wall, matrixLine;
+    WriteAll(folder.SettingIniPath(), settings.toUtf8());
+    Child child(folder, "plansave", wall.SlavePath(), matrixLine.SlavePath());
+    ASSERT_TRUE(child.Finish()) << child.Both();
+    ASSERT_TRUE(child.EndedNormally()) << child.Both();
+    EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+    ASSERT_EQ(child.Said("stop at a pause").size(), 1) << child.Both();
+    EXPECT_EQ(testsupport::Hex(matrixLine.ReadUntilSilence()), testsupport::Hex(expected[2]));
+    EXPECT_EQ(testsupport::Hex(wall.ReadUntilSilence()), testsupport::Hex(expected[1]));
+    EXPECT_TRUE(ReadAll(folder.SettingIniPath()).contains("Wall_Mode0_En=1")) << "the plan's keys";
+}
+
+// A stop cuts the pause under way: a power-on with 100 s between screens
+// ends soon after the signal, and nothing is sent after it.
+TEST(ProgramClose, AStopCutsThePauseUnderWay) {
+    TestFolder folder;
+    PtyPair wall;
+    WriteAll(folder.SettingIniPath(), "[SETTING]\r\nCol=3\r\nRow=2\r\nPowerDelayTime10Ms=10000\r\n");
+    Child child(folder, "poweron", wall.SlavePath());
+    // The first screen's power-on frame: the pause after it has begun.
+    ASSERT_EQ(testsupport::Hex(wall.ReadCount(7)), "FB B0 11 11 10 01 AE") << child.Both();
+    const auto signalled = std::chrono::steady_clock::now();
+    child.Signal(SIGTERM);
+    ASSERT_TRUE(child.Finish()) << child.Both();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(20)) << child.Both();
+    ASSERT_TRUE(child.EndedNormally()) << child.Both();
+    EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+    EXPECT_EQ(child.Said("power-on ended").size(), 1) << child.Both();
+    EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
+    EXPECT_EQ(testsupport::Hex(wall.ReadUntilSilence()), "") << child.Both();
+}
+
+// To the last moment a stop signal changes nothing: what the links were
+// handed at a stop goes out before the program ends (the line held shut by
+// XOFF until after the signal), the links are closed when the run returns,
+// and a signal after that leaves the status as it is.
+TEST(ProgramClose, TheEndKeepsItsStatusAndWhatTheLinksHoldToTheLastMoment) {
+    TestFolder folder;
+    PtyPair wall;
+    // Link 1 obeys XON and XOFF.
+    WriteAll(folder.SettingIniPath(), "[SETTING]\r\nCol=3\r\n[YbCommDevice1 Com Set]\r\nFlowControl=3\r\n");
+    Child child(folder, "hold,queue,ready,int-at-end", wall.SlavePath());
+    ASSERT_TRUE(child.Says("waiting for the line to be held")) << child.Both();
+    ASSERT_TRUE(wall.Write(QByteArray("\x13!")));   // XOFF, and a byte that shows it was seen
+    constexpr int kQueued = kQueuedPackages * kQueuedPackageSize;
+    ASSERT_TRUE(child.Says(QString("queued, %1 bytes wait").arg(kQueued))) << child.Both();
+    ASSERT_TRUE(child.Says("ready")) << child.Both();
+    child.Signal(SIGTERM);
+    ASSERT_TRUE(wall.Write(QByteArray("\x11")));   // XON
+    QByteArray queued;
+    for (int i = 0; i < kQueuedPackages; ++i) queued += QByteArray(kQueuedPackageSize, char('a' + i));
+    EXPECT_EQ(wall.ReadCount(kQueued), queued);
+    ASSERT_TRUE(child.Finish()) << child.Both();
+    ASSERT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
+    EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+    EXPECT_EQ(child.Said("after the run"),
+              QStringList{"after the run: 0 bytes unsent, 0 links open, 2 stop signals"})
+        << child.Both();
+    EXPECT_EQ(ReadAll(folder.SettingIniPath()),
+              "[SETTING]\r\nCol=3\r\nLanguage=0\r\n[YbCommDevice1 Com Set]\r\nFlowControl=3\r\n"
+              "[WallPopList]\r\nListLeng=0\r\n[MatrixRoll]\r\nOnOff=0\r\n");
+}
+
+// A stop signal the program was started with ignored (SIGHUP under nohup,
+// SIGINT in a script's background job) stays ignored; SIGTERM still ends
+// it as a close does.
+TEST(ProgramClose, ASignalIgnoredAtStartStaysIgnored) {
+    for (const int ignored : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(ignored));
+        TestFolder folder;
+        PtyPair wall;
+        WriteAll(folder.SettingIniPath(), kStart);
+        Child child(folder, "ready", wall.SlavePath(), {}, {ignored});
+        ASSERT_TRUE(child.Says("ready")) << child.Both();
+        child.Signal(ignored);
+        child.Signal(SIGTERM);
+        ASSERT_TRUE(child.Finish()) << child.Both();
+        ASSERT_TRUE(child.EndedNormally()) << child.Both();
+        EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+        // SIGTERM was the only stop signal taken.
+        EXPECT_EQ(child.Said("after the run"), QStringList{"after the run: 0 bytes unsent, 0 links open, 1 stop signals"})
+            << child.Both();
+        EXPECT_EQ(ReadAll(folder.SettingIniPath()), kStartAndClose);
     }
 }
 

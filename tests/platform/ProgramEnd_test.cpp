@@ -1,0 +1,126 @@
+// The program's end: what each phase allows, and the real pause, which a
+// stop signal from another thread cuts short unless a save is under way.
+#include "platform/ProgramEnd.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/Seams.h"
+#include "platform/StopSignals.h"
+
+namespace {
+
+using platform::ProgramEnd;
+using Phase = ProgramEnd::Phase;
+
+TEST(ProgramEnd, EachPhaseAllowsWhatItsTableSays) {
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        bool inASave;
+        Phase phase;
+        bool steps, sends, linksOpen, boxes, savesWait, writesHeld;
+    } cases[] = {
+        {"running", [] {}, false, Phase::Running, true, true, true, true, true, false},
+        {"a stop", [] { ProgramEnd::StopCame(); }, false, Phase::StopSeen, false, false, false, false, false, false},
+        {"a stop, in a save", [] { ProgramEnd::StopCame(); }, true, Phase::StopSeen, true, true, false, false, false,
+         false},
+        {"the close", [] { ProgramEnd::CloseBegins(); }, false, Phase::Closing, false, true, false, true, false, false},
+        {"the close, in a save", [] { ProgramEnd::CloseBegins(); }, true, Phase::Closing, true, true, false, true,
+         false, false},
+        {"a stop, then the close",
+         [] {
+             ProgramEnd::StopCame();
+             ProgramEnd::CloseBegins();
+         },
+         false, Phase::Closing, false, true, false, false, false, false},
+        {"a fatal error, in a save", [] { ProgramEnd::FatalErrorCame(); }, true, Phase::AfterFatal, false, false, false,
+         true, false, true},
+        {"the close, then a fatal error",
+         [] {
+             ProgramEnd::CloseBegins();
+             ProgramEnd::FatalErrorCame();
+         },
+         false, Phase::AfterFatal, false, false, false, true, false, true},
+        {"the run over", [] { ProgramEnd::RunIsOver(); }, false, Phase::Over, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEnd::BeginRun();
+        std::optional<ProgramEnd::Save> save;
+        if (c.inASave) save.emplace();
+        c.enter();
+        EXPECT_EQ(ProgramEnd::Now(), c.phase);
+        EXPECT_EQ(ProgramEnd::StepsGoOn(), c.steps);
+        EXPECT_EQ(ProgramEnd::SendsTaken(), c.sends);
+        EXPECT_EQ(ProgramEnd::LinksOpen(), c.linksOpen);
+        EXPECT_EQ(ProgramEnd::BoxesShown(), c.boxes);
+        EXPECT_EQ(ProgramEnd::SavesWait(), c.savesWait);
+        EXPECT_EQ(ProgramEnd::WritesHeld(), c.writesHeld);
+        // A save that would begin now does nothing.
+        EXPECT_EQ(ProgramEnd::Save().Begun(), c.phase == Phase::Running);
+    }
+    // One reset for the whole state.
+    ProgramEnd::BeginRun();
+    EXPECT_EQ(ProgramEnd::Now(), Phase::Running);
+    EXPECT_EQ(ProgramEnd::Stops(), 0);
+}
+
+// The production pause, saying when it has begun.
+class SayingSleeper : public platform::ThreadSleeper {
+public:
+    bool SleepWhile(int ms, const std::function<bool()>& goOn) override {
+        began = true;
+        return ThreadSleeper::SleepWhile(ms, goOn);
+    }
+    std::atomic<bool> began{false};
+};
+
+// A pause of `ms` in which another thread sends SIGTERM as soon as it has
+// begun: whether the sequence goes on, and how long the pause took.
+std::pair<bool, std::chrono::steady_clock::duration> PauseStoppedFromAnotherThread(int ms) {
+    SayingSleeper sleeper;
+    platform::Sleeper* const before = platform::CurrentSeams().sleeper;
+    platform::CurrentSeams().sleeper = &sleeper;
+    std::thread stopper([&] {
+        while (!sleeper.began) std::this_thread::yield();
+        ::kill(::getpid(), SIGTERM);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const bool goesOn = platform::PauseStep(ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    stopper.join();
+    platform::CurrentSeams().sleeper = before;
+    return {goesOn, took};
+}
+
+TEST(ProgramEnd, AStopFromAnotherThreadCutsAPauseUnlessASaveIsUnderWay) {
+    platform::StopSignals stops([](int) {});
+    {
+        SCOPED_TRACE("a minute's pause");
+        ProgramEnd::BeginRun();
+        const auto [goesOn, took] = PauseStoppedFromAnotherThread(60000);
+        EXPECT_FALSE(goesOn);
+        EXPECT_EQ(ProgramEnd::Stops(), 1);
+        // Within a slice or so; the bound leaves room for a busy machine.
+        EXPECT_LT(took, std::chrono::seconds(10));
+    }
+    {
+        SCOPED_TRACE("a save's pause");
+        ProgramEnd::BeginRun();
+        const ProgramEnd::Save save;
+        const auto [goesOn, took] = PauseStoppedFromAnotherThread(300);
+        EXPECT_TRUE(goesOn);
+        EXPECT_EQ(ProgramEnd::Stops(), 1);
+        EXPECT_GE(took, std::chrono::milliseconds(300)) << "the whole pause";
+    }
+    ProgramEnd::BeginRun();
+}
+
+}  // namespace
