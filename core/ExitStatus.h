@@ -4,9 +4,10 @@
 namespace core {
 
 // The run ended from its main window or on a stop signal, with every
-// changed setting saved.
+// changed setting saved (values the file already gives need no saving).
 constexpr int kCleanExitStatus = 0;
-// A fatal error ended the run (told on standard error and in a box).
+// A fatal error ended the run (told on standard error, and in a box unless
+// a stop signal came).
 constexpr int kFatalExitStatus = 1;
 // The run ended with changed settings that could not be saved (told on
 // standard error, and in a box unless a stop signal ended it).

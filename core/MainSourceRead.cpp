@@ -17,7 +17,7 @@ bool ReadMainSources(ReadChannel& channel, AppState& state, const ScreenRect& se
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             if (row < selection.Top || row > selection.Bottom || col < selection.Left || col > selection.Right) continue;
-            // After a fatal error no screen is asked and no wait made.
+            // Once the program ends no screen is asked and no wait made.
             if (channel.Halted()) return false;
             const int cmdForm = state.Setting.CmdForm;
             const ScreenRect screen{col, row, col, row};

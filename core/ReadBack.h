@@ -52,7 +52,7 @@ public:
     virtual QByteArray TakePackage() = 0;
     // Pending window events run, then 10 ms pass; whether polling goes on.
     virtual bool BetweenPolls() = 0;
-    // No reply can come any more (the links were halted): polling ends.
+    // Polling ends: the program ends (the wall link), or the channel says so.
     virtual bool Halted() const { return false; }
 };
 

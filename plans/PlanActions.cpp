@@ -35,7 +35,7 @@ RecallWall PlanKeysOfWall(core::AppState& state, PlanWindow& window, int plan, P
 
 bool MatrixRecallyPlan(core::AppState& state, PlanWindow& window, const matrix::LinkWriter& writer) {
     const int plan = state.CurrentPlan;
-    // After a fatal error no recall starts.
+    // Once the program ends no recall starts.
     if (!ValidPlan(plan) || state.PlanSaved[plan] == 0 || !platform::ProgramEnd::StepsGoOn()) return false;
     const RecallWall wall = PlanKeysOfWall(state, window, plan, LoadPlanKeys);
     matrix::RunTranscript(PlanMatrixRecall(state, wall), writer);

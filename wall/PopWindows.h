@@ -65,7 +65,7 @@ void SendCloseCmd(core::AppState& s, platform::IniFile& ini, uint8_t start, uint
 // it as its owner, every open window it overlaps is closed first (100 ms
 // after each), and the window's record is written with the rectangle
 // `provisional`. The caller makes sure that RecordsNeeded(start, end) fit.
-// Once the links are halted (a fatal error) it ends instead of pausing.
+// Once the program ends (platform/ProgramEnd) it ends instead of pausing.
 void OpenNewPop(core::AppState& s, RoamView& view, platform::IniFile& ini, uint8_t start, uint8_t end,
                 const core::RoamRect& provisional);
 

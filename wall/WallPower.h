@@ -25,7 +25,8 @@ PowerOnMessage PowerOnMessageFor(int language);
 
 // Power-on of the grid's selection on the wall link; per screen, each frame
 // is followed by PowerDelayTime10Ms x 10 ms and the last by the message.
-// Once the links are halted (a fatal error) it ends there, without the message.
+// Once the program ends (a stop, the close, a fatal error) it ends at its
+// next pause, or within it, without the message.
 void PowerOnSelection();
 
 }  // namespace wall

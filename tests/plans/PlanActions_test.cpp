@@ -248,7 +248,7 @@ TEST_F(RemoteRecall, UnsavedPlanOnlyWaits) {
     EXPECT_FALSE(QFile::exists(folder.SettingIniPath()));
 }
 
-// After a fatal error (the links halted, here during a wait) a recall ends at
+// After a fatal error (here during a wait) a recall ends at
 // its next step: no further wait or send, no keys loaded, no further plan.
 TEST_F(PlanActions, AHaltEndsARecallAtItsNextStep) {
     const std::string firstMatrixStep = Lines({"L1: C5 B1 07 A3 03 11 00 01 BF", "sleep 500"});

@@ -87,7 +87,8 @@ void TForm1::suiButton130Click() {
 }
 
 // 应用: every line's value written to the selected screens, 10 ms apart;
-// a fatal error ends it at the next line, without the message.
+// the program's end (a stop, the close, a fatal error) ends it at the next
+// line, without the message.
 void TForm1::suiButton131Click() {
     const core::ConfigApplyPlan plan = core::PlanConfigApply(ListLines(ConfigFileList));
     for (const core::ConfigWrite& w : plan.Writes) {

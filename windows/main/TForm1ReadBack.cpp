@@ -27,7 +27,7 @@ namespace {
 // ButtonRead1 share: status panel 3 tells the read, `show` puts a reply into
 // the controls and gives the value to remember, then the panel tells the
 // outcome. A read into a bar pauses CmdDelayTime10Ms ms after it; a read into
-// a list does not. After a fatal error nothing is read and no pause made.
+// a list does not. Once the program ends nothing is read and no pause made.
 bool ReadIntoControls(TForm1& form, uint8_t command, core::ReadTarget target,
                       const std::function<int(const core::ReadValue&)>& show) {
     if (!platform::ProgramEnd::StepsGoOn()) return false;
@@ -144,7 +144,7 @@ void TForm1::Button1Click() {
     bool all = true;
     for (int page : pages) {
         all = PageRead(page) && all;
-        // Stopped during the pages, or a fatal error: no message.
+        // Stopped during the pages, or the program ends: no message.
         if (s.StopRead || !platform::ProgramEnd::StepsGoOn()) return;
     }
     all = GetMainSource() && all;

@@ -241,7 +241,7 @@ void TForm25::Panel3MouseUp(Qt::MouseButton button) {
             platform::SettingsFile ini(s.SettingIniPath);
             wall::WritePopConfig(s, *this, ini, s.CurPopStart, s.CurPopEnd);
         }
-        // After a fatal error no frame and no blink.
+        // Once the program ends no frame and no blink.
         if (button == Qt::LeftButton && platform::PauseStep(10)) {
             const bool move = dragMode_ == wall::DragMove;
             const core::RoamPercent p = move ? core::RoamMovePercent(r, PreviewWidth(), PreviewHeight())
@@ -258,7 +258,7 @@ void TForm25::Blink() {
     blinking_ = true;
     setCursor(Qt::WaitCursor);
     Panel3->setEnabled(false);
-    // Hidden 1 s, shown 0.5 s, hidden 0.5 s; a fatal error ends the blinking.
+    // Hidden 1 s, shown 0.5 s, hidden 0.5 s; the program's end ends the blinking.
     constexpr struct {
         bool visible;
         int ms;

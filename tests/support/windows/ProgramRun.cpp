@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
+#include "platform/ProgramEnd.h"
 #include "platform/SerialLink.h"
 #include "platform/SerialPortMap.h"
 #include "tests/support/ProgramLinks.h"
@@ -58,6 +59,7 @@ ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& pr
     core::App().ExeDir = folder.Path();
     // The start-with-session entry goes into the test folder, never the user's.
     TForm9::SetAutostartFolder(folder.FilePath("autostart"));
+    platform::ProgramEnd::BeginRun();
     core::ResetLinks();
     seams.messages.onShow = [this](const platform::RecordedMessage& m) { events << "message: " + m.text; };
     seams.messages.onNotify = [this](const platform::RecordedNotice& n) { events << "notice: " + n.text; };

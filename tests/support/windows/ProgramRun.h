@@ -1,7 +1,8 @@
 #pragma once
-// The whole program started in-process for window tests: fresh shared state,
-// a test folder as the executable's folder, recording seams, and every window
-// created in order. Destroying it closes the links and the windows.
+// The whole program started in-process for window tests: a new run of the
+// program's end, fresh shared state, a test folder as the executable's
+// folder, recording seams, and every window created in order. Destroying it
+// closes the links and the windows.
 
 #include <QStringList>
 #include <deque>
