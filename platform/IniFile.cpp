@@ -22,6 +22,7 @@
 
 #include "platform/FatalHandOff.h"
 #include "platform/FileErrors.h"
+#include "platform/FileLock.h"
 #include "platform/IniDocument.h"
 #include "platform/IniNames.h"
 #include "platform/ProgramEnd.h"
@@ -96,7 +97,8 @@ IniFile::Notice NotSavedNotice(const QString& path, int err) {
     if (wording) return wording(path, err);
     // Before the window language is known: both languages.
     const LanguageTexts texts = NotSavedNoticeTexts(path, err), caption = WarningCaptionTexts();
-    return {texts.simplified + QStringLiteral("\n\n") + texts.english, caption.simplified + QStringLiteral(" / ") + caption.english};
+    return {texts.simplified + QStringLiteral("\n\n") + texts.english,
+            caption.simplified + QStringLiteral(" / ") + caption.english};
 }
 
 // Saves that failed are tried again from the main loop, each only trying
@@ -170,7 +172,8 @@ IniFile::~IniFile() {
             // close waits once, after its window has gone), the window never
             // waits. A stop signal during the wait ends it.
             const bool waits = ProgramEnd::SavesWait() && !doc_->failing && doc_->journal.HoldsChange();
-            err = doc_->Attempt({waits ? kLockWait : kNoWait, LockWaitProbe(), ProgramEnd::StopAfterNow()}, SaveProbe());
+            const LockWait wait{waits ? kLockWait : kNoWait, LockWaitProbe(), ProgramEnd::StopAfterNow()};
+            err = doc_->Attempt(wait, SaveProbe());
             if (err == 0) return;
             // What a close leaves unsaved the close tells, also after a stop
             // signal; a save of values that reads already gave loses nothing.
@@ -349,7 +352,8 @@ std::vector<IniFile::Unsaved> IniFile::SaveUnsaved() {
         if (!doc->Dirty() || doc->users > 0) continue;
         const bool change = doc->journal.HoldsChange();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const int err = doc->Attempt({change ? std::max(left, kNoWait) : kNoWait, LockWaitProbe(), stopped}, SaveProbe());
+        const LockWait wait{change ? std::max(left, kNoWait) : kNoWait, LockWaitProbe(), stopped};
+        const int err = doc->Attempt(wait, SaveProbe());
         if (err && change) unsaved.push_back({doc->path, err});
     }
     std::sort(unsaved.begin(), unsaved.end(), [](const Unsaved& a, const Unsaved& b) { return a.path < b.path; });

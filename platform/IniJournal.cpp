@@ -31,7 +31,8 @@ void Journal::Clear() {
     removes_ = false;
 }
 
-void Journal::Set(const Name& section, const Name& key, std::string&& value, FileValue&& before, const HowWritten& how) {
+void Journal::Set(const Name& section, const Name& key, std::string&& value, FileValue&& before,
+                  const HowWritten& how) {
     const uint32_t hash = PairHash(section, key);
     const auto sameLine = [&](uint32_t i) {
         const Entry& e = entries_[i];

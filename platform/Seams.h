@@ -17,8 +17,9 @@ public:
     virtual ~Sleeper() = default;
     // A plain wait on the calling thread; nothing else runs meanwhile.
     virtual void Sleep(int ms) = 0;
-    // The same wait, ended early once goOn() turns false (asked at least
-    // every kSlice); returns goOn() at its end. This one asks only then.
+    // The same wait, ended early once goOn() turns false; returns goOn() at
+    // its end. The production sleeper asks every kSlice; this one, which a
+    // recording sleeper keeps, asks only at the end.
     virtual bool SleepWhile(int ms, const std::function<bool()>& goOn);
 
     static constexpr std::chrono::milliseconds kSlice{20};

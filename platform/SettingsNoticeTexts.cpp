@@ -22,10 +22,12 @@ LanguageTexts NotSavedNoticeTexts(const QString& path, int err) {
 LanguageTexts LostAtCloseTexts(const QString& path, int err) {
     const LanguageTexts reason = ReasonOf(err);
     const QString shown = QDir::toNativeSeparators(path);
-    return {QStringLiteral("更改的设置无法保存到 %1（%2），程序关闭后这些更改已丢失。").arg(shown, reason.simplified),
+    return {QStringLiteral("更改的设置无法保存到 %1（%2），程序关闭后这些更改已丢失。")
+                .arg(shown, reason.simplified),
             QStringLiteral("Changed settings could not be saved to %1 (%2); they are lost as the program closes.")
                 .arg(shown, reason.english),
-            QStringLiteral("變更的設定無法儲存到 %1（%2），程式關閉後這些變更已遺失。").arg(shown, reason.traditional)};
+            QStringLiteral("變更的設定無法儲存到 %1（%2），程式關閉後這些變更已遺失。")
+                .arg(shown, reason.traditional)};
 }
 
 LanguageTexts WarningCaptionTexts() {

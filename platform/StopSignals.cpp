@@ -104,6 +104,9 @@ StopSignals::~StopSignals() {
     // Kept: the handler goes on counting, and writes nowhere.
     g_writeFd = -1;
     notifier_.reset();
+    // A handler running in another thread may still write to the socket
+    // now: kept, it stays open until the process exits.
+    if (atEnd_ == AtEnd::KeepTaken) return;
     ::close(fds_[0]);
     ::close(fds_[1]);
 }
