@@ -21,7 +21,8 @@ platform::SerialLink& YbCommDevice(int n);
 // device held shut) is reported to the operator once per link and incident:
 // the incident ends when the link takes a package again. Where the
 // program's end takes no sends (platform/ProgramEnd: after a stop signal
-// but for a save under way, after a fatal error), nothing is sent or told.
+// but for a save under way or the close's frames, after a fatal error, once
+// the run is over), nothing is sent or told.
 bool SendOnLink(int n, const QByteArray& bytes);
 
 // After a package was taken from link n: when the link dropped received

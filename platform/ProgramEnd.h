@@ -9,7 +9,12 @@
 //   StopSeen    the first stop signal      end (1)      a save's (1) no     none        only try, tell nothing (2)
 //   Closing     the main window's close    end (1)      taken (3)    no     shown (4)   only try, tell nothing (2)
 //   AfterFatal  a fatal error              end          none         no     shown (4)   none: writes are held
-//   Over        the run's end              end          none         no     none        only try, tell nothing
+//   Over        the close's steps done     end          none         no     none        only try, tell nothing
+//
+// Who begins them: RunProgram (BeginRun, RunIsOver), the stop signals'
+// handler (StopCame), the main window's close event (CloseBegins) and
+// HaltProgram (FatalErrorCame). A fatal error holds over every other
+// phase, the run's end over the close, the close over a stop signal.
 //
 // (1) A save that has begun (while a Save made in Running lives) takes its
 //     steps and sends to its end, pauses included, so that nothing is half
