@@ -27,13 +27,13 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<long long>::i
 struct sigaction g_before[kStopSignals.size()];
 bool g_taken[kStopSignals.size()];   // the handler replaced the action (it was not "ignore")
 
-void SetAction(int signal, void (*handler)(int), struct sigaction* before = nullptr) {
+void SetAction(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     for (int s : kStopSignals) sigaddset(&action.sa_mask, s);
     action.sa_flags = SA_RESTART;
-    ::sigaction(signal, &action, before);
+    ::sigaction(signal, &action, nullptr);
 }
 
 long long MonotonicMs() {

@@ -1,7 +1,6 @@
 #include "plans/PlanActions.h"
 
 #include "PlanTestSupport.h"
-#include "core/Links.h"
 #include "plans/PlanKeys.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramEnd.h"
