@@ -39,10 +39,13 @@ bool DisabledTestRun::Says(const QString& line) {
     return true;
 }
 
-void DisabledTestRun::Signal(int signal) { ::kill(pid_t(process_.processId()), signal); }
+void DisabledTestRun::Signal(int signal) {
+    // processId() is 0 once it has ended: kill(0) would reach this process's group.
+    if (const qint64 pid = process_.processId(); pid > 0) ::kill(pid_t(pid), signal);
+}
 
 bool DisabledTestRun::Finish() {
-    const bool finished = process_.waitForFinished(kPatienceMs);
+    const bool finished = process_.state() == QProcess::NotRunning || process_.waitForFinished(kPatienceMs);
     if (!finished) {
         process_.kill();
         process_.waitForFinished();
@@ -50,6 +53,12 @@ bool DisabledTestRun::Finish() {
     Lines();
     err_ += QString::fromUtf8(process_.readAllStandardError());
     return finished;
+}
+
+bool DisabledTestRun::FinishWithin(int ms) {
+    // A process that has finished already makes waitForFinished false.
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(ms) ||
+           process_.state() == QProcess::NotRunning;
 }
 
 QStringList DisabledTestRun::Lines() {

@@ -28,6 +28,8 @@ public:
     void Signal(int signal);
     // Waits for its end; false when it did not end in time (it is then killed).
     bool Finish();
+    // Waits at most ms for its end; false when it still runs.
+    bool FinishWithin(int ms);
 
     // What it said: standard output's lines so far.
     QStringList Lines();

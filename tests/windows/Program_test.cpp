@@ -32,13 +32,13 @@
 #include "core/Links.h"
 #include "core/SettingsNotices.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramEnd.h"
 #include "platform/SerialLink.h"
 #include "platform/windows/SerialLinkDialog.h"
 #include "tests/support/DisabledTestRun.h"
 #include "tests/support/Hex.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/windows/CleanRun.h"
 #include "tests/support/windows/MatrixLinkTest.h"
 #include "tests/support/windows/ProgramRun.h"
 #include "windows/main/TForm1.h"
@@ -78,12 +78,12 @@ ChildRun RunDisabledTest(const char* name, const std::vector<std::pair<const cha
 }
 
 // The wall on COM1, the matrices on COM2. Settings writes are held after the
-// fatal error; the next test writes again.
+// fatal error; the next test runs anew.
 class FatalError : public testsupport::MatrixLinkTest {
 protected:
     void TearDown() override {
         MatrixLinkTest::TearDown();
-        platform::ProgramEnd::BeginRun();
+        testsupport::StartCleanRun();
     }
 };
 

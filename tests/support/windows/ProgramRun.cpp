@@ -2,11 +2,11 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
-#include "platform/ProgramEnd.h"
 #include "platform/SerialLink.h"
 #include "platform/SerialPortMap.h"
 #include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/windows/CleanRun.h"
 #include "ui/QtTranslation.h"
 #include "windows/Forms.h"
 #include "windows/main/TForm1.h"
@@ -59,8 +59,7 @@ ProgramRun::ProgramRun(const TestFolder& folder, const std::function<void()>& pr
     core::App().ExeDir = folder.Path();
     // The start-with-session entry goes into the test folder, never the user's.
     TForm9::SetAutostartFolder(folder.FilePath("autostart"));
-    platform::ProgramEnd::BeginRun();
-    core::ResetLinks();
+    StartCleanRun();
     seams.messages.onShow = [this](const platform::RecordedMessage& m) { events << "message: " + m.text; };
     seams.messages.onNotify = [this](const platform::RecordedNotice& n) { events << "notice: " + n.text; };
     platform::SerialLink::SetDialogProvider([this](platform::SerialLink& link, QObject*) {

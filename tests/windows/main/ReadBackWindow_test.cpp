@@ -21,10 +21,10 @@
 #include "core/BoardParameters.h"
 #include "core/FatalError.h"
 #include "platform/IniFile.h"
-#include "platform/ProgramEnd.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/SimulatedWallBoard.h"
+#include "tests/support/windows/CleanRun.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "windows/Program.h"
 #include "windows/main/TForm1.h"
@@ -383,10 +383,7 @@ TEST_F(ReadBackWindow, AFatalErrorDuringReadAllEndsItWithoutAnotherWaitRequestOr
         const int status = core::RunGuarded([] { Form1->Button1->click(); }, err, &HaltProgram);
         std::fclose(err);
         Seams().sleeper.onSleep = nullptr;
-        platform::ProgramEnd::BeginRun();
-        // Loops run again once the application's own loop has run.
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
+        testsupport::StartCleanRun();
 
         EXPECT_EQ(status, core::kFatalExitStatus);
         ASSERT_TRUE(thrown);
