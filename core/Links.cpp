@@ -1,5 +1,6 @@
 #include "core/Links.h"
 
+#include <functional>
 #include <memory>
 
 #include "core/AppState.h"
@@ -41,7 +42,12 @@ bool SendOnLink(int n, const QByteArray& bytes) {
     // The program ends: nothing is sent or told.
     if (n < 1 || n > kLinkCount || !platform::ProgramEnd::SendsTaken()) return false;
     platform::SerialLink& link = YbCommDevice(n);
-    const bool taken = link.WritePackage(bytes);
+    // A wait for room is a paced step: the program's end ends it, and that
+    // is no refusal of the link's.
+    static const std::function<bool()> goOn = &platform::ProgramEnd::StepsGoOn;
+    const platform::SerialLink::Handed handed = link.WritePackageWhile(bytes, goOn);
+    if (handed == platform::SerialLink::Handed::WaitEnded) return false;
+    const bool taken = handed == platform::SerialLink::Handed::Taken;
     if (bytes.isEmpty()) return taken;
     LinkNotices& notices = AllNotices()[n - 1];
     if (taken) {
@@ -80,7 +86,7 @@ bool AskLinkSettings(int n, QObject* owner) {
 }
 
 void OpenLinkOrAsk(int n, QObject* owner) {
-    if (!platform::ProgramEnd::LinksOpen()) return;
+    if (!platform::ProgramEnd::LinksMayOpen()) return;
     platform::SerialLink& link = YbCommDevice(n);
     link.SetPackageType(platform::SerialLink::kTimeGapPackages);
     link.SetUsePackage(true);
@@ -113,7 +119,9 @@ void HaltLinks() {
 }
 
 void CloseLinks() {
-    for (int n = 1; n <= kLinkCount; ++n) YbCommDevice(n).SetActive(false);
+    std::array<platform::SerialLink*, kLinkCount> links{};
+    for (int n = 1; n <= kLinkCount; ++n) links[size_t(n - 1)] = &YbCommDevice(n);
+    platform::SerialLink::CloseTogether(links);
 }
 
 void ResetLinks() {

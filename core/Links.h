@@ -21,8 +21,11 @@ platform::SerialLink& YbCommDevice(int n);
 // device held shut) is reported to the operator once per link and incident:
 // the incident ends when the link takes a package again. Where the
 // program's end takes no sends (platform/ProgramEnd: after a stop signal
-// but for a save under way or the close's frames, after a fatal error, once
-// the run is over), nothing is sent or told.
+// but for a whole sequence under way or the close's frames, after a fatal
+// error, once the run is over), nothing is sent or told. A wait for room in
+// a full queue is a paced step: once the program's end takes no more steps
+// (ProgramEnd::StepsGoOn) it ends within a slice, and the package is
+// neither sent nor told.
 bool SendOnLink(int n, const QByteArray& bytes);
 
 // After a package was taken from link n: when the link dropped received
@@ -54,8 +57,9 @@ void UseSettingsPortMap(const QString& settingIniPath);
 // Closes every link at once; what waits to be sent is dropped (after a
 // fatal error).
 void HaltLinks();
-// Closes every link once what it was handed has gone out (at most a second
-// a link): the run's end.
+// Closes every link once what it was handed has gone out, all of them side
+// by side within one SerialLink::kCloseDrain; what a held or slow line has
+// not taken by then is dropped: the run's end.
 void CloseLinks();
 
 // Every link made anew (closed, nothing received or counted) with the

@@ -2,8 +2,9 @@
 // Runs a planned transcript: each send goes to the link writer, each wait
 // through the Sleeper seam (platform::PauseStep), in order, on the calling
 // thread. Once the program's end ends paced steps (platform/ProgramEnd: a
-// stop signal, the close, a fatal error; a save under way goes on but for a
-// fatal error) the run ends at its next step, or within its pause.
+// stop signal, the close, a fatal error; a whole sequence under way, as a
+// plan save, goes on for a bounded time but for a fatal error) the run ends
+// at its next step, or within its pause or a send's wait for room.
 
 #include <QByteArray>
 #include <functional>

@@ -71,10 +71,12 @@ void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, co
 
 void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer) {
     if (!ValidPlan(index)) return;
-    // A save runs whole once begun, also when a stop signal comes meanwhile:
-    // the plan is in the file, the matrices and the boards, or in none.
-    const platform::ProgramEnd::Save save;
-    if (!save.Begun()) return;
+    // A save runs whole once begun, also when a stop signal comes meanwhile,
+    // so that the matrices and the boards get the whole plan. Its keys are in
+    // the document at once; a file another program holds gets them as soon
+    // as it can be written, and what never lands the close tells.
+    const platform::ProgramEnd::WholeSequence whole;
+    if (!whole.Begun()) return;
     PlanKeysOfWall(state, window, index, SavePlanKeys);
     matrix::RunTranscript(PlanSaveCommands(state, index), writer);
 }

@@ -40,9 +40,10 @@ void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, co
 
 // The plan save of entry `index` (0 .. 15): the keys, the grid, the preset
 // commands and the board save frame. Any other index does nothing. Once
-// begun it runs whole (a platform::ProgramEnd::Save), pauses included,
-// whatever stop signal comes meanwhile; a fatal error ends it. After a stop
-// signal none begins.
+// begun it runs whole (a platform::ProgramEnd::WholeSequence), pauses and
+// waits for room included, whatever stop signal comes meanwhile, for at most
+// ProgramEnd::kWholeSequenceRunsOn after it; a fatal error ends it. After a
+// stop signal none begins.
 void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer);
 
 // The remote recall: while the serial monitor is on, every RemoteRecallFrame

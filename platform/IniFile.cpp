@@ -115,7 +115,7 @@ void RetryFailedSaves() {
         std::unique_lock<std::mutex> lock(DocumentsLock(), std::try_to_lock);
         if (!lock.owns_lock()) return;
         // From a stop or the close on, the close saves what is left.
-        if (ProgramEnd::SavesWait()) {
+        if (ProgramEnd::SettingsSavesWaitAndTell()) {
             for (const std::shared_ptr<ini::Document>& doc : std::as_const(Documents())) {
                 if (!doc->failing || !doc->Dirty()) continue;
                 // An operation under way saves when it ends.
@@ -154,7 +154,7 @@ IniFile::IniFile(const QString& path) : fileName_(path) {
     }
     doc_ = slot.get();
     // Counted once read: a read that fails leaves no object behind.
-    if (doc_->users == 0) doc_->Refresh(ProgramEnd::WritesHeld());
+    if (doc_->users == 0) doc_->Refresh(ProgramEnd::SettingsWritesHeld());
     ++doc_->users;
 }
 
@@ -166,18 +166,18 @@ IniFile::~IniFile() {
         bool tell = false;
         {
             std::lock_guard<std::mutex> lock(DocumentsLock());
-            if (--doc_->users > 0 || !doc_->Dirty() || ProgramEnd::WritesHeld()) return;
+            if (--doc_->users > 0 || !doc_->Dirty() || ProgramEnd::SettingsWritesHeld()) return;
             // One wait for another program's lock per incident, and only for
             // a change: while saves fail, and once the program ends (the
             // close waits once, after its window has gone), the window never
             // waits. A stop signal during the wait ends it.
-            const bool waits = ProgramEnd::SavesWait() && !doc_->failing && doc_->journal.HoldsChange();
+            const bool waits = ProgramEnd::SettingsSavesWaitAndTell() && !doc_->failing && doc_->journal.HoldsChange();
             const LockWait wait{waits ? kLockWait : kNoWait, LockWaitProbe(), ProgramEnd::StopAfterNow()};
             err = doc_->Attempt(wait, SaveProbe());
             if (err == 0) return;
             // What a close leaves unsaved the close tells, also after a stop
             // signal; a save of values that reads already gave loses nothing.
-            if (!ProgramEnd::SavesWait() || !doc_->FailureMatters()) return;
+            if (!ProgramEnd::SettingsSavesWaitAndTell() || !doc_->FailureMatters()) return;
             tell = !doc_->reported;
             doc_->reported = true;
         }
@@ -331,7 +331,7 @@ bool IniFile::EnsureExists(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
     if (::stat(native.constData(), &st) == 0) return true;
-    if (ProgramEnd::WritesHeld()) return false;
+    if (ProgramEnd::SettingsWritesHeld()) return false;
     int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) return false;
     ::close(fd);
@@ -341,12 +341,13 @@ bool IniFile::EnsureExists(const QString& path) {
 std::vector<IniFile::Unsaved> IniFile::SaveUnsaved() {
     std::vector<Unsaved> unsaved;
     std::lock_guard<std::mutex> lock(DocumentsLock());
-    if (ProgramEnd::WritesHeld()) return unsaved;
+    if (ProgramEnd::SettingsWritesHeld()) return unsaved;
     // One wait for all the files, and only for changes: values that reads
     // already gave are tried once and lose nothing when refused. A stop
     // signal that cuts the wait short ends it for every file: each later
-    // one gives up at its first try.
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    // one gives up at its first try. After a stop signal the wait also ends
+    // when the end's waits do.
+    const auto deadline = std::min(std::chrono::steady_clock::now() + kLockWait, ProgramEnd::EndWaitsEndBy());
     const ProgramEnd::StopAfterNow stopped;
     for (const std::shared_ptr<ini::Document>& doc : std::as_const(Documents())) {
         if (!doc->Dirty() || doc->users > 0) continue;

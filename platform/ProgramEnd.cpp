@@ -1,32 +1,69 @@
 #include "platform/ProgramEnd.h"
 
 #include <atomic>
+#include <ctime>
+
+#include "platform/SerialLink.h"
+#include "platform/StopSignals.h"
 
 namespace platform {
+
+// Every bound of the end added up stays under the grace after which a
+// further stop signal ends the program at once.
+static_assert(ProgramEnd::kWholeSequenceRunsOn <= ProgramEnd::kEndWaitsAfterStop,
+              "a whole sequence ends before the end's waits do");
+static_assert(ProgramEnd::kEndWaitsAfterStop + SerialLink::kCloseDrain + ProgramEnd::kEndSteps <= ProgramEnd::kWorstEnd,
+              "the end's bounds add up to more than kWorstEnd");
+static_assert(ProgramEnd::kWorstEnd + ProgramEnd::kEndMargin <= StopSignals::kGrace,
+              "the end's worst case leaves too little of the stop signals' grace");
 
 namespace {
 
 // Lock-free: a signal handler counts stops here.
 std::atomic<int> g_stops{0};
+std::atomic<long long> g_firstStopNs{0};   // CLOCK_MONOTONIC of the first stop; 0 while none came
 std::atomic<bool> g_closing{false};
 std::atomic<bool> g_fatal{false};
 std::atomic<bool> g_over{false};
-std::atomic<int> g_saves{0};   // saves begun while running, still under way
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+std::atomic<int> g_wholeSequences{0};   // begun while running, still under way
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+              std::atomic<long long>::is_always_lock_free);
 
-bool InASave() { return g_saves.load() > 0; }
+// Async-signal-safe. steady_clock is CLOCK_MONOTONIC here.
+long long MonotonicNs() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+std::chrono::steady_clock::time_point FirstStopAt() {
+    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(g_firstStopNs.load()));
+}
+
+// A whole sequence under way, within its time after a stop.
+bool InAWholeSequence() {
+    if (g_wholeSequences.load() <= 0) return false;
+    if (g_stops.load() == 0) return true;
+    return std::chrono::steady_clock::now() < FirstStopAt() + ProgramEnd::kWholeSequenceRunsOn;
+}
 
 }  // namespace
 
 void ProgramEnd::BeginRun() {
     g_stops = 0;
+    g_firstStopNs = 0;
     g_closing = false;
     g_fatal = false;
     g_over = false;
-    g_saves = 0;
+    g_wholeSequences = 0;
 }
 
-int ProgramEnd::StopCame() { return g_stops.fetch_add(1); }
+int ProgramEnd::StopCame() {
+    // The moment first, so that whoever sees the stop sees when it came.
+    long long none = 0;
+    g_firstStopNs.compare_exchange_strong(none, MonotonicNs());
+    return g_stops.fetch_add(1);
+}
 
 void ProgramEnd::CloseBegins() { g_closing = true; }
 
@@ -48,7 +85,7 @@ bool ProgramEnd::StepsGoOn() {
     switch (Now()) {
         case Phase::Running: return true;
         case Phase::StopSeen:
-        case Phase::Closing: return InASave();
+        case Phase::Closing: return InAWholeSequence();
         case Phase::AfterFatal:
         case Phase::Over: return false;
     }
@@ -59,27 +96,32 @@ bool ProgramEnd::SendsTaken() {
     switch (Now()) {
         case Phase::Running:
         case Phase::Closing: return true;
-        case Phase::StopSeen: return InASave();
+        case Phase::StopSeen: return InAWholeSequence();
         case Phase::AfterFatal:
         case Phase::Over: return false;
     }
     return false;
 }
 
-bool ProgramEnd::LinksOpen() { return Now() == Phase::Running; }
+bool ProgramEnd::LinksMayOpen() { return Now() == Phase::Running; }
 
 bool ProgramEnd::BoxesShown() { return Stops() == 0 && Now() != Phase::Over; }
 
-bool ProgramEnd::SavesWait() { return Now() == Phase::Running; }
+bool ProgramEnd::SettingsSavesWaitAndTell() { return Now() == Phase::Running; }
 
-bool ProgramEnd::WritesHeld() { return Now() == Phase::AfterFatal; }
+bool ProgramEnd::SettingsWritesHeld() { return Now() == Phase::AfterFatal; }
 
-ProgramEnd::Save::Save() : begun_(Now() == Phase::Running) {
-    if (begun_) ++g_saves;
+std::chrono::steady_clock::time_point ProgramEnd::EndWaitsEndBy() {
+    if (g_stops.load() == 0) return std::chrono::steady_clock::time_point::max();
+    return FirstStopAt() + kEndWaitsAfterStop;
 }
 
-ProgramEnd::Save::~Save() {
-    if (begun_) --g_saves;
+ProgramEnd::WholeSequence::WholeSequence() : begun_(Now() == Phase::Running) {
+    if (begun_) ++g_wholeSequences;
+}
+
+ProgramEnd::WholeSequence::~WholeSequence() {
+    if (begun_) --g_wholeSequences;
 }
 
 }  // namespace platform

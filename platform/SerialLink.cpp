@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "platform/FatalHandOff.h"
+#include "platform/Seams.h"
 #include "platform/SerialLinkTexts.h"
 #include "platform/SerialPortMap.h"
 
@@ -32,7 +33,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kMaxBufSize = 1 << 20;
-constexpr auto kCloseDrainBudget = std::chrono::milliseconds(1000);
 
 SerialLink::DialogProvider& Provider() {
     static SerialLink::DialogProvider provider;
@@ -40,6 +40,11 @@ SerialLink::DialogProvider& Provider() {
 }
 
 std::function<void()>& ThreadStartProbe() {
+    static std::function<void()> probe;
+    return probe;
+}
+
+std::function<void()>& RoomWaitProbe() {
     static std::function<void()> probe;
     return probe;
 }
@@ -360,31 +365,49 @@ struct SerialLink::Session {
         txChanged.notify_all();
     }
 
-    // Waits until the queue has room. False when the session ends or closes,
-    // or when the device has taken nothing for longer than the queued bytes
-    // need on the wire plus the grace.
-    bool WaitForRoom(std::unique_lock<std::mutex>& lock, const SerialLineSettings& line) {
+    // Waits until the queue has room: Taken (there is room), Refused when
+    // the session ends or closes, or when the device has taken nothing for
+    // longer than the queued bytes need on the wire plus the grace;
+    // WaitEnded once goOn (where given) turns false, asked unlocked as the
+    // wait begins and then every slice.
+    Handed WaitForRoom(std::unique_lock<std::mutex>& lock, const SerialLineSettings& line,
+                       const std::function<bool()>* goOn) {
+        bool first = true;
         for (;;) {
-            if (stop || closing || lost) return false;
-            if (tx.size() < size_t(kMaxWaiting)) return true;
-            if (!stalled) {
-                txChanged.wait(lock);
-                continue;
+            if (stop || closing || lost) return Handed::Refused;
+            if (tx.size() < size_t(kMaxWaiting)) return Handed::Taken;
+            const std::function<void()>* probe = first && RoomWaitProbe() ? &RoomWaitProbe() : nullptr;
+            first = false;
+            if (probe || goOn) {
+                lock.unlock();
+                if (probe) (*probe)();
+                const bool go = !goOn || (*goOn)();
+                lock.lock();
+                if (!go) return Handed::WaitEnded;
+                if (stop || closing || lost) return Handed::Refused;
+                if (tx.size() < size_t(kMaxWaiting)) return Handed::Taken;
             }
-            const auto wire = std::chrono::duration<double>(WireSeconds(line, queuedBytes + heldByDriver));
-            const auto bound = stalledSince + std::chrono::duration_cast<SteadyClock::duration>(wire) +
-                               std::chrono::milliseconds(kHeldShutGraceMs);
-            if (SteadyClock::now() >= bound) return false;
-            txChanged.wait_until(lock, bound);
+            SteadyClock::time_point until = SteadyClock::time_point::max();
+            if (stalled) {
+                const auto wire = std::chrono::duration<double>(WireSeconds(line, queuedBytes + heldByDriver));
+                until = stalledSince + std::chrono::duration_cast<SteadyClock::duration>(wire) +
+                        std::chrono::milliseconds(kHeldShutGraceMs);
+                if (SteadyClock::now() >= until) return Handed::Refused;
+            }
+            if (goOn) until = std::min(until, SteadyClock::now() + Sleeper::kSlice);
+            if (until == SteadyClock::time_point::max())
+                txChanged.wait(lock);
+            else
+                txChanged.wait_until(lock, until);
         }
     }
 
-    // Lets the writer send what is queued, and the driver what it holds, for
-    // at most the budget; then ends both threads and releases the device.
+    // Lets the writer send what is queued, and the driver what it holds,
+    // until the deadline; then ends both threads and releases the device.
     // A caller waiting for room is released at once.
     // Without sendWaiting, the waiting packages and what the driver holds
     // are dropped at once.
-    void Finish(bool sendWaiting) {
+    void Finish(bool sendWaiting, SteadyClock::time_point deadline) {
         {
             std::lock_guard<std::mutex> lock(txMutex);
             closing = true;
@@ -394,7 +417,6 @@ struct SerialLink::Session {
             }
         }
         txChanged.notify_all();
-        auto deadline = SteadyClock::now() + kCloseDrainBudget;
         if (sendWaiting && !lost) {
             std::unique_lock<std::mutex> lock(txMutex);
             txChanged.wait_until(lock, deadline, [this] { return lost || (tx.empty() && !writing); });
@@ -559,14 +581,29 @@ bool SerialLink::SetActive(bool on, QString* error) {
     return true;
 }
 
-void SerialLink::Close(bool sendWaiting) {
+void SerialLink::Close(bool sendWaiting) { Close(sendWaiting, SteadyClock::now() + kCloseDrain); }
+
+void SerialLink::Close(bool sendWaiting, DrainDeadline drainUntil) {
     std::shared_ptr<Session> s;
     {
         std::lock_guard<std::mutex> lock(sessionMutex_);
         s = std::move(session_);
     }
-    if (s) s->Finish(sendWaiting);
+    if (s) s->Finish(sendWaiting, drainUntil);
 }
+
+void SerialLink::CloseTogether(std::span<SerialLink* const> links) {
+    // Each writer goes on sending while an earlier link is waited for: one
+    // deadline for all is one drain, side by side.
+    const DrainDeadline drainUntil = SteadyClock::now() + kCloseDrain;
+    for (SerialLink* link : links) {
+        if (!link) continue;
+        link->ReapLostSession();
+        link->Close(true, drainUntil);
+    }
+}
+
+void SerialLink::SetRoomWaitProbe(std::function<void()> probe) { RoomWaitProbe() = std::move(probe); }
 
 void SerialLink::Halt() { Close(false); }
 
@@ -583,24 +620,31 @@ void SerialLink::ApplyLineToOpenLink() {
     if (s->fd >= 0) ApplyLineSettings(s->fd, line_);
 }
 
-bool SerialLink::WritePackage(const char* buf, int len) {
-    ReapLostSession();
-    const std::shared_ptr<Session> s = CurrentSession();
-    if (!s || len < 0 || len > kMaxPackage || (len > 0 && !buf)) return false;
-    if (len == 0) return true;
-    {
-        std::unique_lock<std::mutex> lock(s->txMutex);
-        if (!s->WaitForRoom(lock, line_)) return false;
-        s->tx.emplace_back(buf, len);
-        s->queuedBytes += len;
-    }
-    s->txChanged.notify_all();
-    return true;
-}
+bool SerialLink::WritePackage(const char* buf, int len) { return Write(buf, len, nullptr) == Handed::Taken; }
 
 bool SerialLink::WritePackage(const QByteArray& bytes) {
     if (bytes.size() > kMaxPackage) return false;
     return WritePackage(bytes.constData(), int(bytes.size()));
+}
+
+SerialLink::Handed SerialLink::WritePackageWhile(const QByteArray& bytes, const std::function<bool()>& goOn) {
+    if (bytes.size() > kMaxPackage) return Handed::Refused;
+    return Write(bytes.constData(), int(bytes.size()), &goOn);
+}
+
+SerialLink::Handed SerialLink::Write(const char* buf, int len, const std::function<bool()>* goOn) {
+    ReapLostSession();
+    const std::shared_ptr<Session> s = CurrentSession();
+    if (!s || len < 0 || len > kMaxPackage || (len > 0 && !buf)) return Handed::Refused;
+    if (len == 0) return Handed::Taken;
+    {
+        std::unique_lock<std::mutex> lock(s->txMutex);
+        if (const Handed room = s->WaitForRoom(lock, line_, goOn); room != Handed::Taken) return room;
+        s->tx.emplace_back(buf, len);
+        s->queuedBytes += len;
+    }
+    s->txChanged.notify_all();
+    return Handed::Taken;
 }
 
 int SerialLink::ReadPackage(char* buf, int size, PackageInfo* info) {

@@ -8,9 +8,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 
 #include "platform/SerialLineSettings.h"
 
@@ -26,6 +28,7 @@ public:
     static constexpr int kMaxWaiting = 15;       // packages waiting to be sent
     static constexpr int kReceiveQueueBytes = 1 << 20;   // received bytes kept (oldest packages dropped)
     static constexpr int kHeldShutGraceMs = 2000;        // see WritePackage
+    static constexpr std::chrono::milliseconds kCloseDrain{1000};   // see WritePackage
     static constexpr int kPackageGapMs = 50;     // silence that ends a received package
     static constexpr int kTimeGapPackages = 2;   // PackageType of time-gap packages
 
@@ -96,9 +99,24 @@ public:
     // the package is longer than kMaxPackage, or when the device has taken
     // nothing for longer than the queued bytes need on the wire plus
     // kHeldShutGraceMs (flow control held shut). Length 0 sends nothing.
-    // Closing sends what is queued, waiting at most a second.
+    // Closing sends what is queued, waiting at most kCloseDrain; what the
+    // line has not taken by then is dropped.
     bool WritePackage(const char* buf, int len);
     bool WritePackage(const QByteArray& bytes);
+
+    // WritePackage whose wait for room also ends, with nothing queued, once
+    // goOn() turns false: it is asked when the wait begins and then every
+    // Sleeper::kSlice (never while the link's lock is held).
+    enum class Handed { Taken, Refused, WaitEnded };
+    Handed WritePackageWhile(const QByteArray& bytes, const std::function<bool()>& goOn);
+
+    // Closes the links (SetActive(false)) with one kCloseDrain for all of
+    // them: they send what is queued side by side.
+    static void CloseTogether(std::span<SerialLink* const> links);
+
+    // For tests: runs on the calling thread as a wait for room begins (the
+    // queue full), before it waits.
+    static void SetRoomWaitProbe(std::function<void()> probe);
 
     // Where a taken package stands among the received ones.
     struct PackageInfo {
@@ -133,8 +151,12 @@ private:
     struct Session;
     struct ReceiveQueue;
 
+    using DrainDeadline = std::chrono::steady_clock::time_point;
+
     std::shared_ptr<Session> CurrentSession() const;
+    Handed Write(const char* buf, int len, const std::function<bool()>* goOn);
     void Close(bool sendWaiting = true);
+    void Close(bool sendWaiting, DrainDeadline drainUntil);
     void ReapLostSession();
     void ApplyLineToOpenLink();
 

@@ -4,6 +4,7 @@
 #include "core/Links.h"
 
 #include <csignal>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -106,8 +107,8 @@ TEST_F(LinkNotices, DroppedReceivedPackagesAreReportedOncePerBacklog) {
 
 // What the program's end lets through, phase by phase: a send on an open
 // link (refused ones are told nothing) and a loop's pause (one that ends
-// the loop does not wait). A save under way goes on after a stop signal or
-// the close, never after a fatal error.
+// the loop does not wait). A whole sequence under way (a plan save) goes on
+// after a stop signal or the close, never after a fatal error.
 TEST_F(LinkNotices, TheProgramsEndDecidesWhatIsSentAndWhetherALoopGoesOn) {
     using platform::ProgramEnd;
     struct Case {
@@ -131,7 +132,7 @@ TEST_F(LinkNotices, TheProgramsEndDecidesWhatIsSentAndWhetherALoopGoesOn) {
         ProgramEnd::BeginRun();
         seams.sleeper.waits.clear();
         platform::StopSignals stops([](int) {});
-        std::optional<ProgramEnd::Save> save;
+        std::optional<ProgramEnd::WholeSequence> save;
         if (c.inASave) save.emplace();
         c.phase();
         EXPECT_EQ(core::SendOnLink(1, FromHex("FB B0 11 11 41 02 AE")), c.sent);
@@ -142,6 +143,53 @@ TEST_F(LinkNotices, TheProgramsEndDecidesWhatIsSentAndWhetherALoopGoesOn) {
         EXPECT_EQ(Hex(wall.ReadUntilSilence()), c.sent ? "FB B0 11 11 41 02 AE" : "");
     }
     ProgramEnd::BeginRun();
+}
+
+// A send that waits for room in a full queue when a stop signal comes: the
+// wait ends at once and nothing is sent or told, unless a whole sequence is
+// under way, whose send waits on and goes out once there is room.
+TEST_F(LinkNotices, AStopEndsASendsWaitForRoomUnlessAWholeSequenceIsUnderWay) {
+    using platform::ProgramEnd;
+    using platform::SerialLink;
+    platform::SerialLink& wallLink = core::YbCommDevice(1);
+    wallLink.SetFlowControl(3);   // the sending side obeys XOFF
+    wallLink.SetBaud(0);          // 110 baud: the held-shut bound is far off
+    for (const bool inASequence : {false, true}) {
+        SCOPED_TRACE(inASequence ? "in a whole sequence" : "a recall");
+        ProgramEnd::BeginRun();
+        platform::StopSignals stops([](int) {});
+        // XOFF, and a byte that shows it was seen; then a full queue.
+        ASSERT_TRUE(wall.Write(FromHex("13")));
+        ASSERT_TRUE(testsupport::GiveWholePackage(wall, wallLink, "M"));
+        QByteArray queued;
+        for (int i = 0; i <= SerialLink::kMaxWaiting; ++i) {
+            const QByteArray frame = FromHex("FB B0 11 11 41 02 AE");
+            ASSERT_TRUE(core::SendOnLink(1, frame)) << i;
+            queued += frame;
+        }
+        std::optional<ProgramEnd::WholeSequence> sequence;
+        if (inASequence) sequence.emplace();
+        // The stop comes as the wait begins; in a sequence, room comes after it.
+        SerialLink::SetRoomWaitProbe([&] {
+            ::raise(SIGTERM);
+            if (inASequence) {
+                ASSERT_TRUE(wall.Write(FromHex("11")));   // XON
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        const bool sent = core::SendOnLink(1, FromHex("FB B0 11 11 41 03 AE"));
+        const auto took = std::chrono::steady_clock::now() - start;
+        SerialLink::SetRoomWaitProbe(nullptr);
+        EXPECT_EQ(sent, inASequence);
+        EXPECT_LT(took, std::chrono::seconds(1));
+        EXPECT_TRUE(Shown().empty()) << "the program's end is no refusal of the link's";
+        if (!inASequence) {
+            ASSERT_TRUE(wall.Write(FromHex("11")));   // XON
+        }
+        EXPECT_EQ(Hex(wall.ReadUntilSilence()), Hex(queued + (inASequence ? FromHex("FB B0 11 11 41 03 AE") : "")));
+        sequence.reset();
+        ProgramEnd::BeginRun();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The program's end: what each phase allows, and the real pause, which a
-// stop signal from another thread cuts short unless a save is under way.
+// stop signal from another thread cuts short unless a save is under way,
+// and then only once the save has had its time.
 #include "platform/ProgramEnd.h"
 
 #include <atomic>
@@ -25,7 +26,7 @@ TEST(ProgramEnd, EachPhaseAllowsWhatItsTableSays) {
         std::function<void()> enter;
         bool inASave;
         Phase phase;
-        bool steps, sends, linksOpen, boxes, savesWait, writesHeld;
+        bool steps, sends, linksMayOpen, boxes, settingsSavesWait, settingsWritesHeld;
     } cases[] = {
         {"running", [] {}, false, Phase::Running, true, true, true, true, true, false},
         {"a stop", [] { ProgramEnd::StopCame(); }, false, Phase::StopSeen, false, false, false, false, false, false},
@@ -53,18 +54,18 @@ TEST(ProgramEnd, EachPhaseAllowsWhatItsTableSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramEnd::BeginRun();
-        std::optional<ProgramEnd::Save> save;
+        std::optional<ProgramEnd::WholeSequence> save;
         if (c.inASave) save.emplace();
         c.enter();
         EXPECT_EQ(ProgramEnd::Now(), c.phase);
         EXPECT_EQ(ProgramEnd::StepsGoOn(), c.steps);
         EXPECT_EQ(ProgramEnd::SendsTaken(), c.sends);
-        EXPECT_EQ(ProgramEnd::LinksOpen(), c.linksOpen);
+        EXPECT_EQ(ProgramEnd::LinksMayOpen(), c.linksMayOpen);
         EXPECT_EQ(ProgramEnd::BoxesShown(), c.boxes);
-        EXPECT_EQ(ProgramEnd::SavesWait(), c.savesWait);
-        EXPECT_EQ(ProgramEnd::WritesHeld(), c.writesHeld);
+        EXPECT_EQ(ProgramEnd::SettingsSavesWaitAndTell(), c.settingsSavesWait);
+        EXPECT_EQ(ProgramEnd::SettingsWritesHeld(), c.settingsWritesHeld);
         // A save that would begin now does nothing.
-        EXPECT_EQ(ProgramEnd::Save().Begun(), c.phase == Phase::Running);
+        EXPECT_EQ(ProgramEnd::WholeSequence().Begun(), c.phase == Phase::Running);
     }
     // One reset for the whole state.
     ProgramEnd::BeginRun();
@@ -114,13 +115,42 @@ TEST(ProgramEnd, AStopFromAnotherThreadCutsAPauseUnlessASaveIsUnderWay) {
     {
         SCOPED_TRACE("a save's pause");
         ProgramEnd::BeginRun();
-        const ProgramEnd::Save save;
+        const ProgramEnd::WholeSequence save;
         const auto [goesOn, took] = PauseStoppedFromAnotherThread(300);
         EXPECT_TRUE(goesOn);
         EXPECT_EQ(ProgramEnd::Stops(), 1);
         EXPECT_GE(took, std::chrono::milliseconds(300)) << "the whole pause";
     }
+    {
+        // A save's steps go on after a stop for a bounded time only.
+        SCOPED_TRACE("a save's minute's pause");
+        ProgramEnd::BeginRun();
+        const ProgramEnd::WholeSequence save;
+        const auto [goesOn, took] = PauseStoppedFromAnotherThread(60000);
+        EXPECT_FALSE(goesOn);
+        EXPECT_FALSE(ProgramEnd::StepsGoOn());
+        EXPECT_FALSE(ProgramEnd::SendsTaken());
+        EXPECT_GE(took, ProgramEnd::kWholeSequenceRunsOn - platform::Sleeper::kSlice);
+        EXPECT_LT(took, ProgramEnd::kWholeSequenceRunsOn + std::chrono::seconds(10));
+    }
     ProgramEnd::BeginRun();
+}
+
+// The end's waits end a fixed time after the first stop signal; none is
+// set before one comes, and later ones leave it where it is.
+TEST(ProgramEnd, TheEndsWaitsEndByTheFirstStopsDeadline) {
+    ProgramEnd::BeginRun();
+    EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), std::chrono::steady_clock::time_point::max());
+    const auto before = std::chrono::steady_clock::now();
+    ProgramEnd::StopCame();
+    const auto after = std::chrono::steady_clock::now();
+    const auto by = ProgramEnd::EndWaitsEndBy();
+    EXPECT_GE(by, before + ProgramEnd::kEndWaitsAfterStop);
+    EXPECT_LE(by, after + ProgramEnd::kEndWaitsAfterStop);
+    ProgramEnd::StopCame();
+    EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), by);
+    ProgramEnd::BeginRun();
+    EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), std::chrono::steady_clock::time_point::max());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -336,6 +337,90 @@ TEST_F(SerialLinkTest, HeldShutLineRefusesOnceTheQueuedBytesHadTheirTimeAndTwoSe
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
     EXPECT_TRUE(link.WritePackage(QByteArray("P18")));
     EXPECT_EQ(pty.ReadCount(3), "P18");
+}
+
+// A wait for room with a condition: asked only once the queue is full, it
+// ends the wait within a slice of turning false and queues nothing; room
+// that comes first takes the package as ever.
+TEST_F(SerialLinkTest, AWaitForRoomEndsWhenItsConditionTurnsFalse) {
+    link.SetFlowControl(3);   // the sending side obeys XOFF
+    link.SetBaud(0);          // 110 baud: the held-shut bound is far off
+    Open(link);
+    std::atomic<int> asked{0};
+    std::atomic<bool> goOn{false};
+    const std::function<bool()> condition = [&] {
+        ++asked;
+        return goOn.load();
+    };
+    EXPECT_EQ(link.WritePackageWhile(QByteArray("Q00"), condition), SerialLink::Handed::Taken);
+    EXPECT_EQ(asked, 0) << "not asked while there is room";
+    EXPECT_EQ(pty.ReadCount(3), "Q00");
+
+    QByteArray expected = FillHeldQueue(link, pty);
+    // The condition turns false from another thread once the wait has begun.
+    goOn = true;
+    std::atomic<bool> began{false};
+    SerialLink::SetRoomWaitProbe([&] { began = true; });
+    SteadyClock::time_point turnedAt;
+    std::thread turner([&] {
+        while (!began) SleepMs(1);
+        SleepMs(100);
+        turnedAt = SteadyClock::now();
+        goOn = false;
+    });
+    EXPECT_EQ(link.WritePackageWhile(QByteArray("P16"), condition), SerialLink::Handed::WaitEnded);
+    const double after = SecondsSince(turnedAt);
+    turner.join();
+    SerialLink::SetRoomWaitProbe(nullptr);
+    EXPECT_LT(after, 1.0) << "within a few slices";
+    EXPECT_GE(asked, 2) << "asked again while it waited";
+
+    // Room that comes during the wait takes the package.
+    goOn = true;
+    SerialLink::SetRoomWaitProbe([&] { ASSERT_TRUE(pty.Write(FromHex("11"))); });   // XON
+    EXPECT_EQ(link.WritePackageWhile(QByteArray("P17"), condition), SerialLink::Handed::Taken);
+    SerialLink::SetRoomWaitProbe(nullptr);
+    expected += "P17";
+    EXPECT_EQ(pty.ReadCount(int(expected.size())), expected) << "nothing of P16";
+
+    ASSERT_TRUE(link.SetActive(false));
+    EXPECT_EQ(link.WritePackageWhile(QByteArray("P18"), condition), SerialLink::Handed::Refused);
+}
+
+// Links closed together send what they were handed side by side, within
+// one drain for all: a free line gets its bytes, and held lines make the
+// whole close last one drain, not one each.
+TEST_F(SerialLinkTest, LinksClosedTogetherDrainSideBySideWithinOneBudget) {
+    constexpr int kHeld = 3;
+    std::array<PtyPair, kHeld> heldLines;
+    std::array<SerialLink, kHeld> held;
+    for (int i = 0; i < kHeld; ++i) {
+        ASSERT_TRUE(heldLines[size_t(i)].Ok());
+        ports.SetDevicePath(kCom + 1 + i, heldLines[size_t(i)].SlavePath());
+        held[size_t(i)].SetPortMap(&ports);
+        held[size_t(i)].SetPortNo(kCom + 1 + i);
+        held[size_t(i)].SetFlowControl(3);
+        held[size_t(i)].SetBaud(0);
+        Open(held[size_t(i)]);
+        FillHeldQueue(held[size_t(i)], heldLines[size_t(i)]);
+    }
+    Open(link);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.WritePackage(FromHex("FB B1 11 11 41 2C AE")));
+
+    const auto start = SteadyClock::now();
+    SerialLink::CloseTogether(std::array<SerialLink*, kHeld + 1>{&held[0], &held[1], &held[2], &link});
+    const double took = SecondsSince(start);
+    const double drain = std::chrono::duration<double>(SerialLink::kCloseDrain).count();
+    EXPECT_LT(took, 2 * drain) << "one drain for all, not one a link";
+    EXPECT_GE(took, drain * 0.9) << "the held lines had their time";
+    EXPECT_FALSE(link.Active());
+    for (const SerialLink& l : held) EXPECT_FALSE(l.Active());
+    EXPECT_EQ(Hex(pty.ReadUntilSilence(200)),
+              "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
+    for (PtyPair& line : heldLines) {
+        ASSERT_TRUE(line.Write(FromHex("11")));   // XON: nothing was left to send
+        EXPECT_EQ(line.ReadUntilSilence(200), QByteArray());
+    }
 }
 
 TEST_F(SerialLinkTest, ClosingOrLosingTheLinkReleasesAWaitingCaller) {

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +22,8 @@
 #include <fcntl.h>
 #include <map>
 #include <optional>
+#include <set>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -62,8 +66,7 @@ using testsupport::TestFolder;
 using testsupport::WriteAll;
 
 constexpr char kFolderVariable[] = "TESSALINE_FOLDER";
-constexpr char kWallVariable[] = "TESSALINE_WALL_DEVICE";
-constexpr char kMatrixVariable[] = "TESSALINE_MATRIX_DEVICE";
+constexpr char kDevicesVariable[] = "TESSALINE_DEVICES";
 constexpr char kStepsVariable[] = "TESSALINE_STEPS";
 constexpr char kStatusFileVariable[] = "TESSALINE_STATUS_FILE";
 constexpr char kUnanswered[] = "Power off every screen?";
@@ -83,10 +86,32 @@ matrix::Transcript StoppedRecall() {
 constexpr int kQueuedPackages = 12;
 constexpr int kQueuedPackageSize = 300;
 
+// The whole-wall recall of the "wallrecall" step: on link 1, delay 0, every
+// crosspoint back to back.
+matrix::Transcript WallLinkRecall() {
+    std::unique_ptr<core::AppState> state = planstest::WholeWallState();
+    state->Links.MatrixUseComOnly = 0;
+    return planstest::WholeWallRecall(*state);
+}
+// How far into that recall its stop comes.
+constexpr auto kRecallStopsAfter = std::chrono::seconds(1);
+
+// A pause that really waits (for the end's own bounds), saying when it begins.
+class RealPauses : public platform::ThreadSleeper {
+public:
+    bool SleepWhile(int ms, const std::function<bool()>& goOn) override {
+        ++pauses;
+        if (onPause) onPause(pauses);
+        return ThreadSleeper::SleepWhile(ms, goOn);
+    }
+    int pauses = 0;
+    std::function<void(int pause)> onPause;
+};
+
 // Run by the tests below, each in a process of its own: the whole program
-// with its production windows on the folder TESSALINE_FOLDER, link 1 on the
-// device TESSALINE_WALL_DEVICE (link 2 on TESSALINE_MATRIX_DEVICE). Once the
-// loop runs, the operator takes the steps of TESSALINE_STEPS in order:
+// with its production windows on the folder TESSALINE_FOLDER, COM1, COM2 ...
+// on the devices TESSALINE_DEVICES names, one a line. Once the loop runs,
+// the operator takes the steps of TESSALINE_STEPS in order:
 //   tick    ticks the roaming page's suiCheckBox1 (a change of the file)
 //   roll    switches polling on (a value the close writes)
 //   close   closes the main window
@@ -101,10 +126,15 @@ constexpr int kQueuedPackageSize = 300;
 //   recall  the whole-wall recall of StoppedRecall() on link 2; SIGTERM at
 //           its kStopAtPause-th pause
 //   readall reads all of a 10 x 10 wall; SIGTERM at its kStopAtPause-th pause
-//   plansave  saves plan 1 (the matrices on link 2); SIGTERM at its first pause
+//   plansave  saves plan 1 (the matrices on link 2 unless the links are
+//           open already); SIGTERM at its first pause
+//   plansave-real  saves plan 1 with real pauses; SIGTERM at its first pause
+//   wallrecall  the whole-wall recall of WallLinkRecall() on link 1; a thread
+//           sends SIGTERM kRecallStopsAfter into it, once it waits for room
+//           or has ended, and says how long after the stop it ended
 //   poweron powers on every screen one by one, with the real pause between
-//   hold    waits until link 1 received a byte (the test holds the line
-//           shut by XOFF first)
+//   hold    waits until every open link received a byte (the test holds
+//           the lines shut by XOFF first)
 //   queue   hands kQueuedPackages packages to link 1 and says how many
 //           bytes wait to be sent
 //   form28, form39  shows the address or the automatic-ID window
@@ -129,10 +159,9 @@ TEST(ProgramClose, DISABLED_Run) {
     };
     int status = -1;
     {
-        const QString wall = qEnvironmentVariable(kWallVariable), matrixDevice = qEnvironmentVariable(kMatrixVariable);
-        platform::InstallDefaultDevices([wall, matrixDevice](int portNo) {
-            if (portNo == 1) return wall;
-            if (portNo == 2 && !matrixDevice.isEmpty()) return matrixDevice;
+        const QStringList devices = qEnvironmentVariable(kDevicesVariable).split('\n');
+        platform::InstallDefaultDevices([devices](int portNo) {
+            if (portNo >= 1 && portNo <= devices.size() && !devices[portNo - 1].isEmpty()) return devices[portNo - 1];
             return QStringLiteral("/nonexistent/COM%1").arg(portNo);
         });
         core::App() = core::AppState();
@@ -184,9 +213,28 @@ TEST(ProgramClose, DISABLED_Run) {
         };
         const auto openMatrixLink = [&] {
             platform::SerialLink& link = core::YbCommDevice(2);
+            if (link.Active()) return;
             link.SetPortNo(2);
             QString error;
             if (!link.SetActive(true, &error)) say("link 2 not open: " + error);
+        };
+        // A real pause for plansave-real: SIGTERM at the first.
+        RealPauses realPauses;
+        realPauses.onPause = [&](int pause) {
+            if (pause != 1) return;
+            say("stop at the save's first pause");
+            ::raise(SIGTERM);
+        };
+        // The wallrecall step's stop, from another thread: once the recall
+        // waits for room (or has ended), kRecallStopsAfter into it.
+        std::thread recallStopper;
+        std::atomic<bool> waitingForRoom{false}, recallEnded{false};
+        std::atomic<long long> stoppedAtNs{0};
+        platform::SerialLink::SetRoomWaitProbe([&] { waitingForRoom = true; });
+        const auto nowNs = [] {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         };
         const platform::Seams seamsBefore = platform::CurrentSeams();
         bool hupRaised = false;
@@ -238,6 +286,28 @@ TEST(ProgramClose, DISABLED_Run) {
                     Form1->ListBox1->setCurrentRow(0);
                     Form1->N28Click();
                 }
+                if (step == "plansave-real") {
+                    platform::CurrentSeams().sleeper = &realPauses;
+                    Form1->ListBox1->setCurrentRow(0);
+                    Form1->N28Click();
+                }
+                if (step == "wallrecall") {
+                    const auto began = std::chrono::steady_clock::now();
+                    recallStopper = std::thread([&, began] {
+                        while (!waitingForRoom && !recallEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        std::this_thread::sleep_until(began + kRecallStopsAfter);
+                        stoppedAtNs = nowNs();
+                        say("stop 1 s into the recall");
+                        ::kill(::getpid(), SIGTERM);
+                    });
+                    matrix::RunTranscript(WallLinkRecall(), core::SendOnLink);
+                    const long long stoppedAt = stoppedAtNs;
+                    if (stoppedAt)
+                        say(QString("recall ended %1 ms after the stop").arg((nowNs() - stoppedAt) / 1000000));
+                    else
+                        say("recall ended before the stop");
+                    recallEnded = true;
+                }
                 if (step == "poweron") {
                     const core::AppState& s = core::App();
                     Form1->StringGrid1->SetSelection({0, 0, s.Setting.Col - 1, s.Setting.Row - 1});
@@ -245,9 +315,11 @@ TEST(ProgramClose, DISABLED_Run) {
                     say("power-on ended");
                 }
                 if (step == "hold") {
-                    // The test holds the line shut, then sends a byte.
+                    // The test holds the lines shut, then sends a byte on each.
                     say("waiting for the line to be held");
-                    while (core::YbCommDevice(1).BytesReceived() == 0) QThread::msleep(1);
+                    for (int n = 1; n <= core::kLinkCount; ++n)
+                        while (core::YbCommDevice(n).Active() && core::YbCommDevice(n).BytesReceived() == 0)
+                            QThread::msleep(1);
                 }
                 if (step == "queue") {
                     for (int i = 0; i < kQueuedPackages; ++i)
@@ -264,6 +336,8 @@ TEST(ProgramClose, DISABLED_Run) {
             }
         });
         const auto ended = std::chrono::steady_clock::now();
+        if (recallStopper.joinable()) recallStopper.join();
+        platform::SerialLink::SetRoomWaitProbe(nullptr);
         platform::CurrentSeams() = seamsBefore;
         if (closeWaitBegan)
             say(QString("ended %1 ms after the close's wait began")
@@ -290,14 +364,26 @@ TEST(ProgramClose, DISABLED_Run) {
 // The run above, from outside.
 class Child : public testsupport::DisabledTestRun {
 public:
-    Child(const TestFolder& folder, const QString& steps, const QString& wall, const QString& matrixDevice = {},
+    // devices: of COM1, COM2, ...
+    Child(const TestFolder& folder, const QString& steps, const QStringList& devices,
           const std::vector<int>& ignored = {})
         : DisabledTestRun("ProgramClose.DISABLED_Run",
                           {{kFolderVariable, folder.Path()},
-                           {kWallVariable, wall},
-                           {kMatrixVariable, matrixDevice},
+                           {kDevicesVariable, devices.join('\n')},
                            {kStepsVariable, steps}},
                           ignored) {}
+    Child(const TestFolder& folder, const QString& steps, const QString& wall, const QString& matrixDevice = {},
+          const std::vector<int>& ignored = {})
+        : Child(folder, steps, QStringList{wall, matrixDevice}, ignored) {}
+
+    // Waits for its end; a stop signal again, should it still run a grace
+    // after `stoppedAt`, as a service manager that gives up would send.
+    bool FinishAfterAStop(std::chrono::steady_clock::time_point stoppedAt) {
+        const auto grace = stoppedAt + platform::StopSignals::kGrace;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(grace - std::chrono::steady_clock::now());
+        if (!FinishWithin(int(std::max<qint64>(left.count(), 0)))) Signal(SIGTERM);
+        return Finish();
+    }
 };
 
 using Holder = testsupport::LockHolder;
@@ -616,7 +702,7 @@ TEST(ProgramClose, AClosedTerminalEndsTheProgramAsACloseDoes) {
     const auto quoted = [](const QString& text) { return "'" + text + "'"; };
     const QString command = QString("%1=%2 %3=%4 %5=ready %6=%7 %8 --gtest_also_run_disabled_tests "
                                     "--gtest_filter=ProgramClose.DISABLED_Run >%9 2>&1\n")
-                                .arg(kFolderVariable, quoted(folder.Path()), kWallVariable, quoted(wall.SlavePath()),
+                                .arg(kFolderVariable, quoted(folder.Path()), kDevicesVariable, quoted(wall.SlavePath()),
                                      kStepsVariable, kStatusFileVariable, quoted(status),
                                      quoted(QCoreApplication::applicationFilePath()), quoted(out));
     // Everything the shell's process needs, made before it is forked.
@@ -750,6 +836,31 @@ int ProtocolWithPresetSave(int type) {
     return 1;
 }
 
+// The pauses of a transcript, in ms.
+int PausesMs(const matrix::Transcript& t) {
+    int ms = 0;
+    for (const matrix::TranscriptStep& step : t.Steps())
+        if (step.kind == matrix::TranscriptStep::Kind::Sleep) ms += step.ms;
+    return ms;
+}
+
+// The protocol of a matrix type whose plan save takes longest, with its
+// preset commands on the type's links.
+int ProtocolWithLongestPresetSave(int type) {
+    int best = 1, bestMs = -1;
+    for (int code = 1; code < matrix::ProtocolCount(type); ++code) {
+        if (!plans::HasPresetSave(type, code) || plans::PresetLinkRule(type, code) != matrix::GeneralLinkRule(type))
+            continue;
+        core::AppState state;
+        state.Matrix[type].Company = code;
+        if (const int ms = PausesMs(plans::PresetSaveCommand(state, type, 0)); ms > bestMs) {
+            best = code;
+            bestMs = ms;
+        }
+    }
+    return best;
+}
+
 // A plan save that has begun ends whole: a stop signal at its first pause
 // lets every link get what a save nobody stopped gets, the boards' save
 // frame included, and the close follows.
@@ -858,6 +969,123 @@ TEST(ProgramClose, ASignalIgnoredAtStartStaysIgnored) {
             << child.Both();
         EXPECT_EQ(ReadAll(folder.SettingIniPath()), kStartAndClose);
     }
+}
+
+// A stop ends a send's wait for room as it ends a pause: a whole-wall recall
+// on the wall link, at 110, 1200 and 9600 baud, its line held shut by XOFF
+// or free; SIGTERM a second into it. The recall ends at once, the close
+// writes its keys, and the program is gone well before a second signal a
+// grace after the first could end it.
+TEST(ProgramClose, AStopEndsARecallsWaitForRoomAtAnyBaud) {
+    const planstest::RecallSends recall = planstest::SendsOf(WallLinkRecall());
+    ASSERT_EQ(recall.link, 1);
+    ASSERT_GT(recall.frames, platform::SerialLink::kMaxWaiting + 1) << "more than the queue takes";
+    const struct {
+        int ordinal;
+        const char* name;
+    } bauds[] = {{0, "110"}, {3, "1200"}, {6, "9600"}};
+    for (const auto& baud : bauds) {
+        for (const bool held : {true, false}) {
+            SCOPED_TRACE(QString("%1 baud, %2").arg(baud.name, held ? "held" : "free").toStdString());
+            TestFolder folder;
+            PtyPair wall;
+            const QString link = QString("[YbCommDevice1 Com Set]\r\nBaud=%1\r\nFlowControl=3\r\n").arg(baud.ordinal);
+            WriteAll(folder.SettingIniPath(), ("[SETTING]\r\nCol=3\r\n" + link).toUtf8());
+            Child child(folder, held ? "hold,wallrecall" : "wallrecall", wall.SlavePath());
+            if (held) {
+                ASSERT_TRUE(child.Says("waiting for the line to be held")) << child.Both();
+                ASSERT_TRUE(wall.Write(QByteArray("\x13!")));   // XOFF, and a byte that shows it was seen
+            }
+            ASSERT_TRUE(child.Says("stop 1 s into the recall")) << child.Both();
+            const auto stoppedAt = std::chrono::steady_clock::now();
+            ASSERT_TRUE(child.FinishAfterAStop(stoppedAt)) << child.Both();
+            const auto took = std::chrono::steady_clock::now() - stoppedAt;
+            EXPECT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
+            if (!child.EndedNormally()) continue;
+            EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+            EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
+
+            const QStringList ended = child.Said("recall ended ");
+            ASSERT_EQ(ended.size(), 1) << child.Both();
+            const QByteArray line = wall.ReadUntilSilence();
+            if (held) {
+                // It waited for room as the stop came, and ended within a few slices.
+                EXPECT_TRUE(ended[0].endsWith(" ms after the stop")) << child.Both();
+                EXPECT_LT(ended[0].section(' ', 2, 2).toInt(), 500) << child.Both();
+                EXPECT_EQ(line, QByteArray()) << "held to the end";
+            } else {
+                // Free, the line took what it was handed, whole frames in order.
+                EXPECT_TRUE(recall.bytes.startsWith(line));
+                EXPECT_EQ(line.size() % planstest::kWholeWallFrameSize, 0);
+                if (ended[0] == "recall ended before the stop") {
+                    EXPECT_EQ(line.size(), recall.bytes.size());
+                }
+            }
+            EXPECT_EQ(ReadAll(folder.SettingIniPath()),
+                      ("[SETTING]\r\nCol=3\r\nLanguage=0\r\n" + link + "[WallPopList]\r\nListLeng=0\r\n"
+                       "[MatrixRoll]\r\nOnOff=0\r\n")
+                          .toUtf8());
+        }
+    }
+}
+
+// Every bound of the end at once: the longest plan save, its matrices on
+// links 2 to 5 and the boards on link 1, every line held shut by XOFF and
+// the settings file held by another program; SIGTERM at the save's first
+// pause. The save runs on, the close waits for the file, the links drain
+// side by side, and the program ends within the end's worst case, having
+// told the plan's keys lost.
+TEST(ProgramClose, EveryBoundOfTheEndAtOnceStaysWithinItsWorstCase) {
+    core::AppState state;
+    state.Matrix_Use = 1;
+    state.Links.AVMatrixUseComOnly = state.Links.VGAMatrixUseComOnly = 1;
+    state.Links.DVIMatrixUseComOnly = state.Links.YUVMatrixUseComOnly = 1;
+    QString settings = "[SETTING]\r\nCol=3\r\n[YbCommDevice]\r\nAVMatrixUseComOnly=1\r\nVGAMatrixUseComOnly=1\r\n"
+                       "DVIMatrixUseComOnly=1\r\nYUVMatrixUseComOnly=1\r\n";
+    for (int n = 1; n <= core::kLinkCount; ++n)
+        settings += QString("[YbCommDevice%1 Com Set]\r\nPortNo=%1\r\nFlowControl=3\r\n").arg(n);
+    settings += "[Matrix]\r\nMatrix_Use=1\r\n";
+    const char* const names[core::kMatrixTypes] = {"AV", "VGA", "DVI", "YUV"};
+    for (int type = 0; type < core::kMatrixTypes; ++type) {
+        state.Matrix[type].Company = ProtocolWithLongestPresetSave(type);
+        state.Matrix[type].ID = 7;
+        settings += QString("%1_Company=%2\r\n%1_ID=7\r\n").arg(names[type]).arg(state.Matrix[type].Company);
+    }
+    const matrix::Transcript save = plans::PlanSaveCommands(state, 0);
+    std::set<int> links;
+    for (const matrix::TranscriptStep& step : save.Steps())
+        if (step.kind == matrix::TranscriptStep::Kind::Send) links.insert(step.link);
+    ASSERT_EQ(links, (std::set<int>{1, 2, 3, 4, 5}));
+    int firstPauseMs = 0;
+    for (const matrix::TranscriptStep& step : save.Steps())
+        if (step.kind == matrix::TranscriptStep::Kind::Sleep) {
+            firstPauseMs = step.ms;
+            break;
+        }
+
+    TestFolder folder;
+    std::array<PtyPair, core::kLinkCount> lines;
+    QStringList devices;
+    for (const PtyPair& line : lines) devices << line.SlavePath();
+    WriteAll(folder.SettingIniPath(), settings.toUtf8());
+    std::optional<Holder> holder(folder.SettingIniPath());
+    Child child(folder, "hold,plansave-real", devices);
+    ASSERT_TRUE(child.Says("waiting for the line to be held")) << child.Both();
+    for (PtyPair& line : lines) ASSERT_TRUE(line.Write(QByteArray("\x13!")));
+    ASSERT_TRUE(child.Says("stop at the save's first pause")) << child.Both();
+    const auto stoppedAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(child.FinishAfterAStop(stoppedAt)) << child.Both();
+    const auto took = std::chrono::steady_clock::now() - stoppedAt;
+    ASSERT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
+    EXPECT_EQ(child.Status(), core::kSettingsNotSavedExitStatus) << child.Both();
+    EXPECT_EQ(child.Err().count(HeldAtClose(folder)), 1) << child.Both();
+    EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
+    // The save went on after the stop, pauses and all.
+    EXPECT_GE(took, std::chrono::milliseconds(PausesMs(save) - firstPauseMs)) << child.Both();
+    EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
+    for (PtyPair& line : lines) EXPECT_EQ(line.ReadUntilSilence(), QByteArray()) << "held to the end";
+    holder.reset();
+    EXPECT_EQ(ReadAll(folder.SettingIniPath()), settings.toUtf8());
 }
 
 }  // namespace
