@@ -10,9 +10,11 @@
 // comes during ends at its next try, and the close runs.
 //
 // Later signals are taken the same way and never end the program before its
-// close has run: every step of the close is bounded. Only a signal that comes
-// kGrace or more after the first (the program hangs, which should never
-// happen) ends it at once, by the signal's default action.
+// close has run: every step of the close is bounded, and all of them added
+// up stay well under kGrace (ProgramEnd::kWorstEnd, checked by the build).
+// Only a signal that comes kGrace or more after the first (the program
+// hangs, which should never happen) ends it at once, by the signal's
+// default action.
 //
 // A signal that is ignored when the object is made (the program was started
 // so, as under nohup or as a script's background job) stays ignored.

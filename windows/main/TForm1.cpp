@@ -371,8 +371,8 @@ void TForm1::PageControl1Change(int index) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // The program ends with this window (platform/ProgramEnd): from here
     // its saves only try the lock, and the one wait for another program
-    // comes once the window has gone (RunProgram); the other windows' close
-    // actions still send.
+    // comes once the window has gone (RunProgram); quitting closes the
+    // other windows, whose close actions still send (platform/windows/Form.h).
     platform::ProgramEnd::CloseBegins();
     FormClose();
     QMainWindow::closeEvent(event);
