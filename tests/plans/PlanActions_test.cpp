@@ -4,13 +4,13 @@
 #include <chrono>
 
 #include "PlanTestSupport.h"
-#include "matrix/ProtocolCatalogue.h"
 #include "plans/PlanKeys.h"
 #include "plans/PlanSave.h"
 #include "plans/RecallTimeline.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramEnd.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/plans/LongestPlanSave.h"
 
 namespace {
 
@@ -202,31 +202,12 @@ TEST_F(PlanActions, SaveCommandsPausesAndBoardFrames) {
 // save pauses longest, any plan) fits in the time a save goes on after a
 // stop signal, so that a stop never cuts a save short by its pauses alone.
 TEST_F(PlanActions, TheLongestSaveFitsInTheTimeASaveGoesOnAfterAStop) {
-    const auto pauses = [](const matrix::Transcript& t) {
-        int ms = 0;
-        for (const matrix::TranscriptStep& step : t.Steps())
-            if (step.kind == matrix::TranscriptStep::Kind::Sleep) ms += step.ms;
-        return ms;
-    };
     core::AppState longest;
     longest.Matrix_Use = 1;
-    for (int type = 0; type < core::kMatrixTypes; ++type) {
-        int bestMs = -1;
-        for (int code = 0; code < matrix::ProtocolCount(type); ++code) {
-            core::AppState one;
-            one.Matrix_Use = 1;
-            one.Matrix[type].Company = code;
-            for (int plan = 0; plan < core::kPlanCount; ++plan) {
-                if (const int ms = pauses(plans::PlanSaveCommands(one, plan)); ms > bestMs) {
-                    bestMs = ms;
-                    longest.Matrix[type].Company = code;
-                }
-            }
-        }
-    }
+    for (int type = 0; type < core::kMatrixTypes; ++type) longest.Matrix[type].Company = ProtocolWithLongestPlanSave(type);
     int longestMs = 0;
     for (int plan = 0; plan < core::kPlanCount; ++plan)
-        longestMs = std::max(longestMs, pauses(plans::PlanSaveCommands(longest, plan)));
+        longestMs = std::max(longestMs, PausesMs(plans::PlanSaveCommands(longest, plan)));
     EXPECT_GT(longestMs, 4 * plans::kSavePauseMs) << "every type's longest save counted";
     EXPECT_LE(std::chrono::milliseconds(longestMs), platform::ProgramEnd::kWholeSequenceRunsOn);
 }

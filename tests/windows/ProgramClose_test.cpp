@@ -52,6 +52,7 @@
 #include "tests/support/LockHolder.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/plans/LongestPlanSave.h"
 #include "tests/support/plans/WholeWallRecall.h"
 #include "windows/boards/TForm28.h"
 #include "windows/boards/TForm39.h"
@@ -827,38 +828,18 @@ TEST(ProgramClose, AStopSendsWhatAWindowCloseSends) {
     }
 }
 
+// Whether protocol `code` of a matrix type stores plans, with its preset
+// commands on the type's links.
+bool SavesPresetsOnItsLinks(int type, int code) {
+    return plans::HasPresetSave(type, code) && plans::PresetLinkRule(type, code) == matrix::GeneralLinkRule(type);
+}
+
 // The first protocol of a matrix type whose matrices store plans, with its
 // preset commands on the type's links; else the first protocol.
 int ProtocolWithPresetSave(int type) {
     for (int code = 1; code < matrix::ProtocolCount(type); ++code)
-        if (plans::HasPresetSave(type, code) && plans::PresetLinkRule(type, code) == matrix::GeneralLinkRule(type))
-            return code;
+        if (SavesPresetsOnItsLinks(type, code)) return code;
     return 1;
-}
-
-// The pauses of a transcript, in ms.
-int PausesMs(const matrix::Transcript& t) {
-    int ms = 0;
-    for (const matrix::TranscriptStep& step : t.Steps())
-        if (step.kind == matrix::TranscriptStep::Kind::Sleep) ms += step.ms;
-    return ms;
-}
-
-// The protocol of a matrix type whose plan save takes longest, with its
-// preset commands on the type's links.
-int ProtocolWithLongestPresetSave(int type) {
-    int best = 1, bestMs = -1;
-    for (int code = 1; code < matrix::ProtocolCount(type); ++code) {
-        if (!plans::HasPresetSave(type, code) || plans::PresetLinkRule(type, code) != matrix::GeneralLinkRule(type))
-            continue;
-        core::AppState state;
-        state.Matrix[type].Company = code;
-        if (const int ms = PausesMs(plans::PresetSaveCommand(state, type, 0)); ms > bestMs) {
-            best = code;
-            bestMs = ms;
-        }
-    }
-    return best;
 }
 
 // A plan save that has begun ends whole: a stop signal at its first pause
@@ -1047,7 +1028,8 @@ TEST(ProgramClose, EveryBoundOfTheEndAtOnceStaysWithinItsWorstCase) {
     settings += "[Matrix]\r\nMatrix_Use=1\r\n";
     const char* const names[core::kMatrixTypes] = {"AV", "VGA", "DVI", "YUV"};
     for (int type = 0; type < core::kMatrixTypes; ++type) {
-        state.Matrix[type].Company = ProtocolWithLongestPresetSave(type);
+        state.Matrix[type].Company =
+            planstest::ProtocolWithLongestPlanSave(type, [type](int code) { return SavesPresetsOnItsLinks(type, code); });
         state.Matrix[type].ID = 7;
         settings += QString("%1_Company=%2\r\n%1_ID=7\r\n").arg(names[type]).arg(state.Matrix[type].Company);
     }
@@ -1081,7 +1063,7 @@ TEST(ProgramClose, EveryBoundOfTheEndAtOnceStaysWithinItsWorstCase) {
     EXPECT_EQ(child.Err().count(HeldAtClose(folder)), 1) << child.Both();
     EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
     // The save went on after the stop, pauses and all.
-    EXPECT_GE(took, std::chrono::milliseconds(PausesMs(save) - firstPauseMs)) << child.Both();
+    EXPECT_GE(took, std::chrono::milliseconds(planstest::PausesMs(save) - firstPauseMs)) << child.Both();
     EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
     for (PtyPair& line : lines) EXPECT_EQ(line.ReadUntilSilence(), QByteArray()) << "held to the end";
     holder.reset();

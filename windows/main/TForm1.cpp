@@ -21,6 +21,7 @@
 #include "core/StartupSettings.h"
 #include "matrix/ProtocolCatalogue.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramEnd.h"
 #include "platform/SettingsFile.h"
 #include "ui/ComposedTexts.h"
 #include "ui/LanguageFile.h"
@@ -30,7 +31,6 @@
 #include "windows/texts/TextRoom.h"
 #include "windows/texts/WindowTextApplier.h"
 
-#include "platform/ProgramEnd.h"
 #include "windows/about/TForm12.h"
 #include "windows/about/TForm5.h"
 #include "windows/access/TForm13.h"
