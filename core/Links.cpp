@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/AppState.h"
+#include "core/EndCuts.h"
 #include "core/LinkTexts.h"
 #include "platform/IniSerialPortMap.h"
 #include "platform/ProgramEnd.h"
@@ -39,15 +40,25 @@ void Tell(const QString& text) { platform::messages().Notify(text, QStringLitera
 platform::SerialLink& YbCommDevice(int n) { return AllLinks()[n >= 1 && n <= kLinkCount ? n - 1 : 0]; }
 
 bool SendOnLink(int n, const QByteArray& bytes) {
+    using platform::ProgramEnd;
+    using Handed = platform::SerialLink::Handed;
     // The program ends: nothing is sent or told.
-    if (n < 1 || n > kLinkCount || !platform::ProgramEnd::SendsTaken()) return false;
+    if (n < 1 || n > kLinkCount || !ProgramEnd::SendsTaken()) return false;
     platform::SerialLink& link = YbCommDevice(n);
     // A wait for room is a paced step: the program's end ends it, and that
-    // is no refusal of the link's.
-    static const std::function<bool()> goOn = &platform::ProgramEnd::StepsGoOn;
-    const platform::SerialLink::Handed handed = link.WritePackageWhile(bytes, goOn);
-    if (handed == platform::SerialLink::Handed::WaitEnded) return false;
-    const bool taken = handed == platform::SerialLink::Handed::Taken;
+    // is no refusal of the link's. A close action's frame waits as while the
+    // program runs, but within the end's bound once a stop came.
+    static const std::function<bool()> stepsGoOn = &ProgramEnd::StepsGoOn;
+    Handed handed;
+    if (ProgramEnd::InCloseAction()) {
+        const ProgramEnd::EndWait wait;
+        handed = link.WritePackageWhile(bytes, [&wait] { return wait.GoesOn(); });
+        if (handed != Handed::Taken && !bytes.isEmpty()) NoteCloseFrameCut(n);
+    } else {
+        handed = link.WritePackageWhile(bytes, stepsGoOn);
+    }
+    if (handed == Handed::WaitEnded) return false;
+    const bool taken = handed == Handed::Taken;
     if (bytes.isEmpty()) return taken;
     LinkNotices& notices = AllNotices()[n - 1];
     if (taken) {
@@ -121,7 +132,8 @@ void HaltLinks() {
 void CloseLinks() {
     std::array<platform::SerialLink*, kLinkCount> links{};
     for (int n = 1; n <= kLinkCount; ++n) links[size_t(n - 1)] = &YbCommDevice(n);
-    platform::SerialLink::CloseTogether(links);
+    const std::vector<qsizetype> dropped = platform::SerialLink::CloseTogether(links);
+    for (int n = 1; n <= kLinkCount; ++n) NoteBytesDropped(n, dropped[size_t(n - 1)]);
 }
 
 void ResetLinks() {

@@ -25,7 +25,10 @@ platform::SerialLink& YbCommDevice(int n);
 // error, once the run is over), nothing is sent or told. A wait for room in
 // a full queue is a paced step: once the program's end takes no more steps
 // (ProgramEnd::StepsGoOn) it ends within a slice, and the package is
-// neither sent nor told.
+// neither sent nor told. A send of a window's close action
+// (ProgramEnd::CloseAction) waits for room as while the program runs, but
+// after a stop signal only until the end's waits end (ProgramEnd::EndWait);
+// one not taken during the end is noted for the end's report (core/EndCuts).
 bool SendOnLink(int n, const QByteArray& bytes);
 
 // After a package was taken from link n: when the link dropped received
@@ -59,7 +62,8 @@ void UseSettingsPortMap(const QString& settingIniPath);
 void HaltLinks();
 // Closes every link once what it was handed has gone out, all of them side
 // by side within one SerialLink::kCloseDrain; what a held or slow line has
-// not taken by then is dropped: the run's end.
+// not taken by then is dropped and noted for the end's report
+// (core/EndCuts): the run's end.
 void CloseLinks();
 
 // Every link made anew (closed, nothing received or counted) with the

@@ -5,17 +5,20 @@
 
 namespace matrix {
 
-void RunTranscript(const Transcript& transcript, const LinkWriter& writer) {
-    for (const TranscriptStep& step : transcript.Steps()) {
+std::size_t RunTranscript(const Transcript& transcript, const LinkWriter& writer) {
+    const std::vector<TranscriptStep>& steps = transcript.Steps();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const TranscriptStep& step = steps[i];
         // Once the program ends the run ends at its next step.
         if (step.kind == TranscriptStep::Kind::Sleep) {
-            if (!platform::PauseStep(step.ms)) return;
+            if (!platform::PauseStep(step.ms)) return i;
         } else if (!platform::ProgramEnd::StepsGoOn()) {
-            return;
-        } else if (writer) {
-            writer(step.link, step.bytes);
+            return i;
+        } else if (writer && !writer(step.link, step.bytes) && !platform::ProgramEnd::StepsGoOn()) {
+            return i;
         }
     }
+    return steps.size();
 }
 
 void RecordMapWrites(const Transcript& transcript, core::AppState& state) {

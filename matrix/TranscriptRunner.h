@@ -7,6 +7,7 @@
 // at its next step, or within its pause or a send's wait for room.
 
 #include <QByteArray>
+#include <cstddef>
 #include <functional>
 
 #include "core/AppState.h"
@@ -14,14 +15,17 @@
 
 namespace matrix {
 
-// Hands one package to serial link 1..5 (YbCommDevice1 .. YbCommDevice5).
-// It queues and returns, as WritePackage does (waiting only while the link
-// has no room); the window layer wires it.
-using LinkWriter = std::function<void(int link, const QByteArray& bytes)>;
+// Hands one package to serial link 1..5 (YbCommDevice1 .. YbCommDevice5)
+// and says whether the link took it. It queues and returns, as WritePackage
+// does (waiting only while the link has no room); the window layer wires it.
+using LinkWriter = std::function<bool(int link, const QByteArray& bytes)>;
 
 // The sends and waits of a transcript; a missing writer drops the sends but
-// keeps the waits.
-void RunTranscript(const Transcript& transcript, const LinkWriter& writer);
+// keeps the waits. Returns how many steps it took: all of them, or, where
+// the program's end ended it, the index of the step it ended at (a pause,
+// a send not begun, or a send whose wait for room the end ended). A send
+// the link refused while the steps go on is taken, as it was handed.
+std::size_t RunTranscript(const Transcript& transcript, const LinkWriter& writer);
 
 // Writes the transcript's MatrixInputMap entries into the state; entries
 // outside the maps are skipped.

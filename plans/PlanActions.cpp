@@ -1,5 +1,6 @@
 #include "plans/PlanActions.h"
 
+#include "core/EndCuts.h"
 #include "core/Links.h"
 #include "plans/PlanBoardFrames.h"
 #include "plans/PlanKeys.h"
@@ -78,7 +79,12 @@ void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix
     const platform::ProgramEnd::WholeSequence whole;
     if (!whole.Begun()) return;
     PlanKeysOfWall(state, window, index, SavePlanKeys);
-    matrix::RunTranscript(PlanSaveCommands(state, index), writer);
+    const matrix::Transcript commands = PlanSaveCommands(state, index);
+    const std::vector<matrix::TranscriptStep>& steps = commands.Steps();
+    // Cut at its bound after a stop signal: every link with sends left is
+    // told at the end (after a fatal error nothing is).
+    for (std::size_t i = matrix::RunTranscript(commands, writer); i < steps.size(); ++i)
+        if (steps[i].kind == matrix::TranscriptStep::Kind::Send) core::NotePlanSaveCut(steps[i].link, index + 1);
 }
 
 void RemoteRecall(core::AppState& state, PlanWindow& window, RemoteRecallStream& stream, const QByteArray& package,

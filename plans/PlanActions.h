@@ -43,7 +43,8 @@ void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, co
 // begun it runs whole (a platform::ProgramEnd::WholeSequence), pauses and
 // waits for room included, whatever stop signal comes meanwhile, for at most
 // ProgramEnd::kWholeSequenceRunsOn after it; a fatal error ends it. After a
-// stop signal none begins.
+// stop signal none begins. A save cut at its bound is noted for the end's
+// report on every link it had sends left for (core/EndCuts).
 void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer);
 
 // The remote recall: while the serial monitor is on, every RemoteRecallFrame

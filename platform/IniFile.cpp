@@ -342,18 +342,17 @@ std::vector<IniFile::Unsaved> IniFile::SaveUnsaved() {
     std::vector<Unsaved> unsaved;
     std::lock_guard<std::mutex> lock(DocumentsLock());
     if (ProgramEnd::SettingsWritesHeld()) return unsaved;
-    // One wait for all the files, and only for changes: values that reads
-    // already gave are tried once and lose nothing when refused. A stop
-    // signal that cuts the wait short ends it for every file: each later
-    // one gives up at its first try. After a stop signal the wait also ends
-    // when the end's waits do.
-    const auto deadline = std::min(std::chrono::steady_clock::now() + kLockWait, ProgramEnd::EndWaitsEndBy());
-    const ProgramEnd::StopAfterNow stopped;
+    // One wait of the end's for all the files, and only for changes: values
+    // that reads already gave are tried once and lose nothing when refused.
+    // A stop signal that cuts the wait short ends it for every file: each
+    // later one gives up at its first try. After a stop signal the wait also
+    // ends when the end's waits do.
+    const ProgramEnd::EndWait endWait(kLockWait, ProgramEnd::EndWait::Cut::ByALaterStop);
+    const auto over = [&endWait] { return !endWait.GoesOn(); };
     for (const std::shared_ptr<ini::Document>& doc : std::as_const(Documents())) {
         if (!doc->Dirty() || doc->users > 0) continue;
         const bool change = doc->journal.HoldsChange();
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const LockWait wait{change ? std::max(left, kNoWait) : kNoWait, LockWaitProbe(), stopped};
+        const LockWait wait{change ? std::max(endWait.Left(), kNoWait) : kNoWait, LockWaitProbe(), over};
         const int err = doc->Attempt(wait, SaveProbe());
         if (err && change) unsaved.push_back({doc->path, err});
     }

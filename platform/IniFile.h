@@ -49,8 +49,8 @@
 // window's close), saves only try the lock and tell nothing: SaveUnsaved
 // then makes the close's one wait, after the window has gone (over by the
 // end's deadline after a stop signal), and gives back what is still not
-// saved. A stop signal that comes during a wait for
-// another program's lock ends that wait at its next try. After a fatal
+// saved. A stop signal that comes during a wait for another program's lock
+// ends that wait at its next try. After a fatal
 // error no file is created or written: changes stay in memory and nothing
 // is reported.
 //
@@ -154,12 +154,13 @@ public:
         int err = 0;   // an errno or a code of platform/FileErrors.h
     };
     // At close: every file with changes not yet on disk is saved once more,
-    // all of them together waiting at most kLockWait for another program's
-    // lock (only files holding a change wait; a stop signal during the wait
-    // ends it for all, and after a stop signal it ends by
-    // ProgramEnd::EndWaitsEndBy() at the latest). Returns the files whose changes still could not be
-    // saved (none while writes are held); values the file already gives are
-    // no loss and not returned.
+    // all of them together in one wait of the end's (ProgramEnd::EndWait) of
+    // at most kLockWait for another program's lock (only files holding a
+    // change wait; a stop signal during the wait ends it for all, and after
+    // a stop signal it ends by ProgramEnd::EndWaitsEndBy() at the latest).
+    // Returns the files whose changes still could not be saved (none while
+    // writes are held); values the file already gives are no loss and not
+    // returned.
     static std::vector<Unsaved> SaveUnsaved();
 
     // How often this run read the file of that path from disk and wrote it

@@ -1,5 +1,6 @@
 #include "platform/ProgramEnd.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 
@@ -26,6 +27,7 @@ std::atomic<bool> g_closing{false};
 std::atomic<bool> g_fatal{false};
 std::atomic<bool> g_over{false};
 std::atomic<int> g_wholeSequences{0};   // begun while running, still under way
+std::atomic<int> g_closeActions{0};     // windows' close actions under way
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
               std::atomic<long long>::is_always_lock_free);
 
@@ -56,6 +58,7 @@ void ProgramEnd::BeginRun() {
     g_fatal = false;
     g_over = false;
     g_wholeSequences = 0;
+    g_closeActions = 0;
 }
 
 int ProgramEnd::StopCame() {
@@ -81,6 +84,11 @@ ProgramEnd::Phase ProgramEnd::Now() {
 
 int ProgramEnd::Stops() { return g_stops.load(std::memory_order_relaxed); }
 
+std::chrono::nanoseconds ProgramEnd::SinceFirstStop() {
+    const long long first = g_firstStopNs.load();
+    return std::chrono::nanoseconds(first == 0 ? 0 : MonotonicNs() - first);
+}
+
 bool ProgramEnd::StepsGoOn() {
     switch (Now()) {
         case Phase::Running: return true;
@@ -96,7 +104,7 @@ bool ProgramEnd::SendsTaken() {
     switch (Now()) {
         case Phase::Running:
         case Phase::Closing: return true;
-        case Phase::StopSeen: return InAWholeSequence();
+        case Phase::StopSeen: return InAWholeSequence() || g_closeActions.load() > 0;
         case Phase::AfterFatal:
         case Phase::Over: return false;
     }
@@ -111,10 +119,43 @@ bool ProgramEnd::SettingsSavesWaitAndTell() { return Now() == Phase::Running; }
 
 bool ProgramEnd::SettingsWritesHeld() { return Now() == Phase::AfterFatal; }
 
+bool ProgramEnd::CutsTold() {
+    const Phase now = Now();
+    return now != Phase::Running && now != Phase::AfterFatal;
+}
+
 std::chrono::steady_clock::time_point ProgramEnd::EndWaitsEndBy() {
     if (g_stops.load() == 0) return std::chrono::steady_clock::time_point::max();
     return FirstStopAt() + kEndWaitsAfterStop;
 }
+
+ProgramEnd::EndWait::EndWait(std::chrono::milliseconds most, Cut cut)
+    : until_(most == kUnbounded ? std::chrono::steady_clock::time_point::max()
+                                : std::chrono::steady_clock::now() + most),
+      cut_(cut) {}
+
+std::chrono::steady_clock::time_point ProgramEnd::EndWait::Deadline() const {
+    return std::min(until_, EndWaitsEndBy());
+}
+
+bool ProgramEnd::EndWait::GoesOn() const {
+    if (Now() == Phase::AfterFatal) return false;
+    if (cut_ == Cut::ByALaterStop && laterStop_()) return false;
+    return std::chrono::steady_clock::now() < Deadline();
+}
+
+std::chrono::milliseconds ProgramEnd::EndWait::Left() const {
+    const std::chrono::steady_clock::time_point deadline = Deadline();
+    if (deadline == std::chrono::steady_clock::time_point::max()) return kUnbounded;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds(0));
+}
+
+ProgramEnd::CloseAction::CloseAction() { ++g_closeActions; }
+
+ProgramEnd::CloseAction::~CloseAction() { --g_closeActions; }
+
+bool ProgramEnd::InCloseAction() { return g_closeActions.load() > 0; }
 
 ProgramEnd::WholeSequence::WholeSequence() : begun_(Now() == Phase::Running) {
     if (begun_) ++g_wholeSequences;

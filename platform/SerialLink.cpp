@@ -367,7 +367,7 @@ struct SerialLink::Session {
 
     // Waits until the queue has room: Taken (there is room), Refused when
     // the session ends or closes, or when the device has taken nothing for
-    // longer than the queued bytes need on the wire plus the grace;
+    // longer than the queued bytes need on the wire plus the leeway;
     // WaitEnded once goOn (where given) turns false, asked unlocked as the
     // wait begins and then every slice.
     Handed WaitForRoom(std::unique_lock<std::mutex>& lock, const SerialLineSettings& line,
@@ -391,7 +391,7 @@ struct SerialLink::Session {
             if (stalled) {
                 const auto wire = std::chrono::duration<double>(WireSeconds(line, queuedBytes + heldByDriver));
                 until = stalledSince + std::chrono::duration_cast<SteadyClock::duration>(wire) +
-                        std::chrono::milliseconds(kHeldShutGraceMs);
+                        std::chrono::milliseconds(kHeldShutLeewayMs);
                 if (SteadyClock::now() >= until) return Handed::Refused;
             }
             if (goOn) until = std::min(until, SteadyClock::now() + Sleeper::kSlice);
@@ -407,11 +407,15 @@ struct SerialLink::Session {
     // A caller waiting for room is released at once.
     // Without sendWaiting, the waiting packages and what the driver holds
     // are dropped at once.
-    void Finish(bool sendWaiting, SteadyClock::time_point deadline) {
+    // Returns the bytes handed over that did not go out: those never written
+    // to the device and those the driver still held.
+    qsizetype Finish(bool sendWaiting, SteadyClock::time_point deadline) {
+        qsizetype dropped = 0;
         {
             std::lock_guard<std::mutex> lock(txMutex);
             closing = true;
             if (!sendWaiting) {
+                dropped = queuedBytes;
                 tx.clear();
                 queuedBytes = 0;
             }
@@ -442,16 +446,26 @@ struct SerialLink::Session {
         Wake(wakeFd);
         if (reader.joinable()) reader.join();
         if (writer.joinable()) writer.join();
+        if (sendWaiting && !lost) {
+            // The writer is gone: what it did not write is still counted.
+            std::lock_guard<std::mutex> lock(txMutex);
+            dropped += std::max<qsizetype>(queuedBytes, 0);
+        }
         if (fd >= 0) {
             // Drop what flow control still holds back, so close() cannot hang;
             // bytes already handed on stay where they are.
-            if (held) tcflush(fd, TCOFLUSH);
+            if (held) {
+                int queued = 0;
+                if (ioctl(fd, TIOCOUTQ, &queued) == 0 && queued > 0) dropped += queued;
+                tcflush(fd, TCOFLUSH);
+            }
             ioctl(fd, TIOCNXCL);
             flock(fd, LOCK_UN);
             close(fd);
             fd = -1;
         }
         close(wakeFd);
+        return dropped;
     }
 };
 
@@ -581,26 +595,28 @@ bool SerialLink::SetActive(bool on, QString* error) {
     return true;
 }
 
-void SerialLink::Close(bool sendWaiting) { Close(sendWaiting, SteadyClock::now() + kCloseDrain); }
+qsizetype SerialLink::Close(bool sendWaiting) { return Close(sendWaiting, SteadyClock::now() + kCloseDrain); }
 
-void SerialLink::Close(bool sendWaiting, DrainDeadline drainUntil) {
+qsizetype SerialLink::Close(bool sendWaiting, DrainDeadline drainUntil) {
     std::shared_ptr<Session> s;
     {
         std::lock_guard<std::mutex> lock(sessionMutex_);
         s = std::move(session_);
     }
-    if (s) s->Finish(sendWaiting, drainUntil);
+    return s ? s->Finish(sendWaiting, drainUntil) : 0;
 }
 
-void SerialLink::CloseTogether(std::span<SerialLink* const> links) {
+std::vector<qsizetype> SerialLink::CloseTogether(std::span<SerialLink* const> links) {
     // Each writer goes on sending while an earlier link is waited for: one
     // deadline for all is one drain, side by side.
     const DrainDeadline drainUntil = SteadyClock::now() + kCloseDrain;
-    for (SerialLink* link : links) {
-        if (!link) continue;
-        link->ReapLostSession();
-        link->Close(true, drainUntil);
+    std::vector<qsizetype> dropped(links.size(), 0);
+    for (size_t i = 0; i < links.size(); ++i) {
+        if (!links[i]) continue;
+        links[i]->ReapLostSession();
+        dropped[i] = links[i]->Close(true, drainUntil);
     }
+    return dropped;
 }
 
 void SerialLink::SetRoomWaitProbe(std::function<void()> probe) { RoomWaitProbe() = std::move(probe); }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <vector>
 
 #include "platform/SerialLineSettings.h"
 
@@ -27,7 +28,7 @@ public:
     static constexpr int kMaxPackage = 4096;     // bytes per package, both ways
     static constexpr int kMaxWaiting = 15;       // packages waiting to be sent
     static constexpr int kReceiveQueueBytes = 1 << 20;   // received bytes kept (oldest packages dropped)
-    static constexpr int kHeldShutGraceMs = 2000;        // see WritePackage
+    static constexpr int kHeldShutLeewayMs = 2000;       // see WritePackage
     static constexpr std::chrono::milliseconds kCloseDrain{1000};   // see WritePackage
     static constexpr int kPackageGapMs = 50;     // silence that ends a received package
     static constexpr int kTimeGapPackages = 2;   // PackageType of time-gap packages
@@ -98,9 +99,9 @@ public:
     // when the link is closed or lost (also while the caller waits), when
     // the package is longer than kMaxPackage, or when the device has taken
     // nothing for longer than the queued bytes need on the wire plus
-    // kHeldShutGraceMs (flow control held shut). Length 0 sends nothing.
+    // kHeldShutLeewayMs (flow control held shut). Length 0 sends nothing.
     // Closing sends what is queued, waiting at most kCloseDrain; what the
-    // line has not taken by then is dropped.
+    // line has not taken by then is dropped (and counted: see Close).
     bool WritePackage(const char* buf, int len);
     bool WritePackage(const QByteArray& bytes);
 
@@ -111,8 +112,9 @@ public:
     Handed WritePackageWhile(const QByteArray& bytes, const std::function<bool()>& goOn);
 
     // Closes the links (SetActive(false)) with one kCloseDrain for all of
-    // them: they send what is queued side by side.
-    static void CloseTogether(std::span<SerialLink* const> links);
+    // them: they send what is queued side by side. Returns, link by link,
+    // the bytes that were handed over and did not go out by the deadline.
+    static std::vector<qsizetype> CloseTogether(std::span<SerialLink* const> links);
 
     // For tests: runs on the calling thread as a wait for room begins (the
     // queue full), before it waits.
@@ -155,8 +157,10 @@ private:
 
     std::shared_ptr<Session> CurrentSession() const;
     Handed Write(const char* buf, int len, const std::function<bool()>* goOn);
-    void Close(bool sendWaiting = true);
-    void Close(bool sendWaiting, DrainDeadline drainUntil);
+    // The bytes handed over that did not go out: what still waited, and
+    // what the driver held at the deadline.
+    qsizetype Close(bool sendWaiting = true);
+    qsizetype Close(bool sendWaiting, DrainDeadline drainUntil);
     void ReapLostSession();
     void ApplyLineToOpenLink();
 

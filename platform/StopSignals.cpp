@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,8 +18,7 @@ namespace {
 constexpr std::array<int, 3> kStopSignals = {SIGTERM, SIGHUP, SIGINT};
 
 // Read and written by the handler, in whichever thread the signal lands.
-std::atomic<long long> g_firstAtMs{0};   // CLOCK_MONOTONIC of the first signal; 0 until known
-std::atomic<long long> g_graceMs{StopSignals::kGrace.count()};
+std::atomic<long long> g_graceNs{std::chrono::nanoseconds(StopSignals::kGrace).count()};
 std::atomic<int> g_writeFd{-1};          // the socket's end the handler writes; -1 while no object lives
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<long long>::is_always_lock_free);
 
@@ -36,26 +34,15 @@ void SetAction(int signal, void (*handler)(int)) {
     ::sigaction(signal, &action, nullptr);
 }
 
-long long MonotonicMs() {
-    struct timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 // Async-signal-safe: atomics, clock_gettime, sigaction, raise and write only.
 void OnStopSignal(int signal) {
     const int savedErrno = errno;
-    const long long now = MonotonicMs();
-    if (ProgramEnd::StopCame() == 0) {
-        g_firstAtMs = now > 0 ? now : 1;
-    } else {
-        const long long first = g_firstAtMs;
-        if (first != 0 && now - first >= g_graceMs) {
-            // Hung past the grace: the signal's default action, once the
-            // handler returns and the signal is unblocked.
-            SetAction(signal, SIG_DFL);
-            ::raise(signal);
-        }
+    // The first stop's moment is the program's end's (ProgramEnd::StopCame).
+    if (ProgramEnd::StopCame() > 0 && ProgramEnd::SinceFirstStop().count() >= g_graceNs) {
+        // Hung past the grace: the signal's default action, once the
+        // handler returns and the signal is unblocked.
+        SetAction(signal, SIG_DFL);
+        ::raise(signal);
     }
     const unsigned char number = static_cast<unsigned char>(signal);
     const int fd = g_writeFd;
@@ -65,7 +52,7 @@ void OnStopSignal(int signal) {
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void(int)> stopped, std::chrono::milliseconds grace, AtEnd atEnd)
+StopSignals::StopSignals(std::function<void(int)> stopped, AtEnd atEnd, std::chrono::milliseconds grace)
     : stopped_(std::move(stopped)), atEnd_(atEnd) {
     if (g_writeFd >= 0) throw std::logic_error("stop signals are handled once at a time");
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_) != 0) {
@@ -83,8 +70,7 @@ StopSignals::StopSignals(std::function<void(int)> stopped, std::chrono::millisec
         ran_ = true;
         stopped_(first);
     });
-    g_firstAtMs = 0;
-    g_graceMs = grace.count();
+    g_graceNs = std::chrono::nanoseconds(grace).count();
     g_writeFd = fds_[1];
     for (size_t i = 0; i < kStopSignals.size(); ++i) {
         // Started with the signal ignored: so it stays.
@@ -99,7 +85,6 @@ StopSignals::~StopSignals() {
     if (atEnd_ == AtEnd::PutBack) {
         for (size_t i = 0; i < kStopSignals.size(); ++i)
             if (g_taken[i]) ::sigaction(kStopSignals[i], &g_before[i], nullptr);
-        g_firstAtMs = 0;
     }
     // Kept: the handler goes on counting, and writes nowhere.
     g_writeFd = -1;

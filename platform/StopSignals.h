@@ -39,9 +39,11 @@ public:
     enum class AtEnd { PutBack, KeepTaken };
 
     // The handlers are in place while the object lives, one at a time.
-    // stopped(signal) runs once, for the first signal. grace: for tests.
-    explicit StopSignals(std::function<void(int signal)> stopped, std::chrono::milliseconds grace = kGrace,
-                         AtEnd atEnd = AtEnd::PutBack);
+    // stopped(signal) runs once, for the first signal. The grace counts from
+    // the first stop signal of the run (ProgramEnd, reset by its BeginRun);
+    // another grace than kGrace is for tests.
+    explicit StopSignals(std::function<void(int signal)> stopped, AtEnd atEnd = AtEnd::PutBack,
+                         std::chrono::milliseconds grace = kGrace);
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/BoardCommands.h"
 #include "core/Links.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 
 namespace wall {
@@ -31,6 +32,8 @@ void PowerOnSelection() {
         return;
     }
     for (const QByteArray& frame : PowerOnFrames(s.Setting.CmdForm, core::CurrentSelection(), true)) {
+        // Once the program ends nothing more is sent.
+        if (!platform::ProgramEnd::StepsGoOn()) return;
         core::SendOnLink(1, frame);
         if (!platform::PauseStep(delay * 10)) return;
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "core/EndCuts.h"
 #include "core/ExitStatus.h"
 #include "core/FatalError.h"
 #include "core/Links.h"
@@ -38,6 +39,7 @@ bool AfterFatalError() { return ProgramEnd::Now() == ProgramEnd::Phase::AfterFat
 
 int RunProgram(const std::function<void()>& started) {
     ProgramEnd::BeginRun();
+    core::ForgetEndCuts();
     // SIGTERM, SIGHUP and SIGINT end the run as a close of the main window
     // does, from the loop: the close's own steps and frames run and no
     // question waits for an answer (what cannot be saved goes to standard
@@ -52,7 +54,7 @@ int RunProgram(const std::function<void()>& started) {
             else
                 Form1->close();
         },
-        platform::StopSignals::kGrace, platform::StopSignals::AtEnd::KeepTaken);
+        platform::StopSignals::AtEnd::KeepTaken);
 
     // An exception that escapes the loop is told to the operator and on
     // standard error, and ends the program with a failure status.
@@ -83,7 +85,9 @@ int RunProgram(const std::function<void()>& started) {
     platform::RemoveWidgetSeams();
     ProgramEnd::RunIsOver();
     // What the links were handed goes out now, while the stop signals are
-    // still taken (after a fatal error they are closed already).
+    // still taken (after a fatal error they are closed already); then what
+    // the end cut is told, one line per link.
     core::CloseLinks();
+    core::TellEndCuts(stderr);
     return status;
 }

@@ -17,7 +17,9 @@ void HaltProgram();
 // close (told first). SIGTERM, SIGHUP and SIGINT close it as its main window
 // closes, with no box from then on; they stay taken (or ignored, when the
 // program started so) until the process exits. The windows, then the notice
-// windows, are destroyed, and the links send what they were handed and
-// close, before it returns. started, for tests, runs in the loop once it has
-// started.
+// windows, are destroyed; the links send what they were handed, all of them
+// side by side within one second (what a held or slow line has not taken by
+// then is dropped), and close; and what the end cut is told on standard
+// error (core/EndCuts), before it returns. started, for tests, runs in the
+// loop once it has started.
 int RunProgram(const std::function<void()>& started = {});

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include "platform/ProgramEnd.h"
+
 namespace platform {
 
 Form::Form(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -18,6 +20,14 @@ void Form::UseGradientCaptionColour() {
     pal.setColor(QPalette::Window, QColor(185, 209, 234));
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void Form::done(int result) {
+    {
+        const ProgramEnd::CloseAction closing;
+        FormClose();
+    }
+    QDialog::done(result);
 }
 
 }  // namespace platform

@@ -2,13 +2,17 @@
 // Base of the program's windows: created once at start, shown and hidden,
 // never destroyed before exit. Closing a window only hides it.
 //
-// A window's close action goes in an override of done(int): every way of
-// closing reaches it (the close button, Escape, accept and reject), and so
-// does the program's end. The main window's close (TForm1::closeEvent, also
-// the one a stop signal makes) quits the application, quitting closes every
-// shown window, and each one's done() runs. There a send is taken, but does
-// not wait for room on a full link; a settings save only tries the lock; and
-// after a stop signal no box is shown (platform/ProgramEnd).
+// A window's close action goes in an override of FormClose(): every way of
+// closing runs it (the close button, Escape, accept and reject all end in
+// done()), and so does the program's end. The main window's close
+// (TForm1::closeEvent, also the one a stop signal makes) quits the
+// application, quitting closes every shown window, and each one's close
+// action runs. Its sends are the close's own frames (a
+// ProgramEnd::CloseAction): one that finds its link's queue full waits for
+// room as while the program runs, but after a stop signal only until the
+// end's waits end, and one not taken then is told at the end
+// (platform/ProgramEnd). There a settings save only tries the lock, and
+// after a stop signal no box is shown.
 
 #include <QDialog>
 
@@ -21,9 +25,15 @@ public:
     // A window whose caption its text table gives.
     explicit Form(const QString& name, QWidget* parent = nullptr);
 
+public slots:
+    // The window's close action; none by default.
+    virtual void FormClose() {}
+
 protected:
     // The window colour of the gradient caption.
     void UseGradientCaptionColour();
+    // Runs the close action, then closes.
+    void done(int result) final;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "core/AppState.h"
 #include "platform/FatalHandOff.h"
 #include "platform/RecordingSeams.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/QtPrint.h"
 
 namespace {
@@ -21,13 +22,7 @@ namespace {
 static_assert(core::kFatalExitStatus != 0, "a fatal end is no success");
 
 // What a run wrote to its error stream.
-QString ErrText(std::FILE* f) {
-    std::rewind(f);
-    QByteArray bytes;
-    char buf[512];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, qsizetype(n));
-    return QString::fromUtf8(bytes);
-}
+QString ErrText(std::FILE* f) { return QString::fromUtf8(testsupport::ReadAll(f)); }
 
 TEST(FatalError, AnEscapedExceptionIsToldInTheWindowLanguageAndFails) {
     const std::function<void()> failing = [] { throw std::runtime_error("COM1 device table unreadable"); };

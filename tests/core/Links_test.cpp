@@ -8,8 +8,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 #include "WallLinkFixture.h"
+#include "core/EndCuts.h"
 #include "core/LinkTexts.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
@@ -145,51 +147,95 @@ TEST_F(LinkNotices, TheProgramsEndDecidesWhatIsSentAndWhetherALoopGoesOn) {
     ProgramEnd::BeginRun();
 }
 
-// A send that waits for room in a full queue when a stop signal comes: the
-// wait ends at once and nothing is sent or told, unless a whole sequence is
-// under way, whose send waits on and goes out once there is room.
-TEST_F(LinkNotices, AStopEndsASendsWaitForRoomUnlessAWholeSequenceIsUnderWay) {
+// A send that waits for room in a full queue when the program's end comes
+// (a stop signal, or the main window's close): a sequence's wait ends at
+// once and nothing is sent or told, that is no refusal of the link's. A
+// whole sequence's send and a window close action's send wait on and go out
+// once there is room, after what was queued before them.
+TEST_F(LinkNotices, TheEndEndsASequencesWaitForRoomButNotAWholeSequencesOrACloseActions) {
     using platform::ProgramEnd;
     using platform::SerialLink;
     platform::SerialLink& wallLink = core::YbCommDevice(1);
     wallLink.SetFlowControl(3);   // the sending side obeys XOFF
     wallLink.SetBaud(0);          // 110 baud: the held-shut bound is far off
-    for (const bool inASequence : {false, true}) {
-        SCOPED_TRACE(inASequence ? "in a whole sequence" : "a recall");
-        ProgramEnd::BeginRun();
-        platform::StopSignals stops([](int) {});
-        // XOFF, and a byte that shows it was seen; then a full queue.
-        ASSERT_TRUE(wall.Write(FromHex("13")));
-        ASSERT_TRUE(testsupport::GiveWholePackage(wall, wallLink, "M"));
-        QByteArray queued;
-        for (int i = 0; i <= SerialLink::kMaxWaiting; ++i) {
-            const QByteArray frame = FromHex("FB B0 11 11 41 02 AE");
-            ASSERT_TRUE(core::SendOnLink(1, frame)) << i;
-            queued += frame;
-        }
-        std::optional<ProgramEnd::WholeSequence> sequence;
-        if (inASequence) sequence.emplace();
-        // The stop comes as the wait begins; in a sequence, room comes after it.
-        SerialLink::SetRoomWaitProbe([&] {
-            ::raise(SIGTERM);
-            if (inASequence) {
+    enum class Sender { Recall, WholeSequence, CloseAction };
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ends[] = {{"a stop signal", [] { ::raise(SIGTERM); }}, {"the close", [] { ProgramEnd::CloseBegins(); }}};
+    const struct {
+        const char* name;
+        Sender sender;
+    } senders[] = {{"a recall", Sender::Recall},
+                   {"a whole sequence", Sender::WholeSequence},
+                   {"a window's close action", Sender::CloseAction}};
+    for (const auto& end : ends) {
+        for (const auto& sender : senders) {
+            SCOPED_TRACE(std::string(end.name) + ", " + sender.name);
+            ProgramEnd::BeginRun();
+            core::ForgetEndCuts();
+            platform::StopSignals stops([](int) {});
+            // XOFF, and a byte that shows it was seen; then a full queue.
+            ASSERT_TRUE(wall.Write(FromHex("13")));
+            ASSERT_TRUE(testsupport::GiveWholePackage(wall, wallLink, "M"));
+            QByteArray queued;
+            for (int i = 0; i <= SerialLink::kMaxWaiting; ++i) {
+                const QByteArray frame = FromHex("FB B0 11 11 41 02 AE");
+                ASSERT_TRUE(core::SendOnLink(1, frame)) << i;
+                queued += frame;
+            }
+            std::optional<ProgramEnd::WholeSequence> sequence;
+            if (sender.sender == Sender::WholeSequence) sequence.emplace();
+            std::optional<ProgramEnd::CloseAction> closeAction;
+            if (sender.sender == Sender::CloseAction) closeAction.emplace();
+            const bool waitsOn = sender.sender != Sender::Recall;
+            // The end comes as the wait begins; for those that wait on, room comes after it.
+            SerialLink::SetRoomWaitProbe([&] {
+                end.end();
+                if (waitsOn) {
+                    ASSERT_TRUE(wall.Write(FromHex("11")));   // XON
+                }
+            });
+            const auto start = std::chrono::steady_clock::now();
+            const bool sent = core::SendOnLink(1, FromHex("FB B0 11 11 41 03 AE"));
+            const auto took = std::chrono::steady_clock::now() - start;
+            SerialLink::SetRoomWaitProbe(nullptr);
+            EXPECT_EQ(sent, waitsOn);
+            EXPECT_LT(took, std::chrono::seconds(1));
+            EXPECT_TRUE(Shown().empty()) << "the program's end is no refusal of the link's";
+            EXPECT_FALSE(core::EndCutOf(1).Any()) << "nothing the end cut: the recall is simply ended";
+            if (!waitsOn) {
                 ASSERT_TRUE(wall.Write(FromHex("11")));   // XON
             }
-        });
-        const auto start = std::chrono::steady_clock::now();
-        const bool sent = core::SendOnLink(1, FromHex("FB B0 11 11 41 03 AE"));
-        const auto took = std::chrono::steady_clock::now() - start;
-        SerialLink::SetRoomWaitProbe(nullptr);
-        EXPECT_EQ(sent, inASequence);
-        EXPECT_LT(took, std::chrono::seconds(1));
-        EXPECT_TRUE(Shown().empty()) << "the program's end is no refusal of the link's";
-        if (!inASequence) {
-            ASSERT_TRUE(wall.Write(FromHex("11")));   // XON
+            EXPECT_EQ(Hex(wall.ReadUntilSilence()), Hex(queued + (waitsOn ? FromHex("FB B0 11 11 41 03 AE") : "")));
+            sequence.reset();
+            closeAction.reset();
+            ProgramEnd::BeginRun();
         }
-        EXPECT_EQ(Hex(wall.ReadUntilSilence()), Hex(queued + (inASequence ? FromHex("FB B0 11 11 41 03 AE") : "")));
-        sequence.reset();
-        ProgramEnd::BeginRun();
     }
+}
+
+// A close action's frame the link does not take is noted for the end's
+// report once the end has begun; while the program runs it is the link's
+// notice's alone.
+TEST_F(LinkNotices, ACloseActionsFrameNotTakenInTheEndIsNotedForTheEndsReport) {
+    using platform::ProgramEnd;
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "the close" : "running");
+        ProgramEnd::BeginRun();
+        core::ForgetEndCuts();
+        Shown().clear();
+        core::ResetLinks();   // closed, no incident told yet
+        if (closing) ProgramEnd::CloseBegins();
+        {
+            const ProgramEnd::CloseAction closeAction;
+            EXPECT_FALSE(core::SendOnLink(1, FromHex("F0 B5 00 00 00 00 03 00 00 00 00 00 00 00 BE")));
+        }
+        EXPECT_EQ(core::EndCutOf(1).closeFrames, closing ? 1 : 0);
+        EXPECT_EQ(Shown().size(), 1u) << "the link's notice, as for any refused send while boxes are shown";
+    }
+    ProgramEnd::BeginRun();
+    core::ForgetEndCuts();
 }
 
 }  // namespace

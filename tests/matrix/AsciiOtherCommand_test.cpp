@@ -294,7 +294,10 @@ TEST_F(PerOutputTextCommands, SwitcherWholeWallLeavesTheInputMapAsItWas) {
     core::App().MatrixInputMap[MatrixVGA][1] = 8;
     std::map<int, QByteArray> sent;
     matrix::MatrixControl(WholeWall(core::SrcVGA, 5, 1, 1, 2),
-                          [&](int link, const QByteArray& bytes) { sent[link] += bytes; });
+                          [&](int link, const QByteArray& bytes) {
+                              sent[link] += bytes;
+                              return true;
+                          });
     EXPECT_EQ(sent[1], QByteArray("@01,05ALL!"));
     EXPECT_EQ(core::App().MatrixInputMap[MatrixVGA][0], 7);
     EXPECT_EQ(core::App().MatrixInputMap[MatrixVGA][1], 8);

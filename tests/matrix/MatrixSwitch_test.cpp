@@ -53,7 +53,10 @@ TEST_F(MatrixSwitch, NothingAtAll) {
         for (int type = 0; type < core::kMatrixTypes; ++type) Wire(type, {1, 2, 3, 4});
         seams.sleeper.waits.clear();
         std::vector<int> links;
-        matrix::MatrixControl(WholeWall(c.source, 3, 1, 2, 2), [&](int link, const QByteArray&) { links.push_back(link); });
+        matrix::MatrixControl(WholeWall(c.source, 3, 1, 2, 2), [&](int link, const QByteArray&) {
+            links.push_back(link);
+            return true;
+        });
         EXPECT_TRUE(links.empty());
         EXPECT_TRUE(seams.sleeper.waits.empty());
         const core::AppState fresh;
@@ -308,7 +311,10 @@ TEST_F(MatrixSwitch, MatrixControlRecordsThenSendsAndWaits) {
     core::App().MatrixInputMap[MatrixDVI][2] = 9;
     std::vector<std::pair<int, QString>> sent;
     matrix::MatrixControl(WholeWall(core::SrcDVI, 258, 2, 1, 3),
-                          [&](int link, const QByteArray& bytes) { sent.emplace_back(link, matrix::HexBytes(bytes)); });
+                          [&](int link, const QByteArray& bytes) {
+                              sent.emplace_back(link, matrix::HexBytes(bytes));
+                              return true;
+                          });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, 4);
     EXPECT_EQ(sent[0].second, "C5 B1 02 A5 06 25 52 01 02 01 04 2C");

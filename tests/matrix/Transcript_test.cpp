@@ -5,6 +5,7 @@
 
 #include "MatrixTestSupport.h"
 #include "matrix/TranscriptRunner.h"
+#include "platform/ProgramEnd.h"
 
 namespace {
 
@@ -70,7 +71,12 @@ TEST(TranscriptRunner, SendsOnTheLinksAndWaitsThroughTheSleeper) {
     std::vector<std::pair<int, QByteArray>> sent;
     std::vector<size_t> sentBeforeWait;
     seams.sleeper.onSleep = [&](int) { sentBeforeWait.push_back(sent.size()); };
-    matrix::RunTranscript(t, [&](int link, const QByteArray& bytes) { sent.emplace_back(link, bytes); });
+    EXPECT_EQ(matrix::RunTranscript(t,
+                                    [&](int link, const QByteArray& bytes) {
+                                        sent.emplace_back(link, bytes);
+                                        return true;
+                                    }),
+              5u);
     const std::vector<std::pair<int, QByteArray>> expected = {{2, "\xAA"}, {5, "x"}, {1, "\xBB\xCC"}};
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(seams.sleeper.waits, (std::vector<int>{100, 0}));
@@ -79,6 +85,49 @@ TEST(TranscriptRunner, SendsOnTheLinksAndWaitsThroughTheSleeper) {
     seams.sleeper.waits.clear();
     matrix::RunTranscript(t, nullptr);
     EXPECT_EQ(seams.sleeper.waits, (std::vector<int>{100, 0})) << "no writer: the waits remain";
+}
+
+// Where the program's end ends a run, the run says the step it ended at: a
+// pause, a send not begun, or a send whose wait for room the end ended; a
+// send the link refuses while the steps go on ends nothing.
+TEST(TranscriptRunner, SaysTheStepTheProgramsEndEndedItAt) {
+    using platform::ProgramEnd;
+    platform::ScopedSeams seams;
+    matrix::Transcript t;
+    t.Send(2, "\xAA");
+    t.Sleep(100);
+    t.Send(5, "\xBB");
+    t.Send(1, "\xCC");
+    struct Case {
+        const char* name;
+        bool closeAtPause;    // the close begins during the pause
+        bool closeInSend5;    // ... during the send on link 5
+        bool link5Takes;      // link 5 takes its package
+        std::size_t endedAt;
+        std::vector<int> links;   // the sends begun
+    } cases[] = {
+        {"refused while running", false, false, false, 4, {2, 5, 1}},
+        {"the close in the pause", true, false, true, 1, {2}},
+        {"the close ends a send's wait for room", false, true, false, 2, {2, 5}},
+        {"the close after a send taken", false, true, true, 3, {2, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEnd::BeginRun();
+        seams.sleeper.onSleep = [&](int) {
+            if (c.closeAtPause) ProgramEnd::CloseBegins();
+        };
+        std::vector<int> links;
+        const std::size_t endedAt = matrix::RunTranscript(t, [&](int link, const QByteArray&) {
+            links.push_back(link);
+            if (link != 5) return true;
+            if (c.closeInSend5) ProgramEnd::CloseBegins();
+            return c.link5Takes;
+        });
+        EXPECT_EQ(endedAt, c.endedAt);
+        EXPECT_EQ(links, c.links);
+    }
+    ProgramEnd::BeginRun();
 }
 
 TEST(TranscriptRunner, RecordsOnlyEntriesInsideTheMaps) {

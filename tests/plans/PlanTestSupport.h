@@ -46,6 +46,7 @@ public:
                 run.SendText(link, bytes);
             else
                 run.Send(link, bytes);
+            return true;
         };
     }
     std::string Text() const { return run.StepsText().toStdString(); }

@@ -26,38 +26,48 @@ TEST(ProgramEnd, EachPhaseAllowsWhatItsTableSays) {
         std::function<void()> enter;
         bool inASave;
         Phase phase;
-        bool steps, sends, linksMayOpen, boxes, settingsSavesWait, settingsWritesHeld;
+        bool steps, sends, linksMayOpen, boxes, settingsSavesWait, settingsWritesHeld, cutsTold;
+        bool inACloseAction = false;
     } cases[] = {
-        {"running", [] {}, false, Phase::Running, true, true, true, true, true, false},
-        {"a stop", [] { ProgramEnd::StopCame(); }, false, Phase::StopSeen, false, false, false, false, false, false},
+        {"running", [] {}, false, Phase::Running, true, true, true, true, true, false, false},
+        {"a stop", [] { ProgramEnd::StopCame(); }, false, Phase::StopSeen, false, false, false, false, false, false,
+         true},
         {"a stop, in a save", [] { ProgramEnd::StopCame(); }, true, Phase::StopSeen, true, true, false, false, false,
-         false},
-        {"the close", [] { ProgramEnd::CloseBegins(); }, false, Phase::Closing, false, true, false, true, false, false},
+         false, true},
+        {"a stop, in a close action", [] { ProgramEnd::StopCame(); }, false, Phase::StopSeen, false, true, false, false,
+         false, false, true, true},
+        {"the close", [] { ProgramEnd::CloseBegins(); }, false, Phase::Closing, false, true, false, true, false, false,
+         true},
         {"the close, in a save", [] { ProgramEnd::CloseBegins(); }, true, Phase::Closing, true, true, false, true,
-         false, false},
+         false, false, true},
         {"a stop, then the close",
          [] {
              ProgramEnd::StopCame();
              ProgramEnd::CloseBegins();
          },
-         false, Phase::Closing, false, true, false, false, false, false},
+         false, Phase::Closing, false, true, false, false, false, false, true},
         {"a fatal error, in a save", [] { ProgramEnd::FatalErrorCame(); }, true, Phase::AfterFatal, false, false, false,
-         true, false, true},
+         true, false, true, false},
         {"the close, then a fatal error",
          [] {
              ProgramEnd::CloseBegins();
              ProgramEnd::FatalErrorCame();
          },
-         false, Phase::AfterFatal, false, false, false, true, false, true},
-        {"the run over", [] { ProgramEnd::RunIsOver(); }, false, Phase::Over, false, false, false, false, false, false},
+         false, Phase::AfterFatal, false, false, false, true, false, true, false},
+        {"the run over", [] { ProgramEnd::RunIsOver(); }, false, Phase::Over, false, false, false, false, false, false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramEnd::BeginRun();
         std::optional<ProgramEnd::WholeSequence> save;
         if (c.inASave) save.emplace();
+        std::optional<ProgramEnd::CloseAction> closeAction;
+        if (c.inACloseAction) closeAction.emplace();
         c.enter();
         EXPECT_EQ(ProgramEnd::Now(), c.phase);
+        EXPECT_EQ(ProgramEnd::InCloseAction(), c.inACloseAction);
+        EXPECT_EQ(ProgramEnd::CutsTold(), c.cutsTold);
         EXPECT_EQ(ProgramEnd::StepsGoOn(), c.steps);
         EXPECT_EQ(ProgramEnd::SendsTaken(), c.sends);
         EXPECT_EQ(ProgramEnd::LinksMayOpen(), c.linksMayOpen);
@@ -71,6 +81,8 @@ TEST(ProgramEnd, EachPhaseAllowsWhatItsTableSays) {
     ProgramEnd::BeginRun();
     EXPECT_EQ(ProgramEnd::Now(), Phase::Running);
     EXPECT_EQ(ProgramEnd::Stops(), 0);
+    EXPECT_EQ(ProgramEnd::SinceFirstStop().count(), 0);
+    EXPECT_FALSE(ProgramEnd::InCloseAction());
 }
 
 // The production pause, saying when it has begun.
@@ -149,8 +161,56 @@ TEST(ProgramEnd, TheEndsWaitsEndByTheFirstStopsDeadline) {
     EXPECT_LE(by, after + ProgramEnd::kEndWaitsAfterStop);
     ProgramEnd::StopCame();
     EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), by);
+    // The first stop's moment, kept in one place: the grace counts from it too.
+    EXPECT_GE(ProgramEnd::SinceFirstStop(), std::chrono::nanoseconds(0));
+    EXPECT_LE(ProgramEnd::SinceFirstStop(), std::chrono::steady_clock::now() - before);
     ProgramEnd::BeginRun();
     EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), std::chrono::steady_clock::time_point::max());
+    EXPECT_EQ(ProgramEnd::SinceFirstStop().count(), 0);
+}
+
+// A wait of the end's: its own bound, and once a stop came never past the
+// end's deadline; a stop after its making ends it where it is cut by one;
+// a fatal error ends it.
+TEST(ProgramEnd, AWaitOfTheEndsEndsByItsBoundTheEndsDeadlineOrALaterStop) {
+    using EndWait = ProgramEnd::EndWait;
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        milliseconds most;
+        EndWait::Cut cut;
+        std::function<void()> before, after;   // around its making
+        bool goesOn;
+        milliseconds leftAtMost;
+    } cases[] = {
+        {"no bound, no stop", EndWait::kUnbounded, EndWait::Cut::AtTheDeadline, [] {}, [] {}, true,
+         EndWait::kUnbounded},
+        {"its bound", milliseconds(3000), EndWait::Cut::AtTheDeadline, [] {}, [] {}, true, milliseconds(3000)},
+        {"its bound over", milliseconds(0), EndWait::Cut::AtTheDeadline, [] {}, [] {}, false, milliseconds(0)},
+        {"a stop before it", EndWait::kUnbounded, EndWait::Cut::ByALaterStop, [] { ProgramEnd::StopCame(); }, [] {},
+         true, ProgramEnd::kEndWaitsAfterStop},
+        {"a stop during it", EndWait::kUnbounded, EndWait::Cut::AtTheDeadline, [] {}, [] { ProgramEnd::StopCame(); },
+         true, ProgramEnd::kEndWaitsAfterStop},
+        {"a stop during it, cut by one", milliseconds(3000), EndWait::Cut::ByALaterStop, [] {},
+         [] { ProgramEnd::StopCame(); }, false, milliseconds(3000)},
+        {"a further stop during it, cut by one", milliseconds(3000), EndWait::Cut::ByALaterStop,
+         [] { ProgramEnd::StopCame(); }, [] { ProgramEnd::StopCame(); }, false, milliseconds(3000)},
+        {"a fatal error", EndWait::kUnbounded, EndWait::Cut::AtTheDeadline, [] {},
+         [] { ProgramEnd::FatalErrorCame(); }, false, EndWait::kUnbounded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEnd::BeginRun();
+        c.before();
+        const EndWait wait(c.most, c.cut);
+        c.after();
+        EXPECT_EQ(wait.GoesOn(), c.goesOn);
+        EXPECT_LE(wait.Left(), c.leftAtMost);
+        if (c.leftAtMost != EndWait::kUnbounded && c.goesOn) {
+            EXPECT_GT(wait.Left(), c.leftAtMost - milliseconds(1000));
+        }
+    }
+    ProgramEnd::BeginRun();
 }
 
 }  // namespace

@@ -394,6 +394,7 @@ TEST_F(SerialLinkTest, LinksClosedTogetherDrainSideBySideWithinOneBudget) {
     constexpr int kHeld = 3;
     std::array<PtyPair, kHeld> heldLines;
     std::array<SerialLink, kHeld> held;
+    std::array<qsizetype, kHeld> heldBytes{};
     for (int i = 0; i < kHeld; ++i) {
         ASSERT_TRUE(heldLines[size_t(i)].Ok());
         ports.SetDevicePath(kCom + 1 + i, heldLines[size_t(i)].SlavePath());
@@ -402,13 +403,14 @@ TEST_F(SerialLinkTest, LinksClosedTogetherDrainSideBySideWithinOneBudget) {
         held[size_t(i)].SetFlowControl(3);
         held[size_t(i)].SetBaud(0);
         Open(held[size_t(i)]);
-        FillHeldQueue(held[size_t(i)], heldLines[size_t(i)]);
+        heldBytes[size_t(i)] = FillHeldQueue(held[size_t(i)], heldLines[size_t(i)]).size();
     }
     Open(link);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.WritePackage(FromHex("FB B1 11 11 41 2C AE")));
 
     const auto start = SteadyClock::now();
-    SerialLink::CloseTogether(std::array<SerialLink*, kHeld + 1>{&held[0], &held[1], &held[2], &link});
+    const std::vector<qsizetype> dropped =
+        SerialLink::CloseTogether(std::array<SerialLink*, kHeld + 1>{&held[0], &held[1], &held[2], &link});
     const double took = SecondsSince(start);
     const double drain = std::chrono::duration<double>(SerialLink::kCloseDrain).count();
     EXPECT_LT(took, 2 * drain) << "one drain for all, not one a link";
@@ -417,6 +419,8 @@ TEST_F(SerialLinkTest, LinksClosedTogetherDrainSideBySideWithinOneBudget) {
     for (const SerialLink& l : held) EXPECT_FALSE(l.Active());
     EXPECT_EQ(Hex(pty.ReadUntilSilence(200)),
               "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
+    // What each link dropped is counted: all a held line had, none of the free one's.
+    EXPECT_EQ(dropped, (std::vector<qsizetype>{heldBytes[0], heldBytes[1], heldBytes[2], 0}));
     for (PtyPair& line : heldLines) {
         ASSERT_TRUE(line.Write(FromHex("11")));   // XON: nothing was left to send
         EXPECT_EQ(line.ReadUntilSilence(200), QByteArray());

@@ -38,7 +38,7 @@ TEST(StopSignals, DISABLED_TwoSignals) {
                 ++calls;
                 first = signal;
             },
-            grace);
+            platform::StopSignals::AtEnd::PutBack, grace);
         ::raise(SIGTERM);
         ::raise(SIGHUP);
         while (calls == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -133,6 +133,7 @@ struct Recorder {
     matrix::LinkWriter Writer() {
         return [this](int link, const QByteArray& bytes) {
             log << QString("L%1: %2").arg(link).arg(QString::fromStdString(testsupport::Hex(bytes)));
+            return true;
         };
     }
 };

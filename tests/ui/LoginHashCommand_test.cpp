@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/FileBytes.h"
 #include "ui/AccessCredentials.h"
 
 namespace {
@@ -14,14 +15,7 @@ struct Outcome {
     std::string out, err;
 };
 
-std::string ReadAll(std::FILE* f) {
-    std::rewind(f);
-    std::string text;
-    char buffer[256];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    return text;
-}
+std::string ReadAll(std::FILE* f) { return testsupport::ReadAll(f).toStdString(); }
 
 Outcome RunCommand(const std::string& input) {
     std::FILE* in = std::tmpfile();

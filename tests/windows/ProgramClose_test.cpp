@@ -31,7 +31,9 @@
 #include <unistd.h>
 
 #include "core/AppState.h"
+#include "core/EndCuts.h"
 #include "core/ExitStatus.h"
+#include "core/LinkTexts.h"
 #include "core/Links.h"
 #include "core/SettingsNotices.h"
 #include "matrix/ProtocolCatalogue.h"
@@ -97,6 +99,14 @@ matrix::Transcript WallLinkRecall() {
 // How far into that recall its stop comes.
 constexpr auto kRecallStopsAfter = std::chrono::seconds(1);
 
+// The packages of the "fill" step: one in the writer, the rest a full queue.
+std::vector<QByteArray> FilledFrames() {
+    std::vector<QByteArray> frames;
+    for (int i = 0; i <= platform::SerialLink::kMaxWaiting; ++i)
+        frames.push_back(testsupport::FromHex("FB B0 11 11 41 00 AE").replace(5, 1, QByteArray(1, char(i))));
+    return frames;
+}
+
 // A pause that really waits (for the end's own bounds), saying when it begins.
 class RealPauses : public platform::ThreadSleeper {
 public:
@@ -138,6 +148,9 @@ public:
 //           the lines shut by XOFF first)
 //   queue   hands kQueuedPackages packages to link 1 and says how many
 //           bytes wait to be sent
+//   fill    hands link 1 FilledFrames(), one package each, so that its
+//           queue is full on a held line, and says "filled"
+//   plansave-timed  says "saving", then saves plan 1 with real pauses
 //   form28, form39  shows the address or the automatic-ID window
 //   int-at-end  raises SIGINT once the run has ended
 //   untick  clicks suiCheckBox1 again
@@ -219,6 +232,8 @@ TEST(ProgramClose, DISABLED_Run) {
             QString error;
             if (!link.SetActive(true, &error)) say("link 2 not open: " + error);
         };
+        // A real pause for plansave-timed.
+        platform::ThreadSleeper timedPauses;
         // A real pause for plansave-real: SIGTERM at the first.
         RealPauses realPauses;
         realPauses.onPause = [&](int pause) {
@@ -326,6 +341,16 @@ TEST(ProgramClose, DISABLED_Run) {
                     for (int i = 0; i < kQueuedPackages; ++i)
                         core::SendOnLink(1, QByteArray(kQueuedPackageSize, char('a' + i)));
                     say(QString("queued, %1 bytes wait").arg(core::YbCommDevice(1).UnsentBytes()));
+                }
+                if (step == "fill") {
+                    for (const QByteArray& frame : FilledFrames()) core::SendOnLink(1, frame);
+                    say("filled");
+                }
+                if (step == "plansave-timed") {
+                    say("saving");
+                    platform::CurrentSeams().sleeper = &timedPauses;
+                    Form1->ListBox1->setCurrentRow(0);
+                    Form1->N28Click();
                 }
                 if (step == "form28") Form28->show();
                 if (step == "form39") Form39->show();
@@ -1068,6 +1093,143 @@ TEST(ProgramClose, EveryBoundOfTheEndAtOnceStaysWithinItsWorstCase) {
     for (PtyPair& line : lines) EXPECT_EQ(line.ReadUntilSilence(), QByteArray()) << "held to the end";
     holder.reset();
     EXPECT_EQ(ReadAll(folder.SettingIniPath()), settings.toUtf8());
+}
+
+// The start of every line the end's report can tell, in the file's
+// language (Simplified Chinese: the files below name none).
+QString EndCutLineStart() { return core::LinkCutAtEndText(0, 1, 1, core::EndCut{}).section("：", 0, 0); }
+
+// A window's close frame that finds link 1's queue full on a line held shut
+// by XOFF (at 110 baud) waits for room as a send does while the program
+// runs, and goes out after what was queued before it once the line reopens;
+// after a stop only until the end's waits end. One the line never takes is
+// told on standard error with the bytes the links' drain dropped; with a
+// free line nothing is told.
+TEST(ProgramClose, AWindowsCloseFrameWaitsForRoomWithinTheEndsBound) {
+    const QByteArray leave = testsupport::FromHex("F0 B5 00 00 00 00 03 00 00 00 00 00 00 00 BE");
+    QByteArray filled;
+    for (const QByteArray& frame : FilledFrames()) filled += frame;
+    enum class Line { ReopensAfter300Ms, NeverReopens, Free };
+    const struct {
+        const char* name;
+        Line line;
+    } lines[] = {{"the line reopens 300 ms after", Line::ReopensAfter300Ms},
+                 {"the line never reopens", Line::NeverReopens},
+                 {"a free line", Line::Free}};
+    constexpr char kSettings[] = "[SETTING]\r\nCol=3\r\n[YbCommDevice1 Com Set]\r\nBaud=0\r\nFlowControl=3\r\n";
+    for (const bool stop : {true, false}) {
+        for (const auto& line : lines) {
+            SCOPED_TRACE(QString("%1, %2").arg(stop ? "a stop" : "a window close", line.name).toStdString());
+            const bool held = line.line != Line::Free;
+            TestFolder folder;
+            PtyPair wall;
+            WriteAll(folder.SettingIniPath(), kSettings);
+            Child child(folder, QString(held ? "form28,hold,fill," : "form28,fill,") + (stop ? "ready" : "close"),
+                        wall.SlavePath());
+            if (held) {
+                ASSERT_TRUE(child.Says("waiting for the line to be held")) << child.Both();
+                ASSERT_TRUE(wall.Write(QByteArray("\x13!")));   // XOFF, and a byte that shows it was seen
+            }
+            ASSERT_TRUE(child.Says("filled")) << child.Both();
+            std::chrono::steady_clock::time_point stoppedAt{};
+            if (stop) {
+                ASSERT_TRUE(child.Says("ready")) << child.Both();
+                stoppedAt = std::chrono::steady_clock::now();
+                child.Signal(SIGTERM);
+            }
+            if (line.line == Line::ReopensAfter300Ms) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                ASSERT_TRUE(wall.Write(QByteArray("\x11")));   // XON
+            }
+            ASSERT_TRUE(stop ? child.FinishAfterAStop(stoppedAt) : child.Finish()) << child.Both();
+            const auto took = std::chrono::steady_clock::now() - stoppedAt;
+            ASSERT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
+            EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+            if (stop) {
+                EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
+            }
+            const QByteArray sent = wall.ReadUntilSilence();
+            if (line.line == Line::NeverReopens) {
+                EXPECT_EQ(sent, QByteArray()) << "held to the end";
+                core::EndCut cut;
+                cut.closeFrames = 1;
+                cut.bytes = filled.size();
+                EXPECT_EQ(child.Err().count(core::LinkCutAtEndText(0, 1, 1, cut) + "\n"), 1) << child.Both();
+                EXPECT_EQ(child.Err().count(EndCutLineStart()), 1) << child.Both();
+            } else {
+                EXPECT_EQ(testsupport::Hex(sent), testsupport::Hex(filled + leave));
+                EXPECT_FALSE(child.Err().contains(EndCutLineStart())) << child.Both();
+            }
+        }
+    }
+}
+
+// A plan save that a stop cuts at its bound is told: link 1 at 110 baud
+// held shut by XOFF with a full queue, the save's VGA preset command and
+// the boards' save frame on it; SIGTERM 0.2 s into the save. Reopened 4.5 s
+// after the stop, past the save's bound, the line gets what was queued
+// before and standard error names the link and the save; reopened after
+// 3 s, the save ends whole and nothing is told.
+TEST(ProgramClose, APlanSaveTheEndCutsIsTold) {
+    // The VGA protocol whose plan save, with its preset command on the
+    // type's links, pauses least.
+    core::AppState state;
+    state.Matrix_Use = 1;
+    state.Matrix[core::MatrixVGA].ID = 7;
+    int shortest = -1;
+    for (int code = 1; code < matrix::ProtocolCount(core::MatrixVGA); ++code) {
+        if (!SavesPresetsOnItsLinks(core::MatrixVGA, code)) continue;
+        core::AppState one = state;
+        one.Matrix[core::MatrixVGA].Company = code;
+        const int ms = planstest::PausesMs(plans::PlanSaveCommands(one, 0));
+        if (shortest < 0 || ms < shortest) {
+            shortest = ms;
+            state.Matrix[core::MatrixVGA].Company = code;
+        }
+    }
+    const matrix::Transcript save = plans::PlanSaveCommands(state, 0);
+    QByteArray saved;
+    for (const matrix::TranscriptStep& step : save.Steps()) {
+        if (step.kind != matrix::TranscriptStep::Kind::Send) continue;
+        ASSERT_EQ(step.link, 1) << "every frame of the save on the wall link";
+        saved += step.bytes;
+    }
+    ASSERT_LE(planstest::PausesMs(save), 500) << shortest << " ms: the save ends well within its bound once the line "
+                                                              "reopens at 3 s";
+    const QString settings = QString("[SETTING]\r\nCol=3\r\n[YbCommDevice1 Com Set]\r\nBaud=0\r\nFlowControl=3\r\n"
+                                     "[Matrix]\r\nMatrix_Use=1\r\nVGA_Company=%1\r\nVGA_ID=7\r\n")
+                                 .arg(state.Matrix[core::MatrixVGA].Company);
+    QByteArray filled;
+    for (const QByteArray& frame : FilledFrames()) filled += frame;
+    const struct {
+        std::chrono::milliseconds reopensAfter;
+        bool cut;
+    } cases[] = {{std::chrono::milliseconds(4500), true}, {std::chrono::milliseconds(3000), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("the line reopens %1 ms after the stop").arg(c.reopensAfter.count()).toStdString());
+        TestFolder folder;
+        PtyPair wall;
+        WriteAll(folder.SettingIniPath(), settings.toUtf8());
+        Child child(folder, "hold,fill,plansave-timed", wall.SlavePath());
+        ASSERT_TRUE(child.Says("waiting for the line to be held")) << child.Both();
+        ASSERT_TRUE(wall.Write(QByteArray("\x13!")));   // XOFF, and a byte that shows it was seen
+        ASSERT_TRUE(child.Says("saving")) << child.Both();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const auto stoppedAt = std::chrono::steady_clock::now();
+        child.Signal(SIGTERM);
+        std::this_thread::sleep_until(stoppedAt + c.reopensAfter);
+        ASSERT_TRUE(wall.Write(QByteArray("\x11")));   // XON
+        ASSERT_TRUE(child.FinishAfterAStop(stoppedAt)) << child.Both();
+        ASSERT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
+        EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+        EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, platform::ProgramEnd::kWorstEnd) << child.Both();
+        EXPECT_EQ(testsupport::Hex(wall.ReadUntilSilence()), testsupport::Hex(c.cut ? filled : filled + saved));
+        core::EndCut cut;
+        cut.planSave = 1;
+        EXPECT_EQ(child.Err().count(core::LinkCutAtEndText(0, 1, 1, cut) + "\n"), c.cut ? 1 : 0) << child.Both();
+        EXPECT_EQ(child.Err().count(EndCutLineStart()), c.cut ? 1 : 0) << child.Both();
+        EXPECT_TRUE(ReadAll(folder.SettingIniPath()).contains("Wall_Mode0_En=1")) << "the plan's keys";
+    }
 }
 
 }  // namespace

@@ -88,11 +88,6 @@ void TForm28::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
-void TForm28::done(int result) {
-    FormClose();
-    platform::Form::done(result);
-}
-
 void TForm28::FormShow() {
     if (App().BoardSel != 3) {
         pl_dunra->hide();

@@ -33,7 +33,7 @@ public:
 
 public slots:
     void FormShow();
-    void FormClose();
+    void FormClose() override;
     void suiButton1Click();
     void suiButton2Click();
     void MaskEdit1Change();
@@ -42,7 +42,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void done(int result) override;   // every way of closing ends here
 };
 
 extern TForm28* Form28;

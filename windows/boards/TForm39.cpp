@@ -14,6 +14,7 @@
 
 #include "core/BoardCommands.h"
 #include "core/Links.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 #include "windows/texts/WindowTextApplier.h"
 
@@ -107,11 +108,6 @@ void TForm39::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
-void TForm39::done(int result) {
-    FormClose();
-    platform::Form::done(result);
-}
-
 void TForm39::FormShow() {
     const int rows = App().Setting.Row, cols = App().Setting.Col;
     StringGrid1->setRowCount(rows);
@@ -158,6 +154,8 @@ void TForm39::btnAutoClick() {
         return;
     }
     for (const core::IdCodeRecord& r : IdCodeTable) {
+        // Once the program ends nothing more is sent.
+        if (!platform::ProgramEnd::StepsGoOn()) return;
         core::ButtonWriteDunraIDSet(uint32_t(r.Code), core::SetPosition, r.Row, r.Col, 0, 0);
         if (!platform::PauseStep(100)) return;
     }

@@ -45,12 +45,11 @@ public:
 
 public slots:
     void FormShow();
-    void FormClose();
+    void FormClose() override;
     void btnAutoClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void done(int result) override;
 
 private:
     void ReadIdGrid();

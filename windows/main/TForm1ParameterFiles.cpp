@@ -9,6 +9,7 @@
 #include "core/BoardCommands.h"
 #include "core/ConfigFile.h"
 #include "core/Links.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 #include "windows/main/TForm1.h"
 #include "windows/settings/TForm9.h"
@@ -92,6 +93,7 @@ void TForm1::suiButton130Click() {
 void TForm1::suiButton131Click() {
     const core::ConfigApplyPlan plan = core::PlanConfigApply(ListLines(ConfigFileList));
     for (const core::ConfigWrite& w : plan.Writes) {
+        if (!platform::ProgramEnd::StepsGoOn()) return;
         core::ButtonWrite(w.Code, w.Value);
         if (!platform::PauseStep(10)) return;
     }

@@ -36,7 +36,7 @@ private:
     TForm1* form_;
 };
 
-void WriteLink(int link, const QByteArray& bytes) { core::SendOnLink(link, bytes); }
+bool WriteLink(int link, const QByteArray& bytes) { return core::SendOnLink(link, bytes); }
 
 }  // namespace
 

@@ -184,11 +184,6 @@ void TForm35::WriteConfig() {
 
 void TForm35::FormClose() { WriteConfig(); }
 
-void TForm35::done(int result) {
-    FormClose();
-    platform::Form::done(result);
-}
-
 std::optional<int> TForm35::ChosenGroup() const {
     const int row = CheckListBox1->currentRow();
     if (row < 0 || row >= matrix::kRollGroups) return std::nullopt;

@@ -69,7 +69,7 @@ public:
 public slots:
     void ReadConfig();
     void WriteConfig();
-    void FormClose();
+    void FormClose() override;
     void CheckListBox1Click();
     void CheckListBox1ClickCheck(QListWidgetItem* item);
     void suiButton3Click();
@@ -81,9 +81,6 @@ public slots:
     void Edit2Change();
     void Edit3Change();
     void Edit4Change();
-
-protected:
-    void done(int result) override;   // every way of closing ends here
 
 private:
     void BuildWidgets();

@@ -9,6 +9,7 @@
 
 #include "core/AppState.h"
 #include "core/Links.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 #include "platform/SettingsFile.h"
 #include "ui/WindowTexts.h"
@@ -113,6 +114,8 @@ void TForm21::BitBtn1Click() {
         return;
     }
     for (const wall::BoardOp& op : *writes) {
+        // Once the program ends nothing more is sent.
+        if (!platform::ProgramEnd::StepsGoOn()) return;
         wall::Send(op);
         if (!platform::PauseStep(kApplyWaitMs)) return;
     }
