@@ -18,16 +18,17 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "bench/support/LargeSettingsFile.h"
 #include "platform/IniFile.h"
 
 namespace {
 
 using platform::IniFile;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kPlans = 16;
-constexpr int kScreens = 30 * 30;
-const char* const kTypes[] = {"AV", "VGA", "DVI", "YUV"};
+using benchsupport::InputKey;
+using benchsupport::kScreens;
+using benchsupport::kTypes;
+using benchsupport::SourceKey;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -42,58 +43,6 @@ double HeapInUse() {
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-QString InputKey(int plan, const char* type, int screen) {
-    return QStringLiteral("Wall_Mode%1Matrix_%2_InputStr%3").arg(plan).arg(QLatin1String(type)).arg(screen);
-}
-
-QString SourceKey(int plan, int screen) { return QStringLiteral("Wall_Mode%1Source%2").arg(plan).arg(screen); }
-
-// The settings of a 30 x 30 wall with all 16 plans saved, 256 pop-window
-// records and 50 timer events.
-int WriteLargeFile(const QString& path) {
-    QByteArray text;
-    int keys = 0;
-    auto line = [&](const QString& key, int value) {
-        text += key.toUtf8() + '=' + QByteArray::number(value) + "\r\n";
-        ++keys;
-    };
-    text += "[SETTING]\r\n";
-    for (const char* k : {"Language", "CmdDelayTime10Ms", "MatrixToScreenTime", "SwitchOrder", "Began", "Row", "Col"})
-        line(k, 30);
-    text += "[System]\r\n";
-    line("BoardSel", 5);
-    text += "[Matrix]\r\n";
-    for (const char* t : kTypes)
-        for (int k = 0; k < kScreens; ++k) line(QStringLiteral("Matrix_%1_OutputStr%2").arg(t).arg(k), k + 1);
-    for (int p = 0; p < kPlans; ++p)
-        for (const char* t : kTypes)
-            for (int k = 0; k < kScreens; ++k) line(InputKey(p, t, k), (k + p) % 64 + 1);
-    text += "[Wall]\r\nWall_Mode=0\r\n";
-    ++keys;
-    for (int p = 0; p < kPlans; ++p) line(QStringLiteral("Wall_Mode%1_En").arg(p), 1);
-    text += "[Unit1]\r\n";
-    for (int k = 0; k < kScreens; ++k) line(QStringLiteral("Source%1").arg(k), 1);
-    for (int p = 0; p < kPlans; ++p)
-        for (int k = 0; k < kScreens; ++k) line(SourceKey(p, k), p % 8);
-    text += "[WallColor]\r\n";
-    for (int c = 0; c < 30; ++c)
-        for (int r = 0; r < 30; ++r) line(QStringLiteral("H%1V%2").arg(c).arg(r), 16777215);
-    text += "[WallPopList]\r\nListLeng=256\r\n[WallPop]\r\n";
-    ++keys;
-    for (int i = 0; i < 256; ++i)
-        for (const char* f : {"Enable", "PopStart", "PopEnd", "IntPIPHPos", "IntPIPVPos", "IntPIPHSize", "IntPIPVSize",
-                              "PopCoorS", "PopCoorE"})
-            line(QStringLiteral("%1%2").arg(i).arg(f), i);
-    for (int n = 0; n < 50; ++n) {
-        text += "[NO." + QByteArray::number(n) + "]\r\n";
-        for (int f = 0; f < 16; ++f) line(QStringLiteral("TimerSystem.Field%1").arg(f), f);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
-    file.write(text);
-    return keys;
 }
 
 // One plan save: every screen's input for the four types and its source.
@@ -120,7 +69,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString path = tmp.filePath("Setting.ini");
-    const int keys = WriteLargeFile(path);
+    // 256 pop-window records, every field of record i holding i.
+    const int keys = benchsupport::WriteLargeSettingsFile(path, 256, [](int i, int) { return i; });
     std::printf("settings file: %s\n", qPrintable(path));
     std::printf("keys: %d, size: %lld bytes\n\n", keys, static_cast<long long>(QFile(path).size()));
 

@@ -48,13 +48,28 @@ void Document::Reload(int fd) {
         file.value = value;
         return file;
     });
-    journal.Replay([this](Journal::Change change, const Name& section, const Name& key, View value) {
-        switch (change) {
-        case Journal::Change::Set: Set(section, key, value); break;
-        case Journal::Change::DeleteKey: DeleteKey(section, key); break;
-        case Journal::Change::EraseSection: EraseSection(section); break;
+    // Deletes in a row in one section are made together, in one pass.
+    std::optional<KeyRemoval> removal;
+    journal.Replay([this, &removal](Journal::Change change, const Name& section, const Name& key, View value) {
+        if (change == Journal::Change::DeleteKey) {
+            Section* s = FindSection(section);
+            if (removal && s != &removal->Of()) {
+                removal->Finish();
+                removal.reset();
+            }
+            if (!s) return;
+            if (!removal) removal.emplace(*s);
+            removal->Add(key);
+            return;
         }
+        if (removal) {
+            removal->Finish();
+            removal.reset();
+        }
+        if (change == Journal::Change::Set) Set(section, key, value);
+        else EraseSection(section);
     });
+    if (removal) removal->Finish();
     loaded = true;
 }
 
@@ -238,17 +253,45 @@ bool Document::Set(const Name& section, const Name& key, View value, FileValue* 
     return true;
 }
 
+bool KeyRemoval::Add(const Name& key) {
+    const uint32_t at = section_.keys.Find(key, section_.KeyNames());
+    if (at == NameTable::kNone) return false;
+    const View spelled = ParseLine(section_.lines[at].Text()).name;
+    const uint32_t hash = NameHash(spelled);
+    if (gone_.Find(spelled, hash, section_.KeyNames()) != NameTable::kNone) return false;
+    gone_.InsertFirst(spelled, hash, at, section_.KeyNames());
+    any_ = true;
+    return true;
+}
+
+bool KeyRemoval::Finish() {
+    if (!any_) return false;
+    std::vector<Line>& lines = section_.lines;
+    // Which lines go is settled before any moves: the names looked up stand in them.
+    std::vector<bool> goes(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ParsedLine p = ParseLine(lines[i].Text());
+        goes[i] = p.kind == LineKind::Key &&
+                  gone_.Find(p.name, NameHash(p.name), section_.KeyNames()) != NameTable::kNone;
+    }
+    size_t to = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!goes[i]) {
+            if (to != i) lines[to] = std::move(lines[i]);
+            ++to;
+        }
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(to), lines.end());
+    gone_.Clear();
+    any_ = false;
+    section_.Reindex();
+    return true;
+}
+
 bool Document::DeleteKey(const Name& name, const Name& key) {
     Section* s = FindSection(name);
-    const Line* found = s ? s->FindKey(key) : nullptr;
-    if (!found) return false;
-    const std::string spelled(ParseLine(found->Text()).name);   // the lines go, and their text with them
-    std::erase_if(s->lines, [&](const Line& line) {
-        const ParsedLine p = ParseLine(line.Text());
-        return p.kind == LineKind::Key && SameName(p.name, spelled);
-    });
-    s->Reindex();
-    return true;
+    if (!s) return false;
+    KeyRemoval removal(*s);
+    return removal.Add(key) && removal.Finish();
 }
 
 bool Document::EraseSection(const Name& name) {
@@ -269,6 +312,17 @@ void Document::Write(const Name& section, const Name& key, std::string&& value, 
 
 void Document::Delete(const Name& section, const Name& key) {
     if (DeleteKey(section, key)) journal.DeleteKey(section, key);
+}
+
+void Document::Delete(const Name& section, const QStringList& keys) {
+    Section* s = FindSection(section);
+    if (!s) return;
+    KeyRemoval removal(*s);
+    for (const QString& k : keys) {
+        const Name key(k, Name::KeyName);
+        if (removal.Add(key)) journal.DeleteKey(section, key);
+    }
+    removal.Finish();
 }
 
 void Document::Erase(const Name& section) {

@@ -9,10 +9,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,26 @@ struct Section {
     }
 };
 
+// Deletions of keys of one section, gathered and then made in one pass over
+// its lines: what DeleteKey does for each of them, without a pass per key.
+// The section's lines stay where they are until Finish.
+class KeyRemoval {
+public:
+    explicit KeyRemoval(Section& section) : section_(section) {}
+    // The key's lines are to go; false when the section holds no line of
+    // it, or it was added already.
+    bool Add(const Name& key);
+    // Removes every line of the added keys and indexes the section again;
+    // false when none was added.
+    bool Finish();
+    const Section& Of() const { return section_; }
+
+private:
+    Section& section_;
+    NameTable gone_;   // the added keys, by the first line of each
+    bool any_ = false;
+};
+
 struct Document {
     QString path;          // canonical
     QByteArray nativePath;
@@ -222,6 +244,8 @@ struct Document {
     // was written.
     void Write(const Name& section, const Name& key, std::string&& value, const HowWritten& how = {});
     void Delete(const Name& section, const Name& key);
+    // Delete for each of the keys, in one pass over the section.
+    void Delete(const Name& section, const QStringList& keys);
     void Erase(const Name& section);
 
     // Lines as read go back byte for byte, line breaks included (but see

@@ -321,6 +321,12 @@ void IniFile::DeleteKey(const QString& section, const QString& ident) {
     doc_->Delete(name, key);
 }
 
+void IniFile::DeleteKeys(const QString& section, const QStringList& idents) {
+    const Name name(section, Name::SectionName);
+    std::lock_guard<std::mutex> lock(DocumentsLock());
+    doc_->Delete(name, idents);
+}
+
 void IniFile::EraseSection(const QString& section) {
     const Name name(section, Name::SectionName);
     std::lock_guard<std::mutex> lock(DocumentsLock());

@@ -137,6 +137,9 @@ public:
     QStringList ReadSections() const;
     // Removes every line of that key in the section.
     void DeleteKey(const QString& section, const QString& ident);
+    // DeleteKey for each of the keys, in one pass over the section (many
+    // keys of a large section in the time of one).
+    void DeleteKeys(const QString& section, const QStringList& idents);
     // Removes every section of that name with all its lines.
     void EraseSection(const QString& section);
 

@@ -224,6 +224,7 @@ public:
     }
 
     void Clear() {
+        if (used_ == 0) return;
         std::fill(slots_.begin(), slots_.end(), Slot{});
         used_ = 0;
     }

@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
+#include "wall/PopRoom.h"
 
 namespace wall {
 
@@ -72,7 +73,7 @@ bool openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
 
 bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, uint8_t start,
                    uint8_t end, const SwitchRequestFor& requestFor) {
-    if (!HasRoomFor(s, start, end)) {
+    if (!MakeRoomFor(s, ini, start, end)) {
         core::ShowBuiltInMessage(s.Setting.Language, QStringLiteral("子窗口记录已满,不能再打开子窗口!"),
                                  QStringLiteral("信息提示框"), QStringLiteral("No room for another sub-window record!"),
                                  QStringLiteral("Tips"), platform::MsgIcon::Information);

@@ -47,9 +47,11 @@ core::RoamRect PipRect(int sizeMode, int posMode, int previewWidth, int previewH
 bool openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, bool newWindow,
                 const SwitchRequestFor& requestFor);
 
-// "开子窗口" for the window start..end. Without room in the record table it
-// tells the operator and does nothing else (false); once the program ends
-// it ends at its next step (false).
+// "开子窗口" for the window start..end. Short of room in the record table it
+// first drops the records no lookup reaches (wall/PopRoom, in the operation
+// of `ini`); when the records still in use leave no room for those it adds,
+// it tells the operator and does nothing else (false). Once the program
+// ends it ends at its next step (false).
 bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, uint8_t start,
                    uint8_t end, const SwitchRequestFor& requestFor);
 

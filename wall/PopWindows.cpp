@@ -6,6 +6,7 @@
 #include "core/Links.h"
 #include "platform/IniFile.h"
 #include "platform/Seams.h"
+#include "wall/PopRoom.h"
 #include "wall/RoamDrag.h"
 
 namespace wall {
@@ -62,15 +63,10 @@ QString PopKey(int index, const char* field) { return QString::number(index) + Q
 void WritePopRecord(platform::IniFile& ini, const core::AppState& s, int index) {
     if (index < 0 || index >= core::kPopWindowCount) return;
     const core::PopWindowEntry& p = s.PopWindows[index];
-    ini.WriteBool(kWallPop, PopKey(index, "Enable"), p.Enable);
-    ini.WriteInteger(kWallPop, PopKey(index, "PopStart"), p.PopStart);
-    ini.WriteInteger(kWallPop, PopKey(index, "PopEnd"), p.PopEnd);
-    ini.WriteInteger(kWallPop, PopKey(index, "IntPIPHPos"), p.IntPIPHPos);
-    ini.WriteInteger(kWallPop, PopKey(index, "IntPIPVPos"), p.IntPIPVPos);
-    ini.WriteInteger(kWallPop, PopKey(index, "IntPIPHSize"), p.IntPIPHSize);
-    ini.WriteInteger(kWallPop, PopKey(index, "IntPIPVSize"), p.IntPIPVSize);
-    ini.WriteInteger(kWallPop, PopKey(index, "PopCoorS"), p.PopCoorS);
-    ini.WriteInteger(kWallPop, PopKey(index, "PopCoorE"), p.PopCoorE);
+    ini.WriteBool(kWallPop, PopKey(index, kPopFields[0]), p.Enable);
+    const int numbers[8] = {p.PopStart,   p.PopEnd,      p.IntPIPHPos, p.IntPIPVPos,
+                            p.IntPIPHSize, p.IntPIPVSize, p.PopCoorS,   p.PopCoorE};
+    for (int f = 1; f < 9; ++f) ini.WriteInteger(kWallPop, PopKey(index, kPopFields[f]), numbers[f - 1]);
 }
 
 void SetPopPos(const core::AppState& s, RoamView& view, uint8_t start, uint8_t end) {
@@ -139,15 +135,6 @@ void OpenNewPop(core::AppState& s, RoamView& view, platform::IniFile& ini, uint8
     SetPopPos(s, view, start, end);
     WritePopConfig(s, view, ini, start, end);
     ++s.ListLeng;
-}
-
-int RecordsNeeded(uint8_t start, uint8_t end) {
-    const int screens = std::max(CodeRow(end) - CodeRow(start) + 1, 0) * std::max(CodeCol(end) - CodeCol(start) + 1, 0);
-    return screens > 1 ? screens + 1 : 1;
-}
-
-bool HasRoomFor(const core::AppState& s, uint8_t start, uint8_t end) {
-    return s.ListLeng >= 0 && s.ListLeng + RecordsNeeded(start, end) <= core::kPopWindowCount;
 }
 
 }  // namespace wall

@@ -2,8 +2,9 @@
 // The pop-window records: one record per open (or once opened) sub-window
 // and one per screen that a window has covered, kept in AppState::PopWindows
 // and in section [WallPop] of "Setting.ini" under keys that put the record
-// index first ("4Enable", "12PopCoorE"). Records are never removed; a newer
-// record hides an older one with the same start and end.
+// index first ("4Enable", "12PopCoorE"). A newer record hides an older one
+// with the same start and end; when an opening needs room, the records that
+// no lookup reaches any more are dropped (wall/PopRoom).
 
 #include <QString>
 #include <cstdint>
@@ -45,6 +46,10 @@ bool IsOldPop(const core::AppState& s, uint8_t start, uint8_t end);
 // Indexes of the open records in ascending order (PopListIndex).
 std::vector<int> PopList(const core::AppState& s);
 
+// The field names of a record's nine [WallPop] keys, in the record's order.
+inline constexpr const char* kPopFields[9] = {"Enable",      "PopStart",    "PopEnd",   "IntPIPHPos", "IntPIPVPos",
+                                              "IntPIPHSize", "IntPIPVSize", "PopCoorS", "PopCoorE"};
+
 // The nine [WallPop] keys of record i.
 QString PopKey(int index, const char* field);
 void WritePopRecord(platform::IniFile& ini, const core::AppState& s, int index);
@@ -64,14 +69,10 @@ void SendCloseCmd(core::AppState& s, platform::IniFile& ini, uint8_t start, uint
 // Records a new window over start..end: every covered screen's record names
 // it as its owner, every open window it overlaps is closed first (100 ms
 // after each), and the window's record is written with the rectangle
-// `provisional`. The caller makes sure that RecordsNeeded(start, end) fit.
+// `provisional`. The caller makes room for it first (MakeRoomFor,
+// wall/PopRoom); without room it does nothing.
 // Once the program ends (platform/ProgramEnd) it ends instead of pausing.
 void OpenNewPop(core::AppState& s, RoamView& view, platform::IniFile& ini, uint8_t start, uint8_t end,
                 const core::RoamRect& provisional);
-
-// The most records an opening over start..end appends: one per screen, and
-// the window's own when it covers more than one screen.
-int RecordsNeeded(uint8_t start, uint8_t end);
-bool HasRoomFor(const core::AppState& s, uint8_t start, uint8_t end);
 
 }  // namespace wall

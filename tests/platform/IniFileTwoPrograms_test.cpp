@@ -62,6 +62,9 @@ TEST(IniFileTwoPrograms, AnOperationsChangesLandOnTheContentsTheFileHasWhenSaved
     };
     const auto del = [](const char* section, const char* key) { return [=](IniFile& f) { f.DeleteKey(section, key); }; };
     const auto erase = [](const char* section) { return [=](IniFile& f) { f.EraseSection(section); }; };
+    const auto dels = [](const char* section, QStringList keys) {
+        return [=](IniFile& f) { f.DeleteKeys(section, keys); };
+    };
     struct Case {
         const char* name;
         const char* before;
@@ -80,6 +83,9 @@ TEST(IniFileTwoPrograms, AnOperationsChangesLandOnTheContentsTheFileHasWhenSaved
          "[A]\r\nx=1\r\nn=3\r\n"},
         {"a key set, deleted and set again", "[A]\r\nx=1\r\ny=2\r\n", "[A]\r\nx=1\r\ny=2\r\nn=3\r\n",
          {set("A", "x", "5"), del("A", "x"), set("A", "x", "7")}, "[A]\r\ny=2\r\nn=3\r\nx=7\r\n"},
+        {"keys deleted together, in two sections, with a set between", "[A]\r\nx=1\r\ny=2\r\nz=3\r\n[B]\r\nb=1\r\n",
+         "[A]\r\nx=1\r\ny=2\r\nz=3\r\nn=4\r\n[B]\r\nb=1\r\nc=2\r\n",
+         {dels("A", {"x", "Y"}), set("A", "x", "7"), dels("B", {"b"}), dels("a", {"z", "X"})}, "[A]\r\nn=4\r\n[B]\r\nc=2\r\n"},
         {"an erased section, with the other program's keys in it", "[A]\r\nx=1\r\n[B]\r\nb=1\r\n",
          "[A]\r\nx=1\r\nn=3\r\n[B]\r\nb=1\r\n", {erase("a")}, "[B]\r\nb=1\r\n"},
         {"keys set before an erase of their section go, keys set after it stay", "[A]\r\nx=1\r\n",

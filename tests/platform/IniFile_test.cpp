@@ -238,6 +238,14 @@ TEST(IniFile, Cases) {
          "[A]\r\nk=1\r\nn=3\r\n; tail\r\n"},
         {"DeleteKey of a missing key", "[A]\r\nk=1\r\n", [](IniFile& f) { f.DeleteKey("A", "z"); return QString(); },
          ""},
+        {"DeleteKeys removes every line of each key, other lines stay", "[A]\r\nk=1\r\n; note\r\nx=2\r\nK=3\r\ny=4\r\n[B]\r\nk=5\r\n",
+         [](IniFile& f) {
+             f.DeleteKeys("a", {"K", "y", "z", "k"});
+             return f.ReadString("A", "k", "gone") + "|" + f.ReadString("B", "k", "");
+         },
+         "gone|5", "[A]\r\n; note\r\nx=2\r\n[B]\r\nk=5\r\n"},
+        {"DeleteKeys in a missing section", "[A]\r\nk=1\r\n",
+         [](IniFile& f) { f.DeleteKeys("B", {"k"}); return QString(); }, ""},
         {"EraseSection removes every section of the name", "; top\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n",
          [](IniFile& f) {
              f.EraseSection("A");

@@ -178,34 +178,49 @@ TEST_F(PipOpening, NoMatrixCommandWithoutAChosenInputOrAMatrixSource) {
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
 }
 
-TEST_F(PipOpening, FullTableRefusesWithAMessage) {
+TEST_F(PipOpening, OnlyRecordsInUseThatLeaveNoRoomRefuseWithAMessage) {
     core::AppState& s = core::App();
-    selection.rect = {0, 0, 1, 1};
+    selection.rect = {0, 0, 1, 1};   // four screen records and the window's
     struct Case {
+        const char* name;
+        int hidden;   // closed records of screen 0x55, hidden by the open ones after them
+        int open;     // open one-screen windows on screen 0x55
         int language;
-        const char* text;
-        const char* caption;
-    } cases[] = {{0, "子窗口记录已满,不能再打开子窗口!", "信息提示框"},
-                 {1, "No room for another sub-window record!", "Tips"}};
+        bool opens;
+        int listLeng;   // after it
+    } cases[] = {
+        {"1020 open windows: no room for 5 records", 4, 1020, 0, false, 1020},
+        {"the same, in English", 4, 1020, 1, false, 1020},
+        {"1019 open windows: just enough room", 5, 1019, 0, true, 1024},
+        {"1020 records never written (all zero): none in use", 1020, 0, 0, true, 5},
+    };
+    const char* frames = "FB B1 11 22 63 00 AE FB B1 11 22 61 0C AE";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.PopWindows = {};
+        for (int i = 0; i < c.hidden; ++i) s.PopWindows[i] = c.open ? Record(false, 0x55, 0x55) : core::PopWindowEntry{};
+        for (int i = 0; i < c.open; ++i) s.PopWindows[c.hidden + i] = Record(true, 0x55, 0x55);
+        s.ListLeng = c.hidden + c.open;
         s.Setting.Language = c.language;
-        s.ListLeng = 1020;
         seams.messages.shown.clear();
-        EXPECT_FALSE(Open());
+        seams.sleeper.waits.clear();
+        EXPECT_EQ(Open(), c.opens);
+        EXPECT_EQ(s.ListLeng, c.listLeng);
+        EXPECT_LT(HighestStoredRecord(folder.SettingIniPath()), s.ListLeng);
+        if (c.opens) {
+            EXPECT_TRUE(seams.messages.shown.empty());
+            EXPECT_EQ(Sent(frames), frames);
+            EXPECT_EQ(Memory(c.listLeng - 1), "1 11-22 0,0 56x28 11-22");
+            continue;
+        }
         ASSERT_EQ(seams.messages.shown.size(), 1u);
-        EXPECT_EQ(seams.messages.shown[0].text, c.text);
-        EXPECT_EQ(seams.messages.shown[0].caption, c.caption);
+        EXPECT_EQ(seams.messages.shown[0].text,
+                  c.language ? "No room for another sub-window record!" : "子窗口记录已满,不能再打开子窗口!");
+        EXPECT_EQ(seams.messages.shown[0].caption, c.language ? "Tips" : "信息提示框");
+        EXPECT_TRUE(seams.sleeper.waits.empty());
+        EXPECT_EQ(wall::PopList(s).size(), size_t(c.open));
     }
-    EXPECT_TRUE(seams.sleeper.waits.empty());
-    EXPECT_EQ(s.ListLeng, 1020);
-    EXPECT_EQ(WallPopKeys(), 0);
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
-
-    // Just enough room: the last record is 1023.
-    s.ListLeng = 1019;
-    ASSERT_TRUE(Open());
-    EXPECT_EQ(s.ListLeng, 1024);
-    EXPECT_EQ(Memory(1023), "1 11-22 0,0 56x28 11-22");
 }
 
 TEST_F(PipOpening, CloseMarksTheRecordBeforeSendingAndWithoutARecordOnlySends) {

@@ -3,7 +3,10 @@
 // the pop-window records and the sub-window opening.
 
 #include <QString>
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/AppState.h"
 #include "platform/IniFile.h"
@@ -79,6 +82,48 @@ inline core::PopWindowEntry Record(bool enable, uint8_t start, uint8_t end, core
     p.PopCoorS = ownerS ? ownerS : start;
     p.PopCoorE = ownerE ? ownerE : end;
     return p;
+}
+
+// What the lookups give: for each key (start << 8 | end) the record
+// GetPopIndex finds, then the records PopList lists, in its order.
+inline std::vector<std::string> Answers(const core::AppState& s, const std::set<int>& keys) {
+    std::vector<std::string> out;
+    for (int key : keys) {
+        const int i = wall::GetPopIndex(s, uint8_t(key >> 8), uint8_t(key));
+        out.push_back(QString("%1: ").arg(key, 4, 16, QChar('0')).toStdString() +
+                      (i < 0 ? "none" : RecordText(s.PopWindows[i])));
+    }
+    out.push_back("PopList:");
+    for (int i : wall::PopList(s)) out.push_back(RecordText(s.PopWindows[i]));
+    return out;
+}
+
+// The keys of all records of the table, used or not.
+inline std::set<int> KeysHeld(const core::AppState& s) {
+    std::set<int> keys;
+    for (const core::PopWindowEntry& p : s.PopWindows) keys.insert(p.PopStart << 8 | p.PopEnd);
+    return keys;
+}
+
+// ListLeng and the records below it written as the program writes them, in
+// one operation.
+inline void StoreTable(const QString& iniPath, const core::AppState& s) {
+    platform::IniFile ini(iniPath);
+    ini.WriteInteger("WallPopList", "ListLeng", s.ListLeng);
+    for (int i = 0; i < s.ListLeng; ++i) wall::WritePopRecord(ini, s, i);
+}
+
+// The highest record index among the [WallPop] keys of the file (made of an
+// index and a field name); -1 when there is none.
+inline int HighestStoredRecord(const QString& iniPath) {
+    platform::IniFile ini(iniPath);
+    int highest = -1;
+    for (const QString& key : ini.ReadSection("WallPop")) {
+        qsizetype digits = 0;
+        while (digits < key.size() && key[digits].isDigit()) ++digits;
+        if (digits > 0) highest = std::max(highest, key.first(digits).toInt());
+    }
+    return highest;
 }
 
 }  // namespace poptest

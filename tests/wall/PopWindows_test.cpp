@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/IniFile.h"
+#include "wall/PopRoom.h"
 #include "tests/support/TestFolder.h"
 #include "tests/wall/PopWindowsTestSupport.h"
 
@@ -104,17 +105,36 @@ TEST_F(PopWindows, WritePopConfigCopiesTheWindowRectangleAndWritesNineKeys) {
     EXPECT_EQ(RecordText(s.PopWindows[0]), "1 11-22 0,0 0x0 11-22");
 }
 
-TEST_F(PopWindows, RoomForTheRecordsAnOpeningAppends) {
+TEST_F(PopWindows, AnOpeningAsksRoomOnlyForTheRecordsItAppends) {
+    // Screens 0x11 and 0x12 have records; a 2 x 2 window over 0x21..0x32 is open.
+    const core::PopWindowEntry table[] = {
+        Record(false, 0x11, 0x11, {}, 0x11, 0x12), Record(false, 0x12, 0x12, {}, 0x11, 0x12),
+        Record(false, 0x21, 0x21, {}, 0x21, 0x32), Record(false, 0x22, 0x22, {}, 0x21, 0x32),
+        Record(false, 0x31, 0x31, {}, 0x21, 0x32), Record(false, 0x32, 0x32, {}, 0x21, 0x32),
+        Record(true, 0x21, 0x32)};
     struct Case {
         uint8_t start, end;
-        int needed;
-    } cases[] = {{0x11, 0x11, 1}, {0x11, 0x12, 3}, {0x11, 0x22, 5}, {0x11, 0xFF, 226}, {0x22, 0x11, 1}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(wall::RecordsNeeded(c.start, c.end), c.needed);
-        s.ListLeng = 1024 - c.needed;
-        EXPECT_TRUE(wall::HasRoomFor(s, c.start, c.end));
-        s.ListLeng = 1025 - c.needed;
-        EXPECT_FALSE(wall::HasRoomFor(s, c.start, c.end));
+        int onEmpty, onTable;
+    } cases[] = {
+        {0x11, 0x11, 1, 1},      // one screen: its record is the window's
+        {0x13, 0x13, 1, 1},
+        {0x11, 0x12, 3, 1},      // the window's record only
+        {0x11, 0x23, 7, 3},      // 0x13 and 0x23 have no records
+        {0x21, 0x32, 5, 1},      // the open window again: ListLeng still grows by one
+        {0x11, 0xFF, 226, 220},  // the whole of a 15 x 15 wall
+        {0x22, 0x11, 1, 1},      // end before start: no screen
+    };
+    for (const bool filled : {false, true}) {
+        s = core::AppState();
+        if (filled) std::copy(std::begin(table), std::end(table), s.PopWindows.begin());
+        for (const Case& c : cases) {
+            const int added = filled ? c.onTable : c.onEmpty;
+            EXPECT_EQ(wall::RecordsAdded(s, c.start, c.end), added) << std::hex << int(c.start) << "-" << int(c.end);
+            s.ListLeng = 1024 - added;
+            EXPECT_TRUE(wall::HasRoomFor(s, c.start, c.end));
+            s.ListLeng = 1025 - added;
+            EXPECT_FALSE(wall::HasRoomFor(s, c.start, c.end));
+        }
     }
 }
 

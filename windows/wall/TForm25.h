@@ -45,7 +45,8 @@ public:
     QAction* MenuItem1 = nullptr;       // 读取本页数据
     QLabel* Panel1 = nullptr;           // hidden, 选中窗口
 
-    // PopListIndex: the record of each item of ComboBox1.
+    // PopListIndex: the record of each item of ComboBox1. Filled again at
+    // each showing: an opening that makes room moves records down.
     std::vector<int> PopListIndex;
 
     // "拖拉控制" before the window is shown: rectangle hidden, one preview

@@ -226,14 +226,65 @@ TEST_F(SubWindowPanel, MatrixCommandGoesBeforeTheLayoutWithMatrixOn) {
     EXPECT_EQ(core::App().MatrixSwitchType, 1);
 }
 
-TEST_F(SubWindowPanel, FullTableIsRefusedWithAMessage) {
+TEST_F(SubWindowPanel, AFileLeftFullOpensAgainAndTheNextStartReadsWhatWasKept) {
+    // A long-used install: 1024 records, every one closed on the first screen.
+    core::AppState full;
+    full.ListLeng = core::kPopWindowCount;
+    for (int i = 0; i < core::kPopWindowCount; ++i)
+        full.PopWindows[size_t(i)] = poptest::Record(false, 0x11, 0x11, {i % 300, i % 100, 56, 28});
+    struct Case {
+        core::ScreenRect selection;
+        const char* frames;
+        int listLeng;
+    } cases[] = {
+        {{0, 0, 0, 0}, "FB B1 11 11 63 00 AE FB B1 11 11 61 0C AE", 2},   // the kept record and the window's
+        {{0, 0, 1, 1}, "FB B1 11 22 63 00 AE FB B1 11 22 61 0C AE", 5},   // and three screens' records
+    };
+    for (const Case& c : cases) {
+        {
+            platform::IniFile ini(folder.SettingIniPath());
+            ini.EraseSection("WallPop");
+        }
+        poptest::StoreTable(folder.SettingIniPath(), full);
+        Start();
+        ASSERT_EQ(core::App().ListLeng, 1024);
+        Choose(Form1->suiComboBox1, IndexOf(5, core::SrcVGA));
+        Form1->StringGrid1->SetSelection(c.selection);
+        const quint64 writes = platform::IniFile::CountersFor(folder.SettingIniPath()).writes;
+        Form1->suiButton2->click();
+        EXPECT_EQ(Sent(c.frames), c.frames);
+        EXPECT_TRUE(Seams().messages.shown.empty());
+        EXPECT_EQ(platform::IniFile::CountersFor(folder.SettingIniPath()).writes, writes + 1) << "one operation";
+        EXPECT_EQ(core::App().ListLeng, c.listLeng);
+        EXPECT_EQ(poptest::HighestStoredRecord(folder.SettingIniPath()), c.listLeng - 1);
+
+        const std::set<int> keys{0x1111, 0x1212, 0x2121, 0x2222, 0x1122};
+        const std::vector<std::string> answers = poptest::Answers(core::App(), keys);
+        Form1->FormClose();
+        run.reset();
+        EXPECT_EQ(Key("WallPopList", "ListLeng"), c.listLeng);
+        Start();
+        EXPECT_EQ(core::App().ListLeng, c.listLeng);
+        EXPECT_EQ(poptest::Answers(core::App(), keys), answers);
+        EXPECT_EQ(wall::PopList(core::App()), (std::vector<int>{c.listLeng - 1}));
+        run.reset();
+    }
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
+}
+
+TEST_F(SubWindowPanel, OpenWindowsThatLeaveNoRoomRefuseAnotherWithAMessage) {
     Start();
-    core::App().ListLeng = 1024;
-    Form1->StringGrid1->SetSelection({0, 0, 0, 0});
+    core::AppState& s = core::App();
+    // Four closed records, hidden by the 1020 open windows after them.
+    s.ListLeng = core::kPopWindowCount;
+    for (int i = 0; i < core::kPopWindowCount; ++i) s.PopWindows[size_t(i)] = poptest::Record(i >= 4, 0x33, 0x33);
+    Form1->StringGrid1->SetSelection({0, 0, 1, 1});   // five records
     Form1->suiButton2->click();
     ASSERT_EQ(Seams().messages.shown.size(), 1u);
     EXPECT_EQ(Seams().messages.shown[0].text, "子窗口记录已满,不能再打开子窗口!");
     EXPECT_TRUE(Seams().sleeper.waits.empty());
+    EXPECT_EQ(s.ListLeng, 1020);
+    EXPECT_EQ(wall::PopList(s).size(), 1020u);
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
 }
 
