@@ -5,6 +5,7 @@
 #include "core/BoardCommands.h"
 #include "core/Links.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Seams.h"
 #include "wall/PopRoom.h"
 #include "wall/RoamDrag.h"
@@ -117,6 +118,8 @@ void OpenNewPop(core::AppState& s, RoamView& view, platform::IniFile& ini, uint8
             const int q = GetPopIndex(s, s.PopWindows[p].PopCoorS, s.PopWindows[p].PopCoorE);
             if (q >= 0) {
                 if (s.PopWindows[q].Enable) {
+                    // Once the program ends nothing more is sent.
+                    if (!platform::ProgramEnd::StepsGoOn()) return;
                     SendCloseCmd(s, ini, s.PopWindows[q].PopCoorS, s.PopWindows[q].PopCoorE);
                     if (!platform::PauseStep(100)) return;
                 }

@@ -3,6 +3,7 @@
 // close has begun) it sends nothing, not even its first frame. Run while
 // the program runs, each sends.
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -50,6 +51,13 @@ TEST(PacedLoops, NoneSendsOnceTheProgramsEndEndedItsSteps) {
              for (int i = 0; i < 6; ++i) edits[i]->setText(texts[i]);
          },
          [] { Form21->BitBtn1Click(); }},
+        {"a sub-window over an open one, which it closes first",
+         [] {
+             Form1->StringGrid1->SetSelection({0, 0, 1, 0});
+             Form1->suiButton2->click();
+             Form1->StringGrid1->SetSelection({0, 0, 0, 0});
+         },
+         [] { Form1->suiButton2->click(); }},
     };
     for (const auto& loop : loops) {
         for (const bool closing : {false, true}) {
@@ -61,6 +69,8 @@ TEST(PacedLoops, NoneSendsOnceTheProgramsEndEndedItsSteps) {
             folder.SetKey("SETTING", "Col", "2");
             testsupport::ProgramRun run(folder);
             loop.prepare();
+            wall.ReadUntilSilence(100);
+            run.seams.sleeper.waits.clear();
             if (closing) platform::ProgramEnd::CloseBegins();
             loop.run();
             const std::string sent = Hex(wall.ReadUntilSilence(100));
