@@ -24,6 +24,7 @@ public:
 
 class WallLinkFixture : public ::testing::Test {
 protected:
+    explicit WallLinkFixture(TestFolder::Storage storage = TestFolder::Storage::Disk) : folder(storage) {}
     void SetUp() override {
         core::App() = core::AppState();
         core::App().SettingIniPath = folder.SettingIniPath();

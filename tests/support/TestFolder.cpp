@@ -1,6 +1,7 @@
 #include "tests/support/TestFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/IniSerialPortMap.h"
 #include "platform/SettingsFile.h"
@@ -9,7 +10,10 @@
 
 namespace testsupport {
 
-TestFolder::TestFolder() {
+TestFolder::TestFolder(Storage storage) {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (storage == Storage::Memory && shm.isDir() && shm.isWritable())
+        dir_ = QTemporaryDir(QStringLiteral("/dev/shm/tessaline-test-XXXXXX"));
     if (!dir_.isValid()) ADD_FAILURE() << "no temporary folder: " << dir_.errorString().toStdString();
 }
 

@@ -11,7 +11,12 @@ namespace testsupport {
 
 class TestFolder {
 public:
-    TestFolder();
+    // Disk: the system's temporary folder. Memory: a folder on /dev/shm
+    // where the machine has one (else as Disk), for long sequences of
+    // settings operations whose subject is not the disk: a file's sync
+    // there costs nothing.
+    enum class Storage { Disk, Memory };
+    explicit TestFolder(Storage storage = Storage::Disk);
     bool Ok() const { return dir_.isValid(); }
     QString Path() const { return dir_.path(); }
     QString FilePath(const QString& name) const { return dir_.filePath(name); }
