@@ -1,10 +1,13 @@
 // Making room in a full pop-window record table (1024 records) with the
-// settings file at its largest (a 30 x 30 wall, 16 plans): one drop of the
-// records no lookup reaches, in memory and in [WallPop], disk write
-// included. Two tables: every record closed on one screen (one kept, the
-// most keys deleted) and every other record open (half kept, the most keys
-// rewritten). Prints the median of each and PASS or FAIL against the
-// target: under 100 ms, one disk write.
+// settings file at its largest (a 30 x 30 wall, 16 plans): one drop, in
+// memory and in [WallPop], disk write included. Three tables: every record
+// closed on one screen (the records no lookup reaches go: one kept, the
+// most keys deleted), every other record open (half kept, the most keys
+// rewritten), and the table an 8 x 8 wall leaves once every different
+// window was opened and closed in turn (the opening's room: nothing no
+// lookup reaches, then every closed record goes, as no frame needs it).
+// Prints the median of each and PASS or FAIL against the target: under
+// 100 ms, one disk write.
 //
 // Usage: PopRoom_bench [folder]   (default: a temporary folder)
 
@@ -20,6 +23,7 @@
 #include "core/AppState.h"
 #include "core/StartupSettings.h"
 #include "platform/IniFile.h"
+#include "tests/wall/PopWindowsTestSupport.h"
 #include "wall/PopRoom.h"
 
 namespace {
@@ -38,6 +42,8 @@ struct Table {
     const char* name;
     benchsupport::PopValue value;
     int kept;
+    // The opening's room (a one-screen window), or the first drop alone.
+    bool openingsRoom;
 };
 
 // Record i's fields: closed on screen 0x11, or every odd one an open 2 x 2
@@ -51,6 +57,19 @@ int EveryOtherOpen(int i, int f) {
     return i % 2 == 0 ? ClosedOnOneScreen(i, f) : fields[f];
 }
 
+// Record i's fields in the table of a worn 8 x 8 wall.
+int WornWall(int i, int f) {
+    static const core::AppState* worn = [] {
+        static core::AppState s;
+        poptest::WornTable(s, 8, 8);
+        return &s;
+    }();
+    const core::PopWindowEntry& p = worn->PopWindows[size_t(i)];
+    const int fields[9] = {p.Enable,     p.PopStart,    p.PopEnd,   p.IntPIPHPos, p.IntPIPVPos,
+                           p.IntPIPHSize, p.IntPIPVSize, p.PopCoorS, p.PopCoorE};
+    return fields[f];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,8 +78,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create a folder for the benchmark\n");
         return 2;
     }
-    const Table tables[] = {{"all closed on one screen", ClosedOnOneScreen, 1},
-                            {"every other record open", EveryOtherOpen, 513}};
+    const Table tables[] = {{"all closed on one screen", ClosedOnOneScreen, 1, false},
+                            {"every other record open", EveryOtherOpen, 513, false},
+                            {"every different window of an 8 x 8 wall, closed", WornWall, 0, true}};
     bool pass = true;
     for (const Table& t : tables) {
         std::vector<double> times, inMemory;
@@ -82,7 +102,10 @@ int main(int argc, char** argv) {
             const auto start = Clock::now();
             {
                 IniFile ini(path);
-                wall::DropUnreachedRecords(s, ini);
+                if (t.openingsRoom)
+                    right = wall::MakeRoomFor(s, ini, 0x11, 0x11) && right;
+                else
+                    wall::DropUnreachedRecords(s, ini);
                 inMemory.push_back(MsSince(start));
             }
             times.push_back(MsSince(start));

@@ -79,6 +79,7 @@ struct TimerEntry {
     uint8_t ucCommandParameter = 0;
 };
 
+// One sub-window (pop window) record (wall/PopWindows.h).
 struct PopWindowEntry {
     bool Enable = false;
     uint8_t PopStart = 0;
@@ -151,6 +152,9 @@ struct AppState {
     // Colours (0x00BBGGRR) by [column][row], for every cell of the largest wall.
     std::array<std::array<uint32_t, kMaxRows>, kMaxCols> WallColors{};
 
+    // The sub-window (pop window) records and how many are in use: what
+    // they hold, how they are looked up and which go when the table is
+    // short of room, in wall/PopWindows.h.
     int ListLeng = 0;
     std::array<PopWindowEntry, kPopWindowCount> PopWindows{};
 

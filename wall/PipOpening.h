@@ -48,9 +48,10 @@ bool openPopWin(core::AppState& s, RoamView& view, platform::IniFile& ini, const
                 const SwitchRequestFor& requestFor);
 
 // "开子窗口" for the window start..end. Short of room in the record table it
-// first drops the records no lookup reaches (wall/PopRoom, in the operation
-// of `ini`); when the records still in use leave no room for those it adds,
-// it tells the operator and does nothing else (false). Once the program
+// first drops the records no frame needs (wall/PopRoom, in the operation of
+// `ini`); when the open windows and the records of their screens leave no
+// room for those it adds, it tells the operator and does nothing else
+// (false). Once the program
 // ends it ends at its next step (false).
 bool OpenSubWindow(core::AppState& s, RoamView& view, platform::IniFile& ini, const PipChoice& choice, uint8_t start,
                    uint8_t end, const SwitchRequestFor& requestFor);

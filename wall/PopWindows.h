@@ -1,10 +1,10 @@
 #pragma once
 // The pop-window records: one record per open (or once opened) sub-window
 // and one per screen that a window has covered, kept in AppState::PopWindows
-// and in section [WallPop] of "Setting.ini" under keys that put the record
-// index first ("4Enable", "12PopCoorE"). A newer record hides an older one
-// with the same start and end; when an opening needs room, the records that
-// no lookup reaches any more are dropped (wall/PopRoom).
+// (ListLeng of them in use) and in section [WallPop] of "Setting.ini" under
+// keys that put the record index first ("4Enable", "12PopCoorE"). A newer
+// record hides an older one with the same start and end. When an opening is
+// short of room, records go: which are kept, and why, is in wall/PopRoom.h.
 
 #include <QString>
 #include <cstdint>

@@ -178,35 +178,49 @@ TEST_F(PipOpening, NoMatrixCommandWithoutAChosenInputOrAMatrixSource) {
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
 }
 
-TEST_F(PipOpening, OnlyRecordsInUseThatLeaveNoRoomRefuseWithAMessage) {
+TEST_F(PipOpening, OnlyOpenWindowsAndTheirScreensThatLeaveNoRoomRefuseWithAMessage) {
     core::AppState& s = core::App();
     selection.rect = {0, 0, 1, 1};   // four screen records and the window's
     struct Case {
         const char* name;
-        int hidden;   // closed records of screen 0x55, hidden by the open ones after them
-        int open;     // open one-screen windows on screen 0x55
+        bool screens;   // first the open window 33..44 and the records of its screens
+        int closed;     // closed windows, each a different one
+        int hidden;     // closed records of screen 0x55, hidden by the open ones after them
+        int open;       // open one-screen windows on screen 0x55
         int language;
         bool opens;
         int listLeng;   // after it
     } cases[] = {
-        {"1020 open windows: no room for 5 records", 4, 1020, 0, false, 1020},
-        {"the same, in English", 4, 1020, 1, false, 1020},
-        {"1019 open windows: just enough room", 5, 1019, 0, true, 1024},
-        {"1020 records never written (all zero): none in use", 1020, 0, 0, true, 5},
+        {"1020 open windows: no room for 5 records", false, 0, 4, 1020, 0, false, 1020},
+        {"the same, in English", false, 0, 4, 1020, 1, false, 1020},
+        {"1019 open windows: just enough room", false, 0, 5, 1019, 0, true, 1024},
+        {"1020 records never written (all zero): none in use", false, 0, 1020, 0, 0, true, 5},
+        {"open windows, the screens of one and 4 closed windows: no room", true, 4, 0, 1015, 0, false, 1020},
+        {"the same, in English", true, 4, 0, 1015, 1, false, 1020},
+        {"open windows, the screens of one and 5 closed windows: just enough room", true, 5, 0, 1014, 0, true, 1024},
     };
     const char* frames = "FB B1 11 22 63 00 AE FB B1 11 22 61 0C AE";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s.PopWindows = {};
-        for (int i = 0; i < c.hidden; ++i) s.PopWindows[i] = c.open ? Record(false, 0x55, 0x55) : core::PopWindowEntry{};
-        for (int i = 0; i < c.open; ++i) s.PopWindows[c.hidden + i] = Record(true, 0x55, 0x55);
-        s.ListLeng = c.hidden + c.open;
+        int i = 0;
+        if (c.screens) {
+            for (uint8_t code : {0x33, 0x34, 0x43, 0x44}) s.PopWindows[i++] = Record(false, code, code, {}, 0x33, 0x44);
+            s.PopWindows[i++] = Record(true, 0x33, 0x44);
+        }
+        for (int k = 0; k < c.closed; ++k) s.PopWindows[i++] = Record(false, 0x60, uint8_t(0x61 + k));
+        for (int k = 0; k < c.hidden; ++k) s.PopWindows[i++] = c.open ? Record(false, 0x55, 0x55) : core::PopWindowEntry{};
+        for (int k = 0; k < c.open; ++k) s.PopWindows[i++] = Record(true, 0x55, 0x55);
+        s.ListLeng = i;
         s.Setting.Language = c.language;
         seams.messages.shown.clear();
         seams.sleeper.waits.clear();
         EXPECT_EQ(Open(), c.opens);
         EXPECT_EQ(s.ListLeng, c.listLeng);
         EXPECT_LT(HighestStoredRecord(folder.SettingIniPath()), s.ListLeng);
+        if (c.screens) {
+            EXPECT_EQ(Memory(0), "0 33-33 0,0 0x0 33-44") << "the open window's screens keep their records";
+        }
         if (c.opens) {
             EXPECT_TRUE(seams.messages.shown.empty());
             EXPECT_EQ(Sent(frames), frames);
@@ -218,7 +232,7 @@ TEST_F(PipOpening, OnlyRecordsInUseThatLeaveNoRoomRefuseWithAMessage) {
                   c.language ? "No room for another sub-window record!" : "子窗口记录已满,不能再打开子窗口!");
         EXPECT_EQ(seams.messages.shown[0].caption, c.language ? "Tips" : "信息提示框");
         EXPECT_TRUE(seams.sleeper.waits.empty());
-        EXPECT_EQ(wall::PopList(s).size(), size_t(c.open));
+        EXPECT_EQ(wall::PopList(s).size(), size_t(c.open + (c.screens ? 1 : 0)));
     }
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
 }

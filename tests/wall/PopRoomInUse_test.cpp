@@ -1,11 +1,12 @@
-// Sub-windows opened, moved and closed on a 15 x 15 wall far past the 1024
-// records of the table: every opening works and sends what it would on a
-// table that never fills, every lookup finds what it found before records
-// were dropped, and the file never holds a record past ListLeng.
+// Sub-windows opened, moved and closed far past the 1024 records of the
+// table: every opening works and sends what it would on a table that never
+// fills, the roaming window lists the same windows, and the file never holds
+// a record past ListLeng. On a 15 x 15 wall that opens the same few windows
+// again and again, every lookup finds what it found before records were
+// dropped; on walls where every different window is opened in turn, every
+// lookup of an open window or of a screen whose covering window is open.
 
 #include <gtest/gtest.h>
-#include <cstdio>
-#include <map>
 
 #include "core/StartupSettings.h"
 #include "platform/IniFile.h"
@@ -19,85 +20,8 @@ namespace {
 
 using namespace poptest;
 using testsupport::Hex;
-using Key = std::pair<uint8_t, uint8_t>;
 
 QString CodeText(uint8_t code) { return QString("%1").arg(code, 2, 16, QChar('0')).toUpper(); }
-
-// What an opening's frames depend on: open, start-end, owner.
-std::string Brief(bool open, uint8_t start, uint8_t end, uint8_t ownerS, uint8_t ownerE) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%d %02X-%02X %02X-%02X", int(open), start, end, ownerS, ownerE);
-    return text;
-}
-
-// The record table as the openings use it, with no end: nothing is ever
-// dropped from it. Which windows an opening closes, in order, and what a
-// lookup finds.
-class EndlessTable {
-public:
-    std::vector<Key> Open(uint8_t start, uint8_t end) {
-        std::vector<Key> closed;
-        for (int r = wall::CodeRow(start); r <= wall::CodeRow(end); ++r)
-            for (int c = wall::CodeCol(start); c <= wall::CodeCol(end); ++c) {
-                const uint8_t code = uint8_t(r << 4 | c);
-                const int screen = Find(code, code);
-                if (screen < 0) {
-                    // A one-screen window's record is its screen's.
-                    if (start != end) Append({false, code, code, start, end});
-                    continue;
-                }
-                const int owner = Find(recs_[size_t(screen)].ownerS, recs_[size_t(screen)].ownerE);
-                if (owner >= 0 && recs_[size_t(owner)].open) {
-                    const Key k{recs_[size_t(owner)].ownerS, recs_[size_t(owner)].ownerE};
-                    closed.push_back(k);
-                    Close(k.first, k.second);
-                }
-                if (owner >= 0) recs_[size_t(owner)].open = false;
-                recs_[size_t(screen)] = {false, code, code, start, end};
-            }
-        const int old = Find(start, end);
-        if (old >= 0 && recs_[size_t(old)].open) {
-            Append({});   // counted all the same
-        } else {
-            Append({true, start, end, start, end});
-        }
-        return closed;
-    }
-    void Close(uint8_t start, uint8_t end) {
-        const int i = Find(start, end);
-        if (i >= 0) recs_[size_t(i)].open = false;
-    }
-    std::string Found(uint8_t start, uint8_t end) const {
-        const int i = Find(start, end);
-        return i < 0 ? "none" : Text(recs_[size_t(i)]);
-    }
-    std::vector<std::string> Listed() const {
-        std::vector<std::string> out;
-        for (const Rec& r : recs_)
-            if (r.open) out.push_back(Text(r));
-        return out;
-    }
-    size_t Size() const { return recs_.size(); }
-
-private:
-    struct Rec {
-        bool open = false;
-        uint8_t start = 0, end = 0, ownerS = 0, ownerE = 0;
-    };
-    static std::string Text(const Rec& r) { return Brief(r.open, r.start, r.end, r.ownerS, r.ownerE); }
-    int Find(uint8_t start, uint8_t end) const {
-        const auto at = latest_.find({start, end});
-        return at == latest_.end() ? -1 : at->second;
-    }
-    void Append(const Rec& r) {
-        latest_[{r.start, r.end}] = int(recs_.size());
-        recs_.push_back(r);
-    }
-    std::vector<Rec> recs_;
-    std::map<Key, int> latest_;   // the last record of each key
-};
-
-std::string Brief(const core::PopWindowEntry& p) { return Brief(p.Enable, p.PopStart, p.PopEnd, p.PopCoorS, p.PopCoorE); }
 
 std::string CloseFrame(const Key& k) {
     return ("FB B1 " + CodeText(k.first) + " " + CodeText(k.second) + " 6D 00 AE").toStdString();
@@ -105,6 +29,7 @@ std::string CloseFrame(const Key& k) {
 
 class PopRoomInUse : public testsupport::WallLinkFixture {
 protected:
+    PopRoomInUse() : WallLinkFixture(testsupport::TestFolder::Storage::Memory) {}
     void SetUp() override {
         WallLinkFixture::SetUp();
         seams.sleeper.onSleep = nullptr;
@@ -119,6 +44,13 @@ protected:
         keys.insert(0x11FF);
     }
 
+    // What must agree with the table that never fills: every lookup, or
+    // only those of the open windows and of the screens whose covering
+    // window is open (and, for both, the frames and the roaming window's
+    // list).
+    enum class Judge { EveryLookup, LookupsInUse };
+    std::set<int> JudgedKeys() const { return judge == Judge::EveryLookup ? keys : endless.KeysInUse(); }
+
     // "开子窗口" over start..end in one settings operation, checked against
     // the endless table; at an opening that drops records, what it drops
     // is checked on a copy of the table first.
@@ -130,8 +62,11 @@ protected:
             ++drops;
             core::AppState copy = s;
             platform::IniFile scratch(scratchFolder.SettingIniPath());
-            wall::DropUnreachedRecords(copy, scratch);
-            EXPECT_EQ(Answers(copy, keys), Answers(s, keys));
+            if (judge == Judge::EveryLookup)
+                wall::DropUnreachedRecords(copy, scratch);
+            else
+                EXPECT_TRUE(wall::MakeRoomFor(copy, scratch, start, end));
+            EXPECT_EQ(Answers(copy, JudgedKeys()), Answers(s, JudgedKeys()));
             EXPECT_LT(copy.ListLeng, s.ListLeng);
         }
         const std::vector<Key> closed = endless.Open(start, end);
@@ -162,19 +97,23 @@ protected:
         CheckLookups();
     }
 
-    // "关子窗口" on a listed window.
-    void CloseListed(size_t item) {
-        core::AppState& s = core::App();
-        const std::vector<int> listed = wall::PopList(s);
-        const core::PopWindowEntry& p = s.PopWindows[size_t(listed[item % listed.size()])];
-        const Key k{p.PopStart, p.PopEnd};
+    // "关子窗口" on a window.
+    void Close(const Key& k) {
         {
             platform::IniFile ini(folder.SettingIniPath());
-            wall::SendCloseCmd(s, ini, k.first, k.second);
+            wall::SendCloseCmd(core::App(), ini, k.first, k.second);
         }
         endless.Close(k.first, k.second);
         ASSERT_EQ(wall.ReadHexLike(CloseFrame(k)), CloseFrame(k));
         CheckLookups();
+    }
+
+    // "关子窗口" on a listed window.
+    void CloseListed(size_t item) {
+        const core::AppState& s = core::App();
+        const std::vector<int> listed = wall::PopList(s);
+        const core::PopWindowEntry& p = s.PopWindows[size_t(listed[item % listed.size()])];
+        Close({p.PopStart, p.PopEnd});
     }
 
     // A listed window moved in the roaming window: the listed record and
@@ -192,14 +131,36 @@ protected:
         wall::WritePopConfig(s, view, ini, p.PopStart, p.PopEnd);
     }
 
-    // After every step: what a lookup finds for every key (the table read
-    // once from the top, as GetPopIndex reads it), and what PopList lists.
+    // The close writes ListLeng and the next start reads the table back:
+    // the lookups judged and the list find the same records.
+    void Restart() {
+        core::AppState& s = core::App();
+        {
+            platform::IniFile ini(folder.SettingIniPath());
+            ini.WriteInteger("WallPopList", "ListLeng", s.ListLeng);
+        }
+        EXPECT_EQ(HighestStoredRecord(folder.SettingIniPath()), s.ListLeng - 1);
+        core::AppState loaded;
+        {
+            const platform::IniFile ini(folder.SettingIniPath());
+            loaded.ListLeng = ini.ReadInteger("WallPopList", "ListLeng", 0);
+            core::LoadPopWindows(ini, loaded);
+        }
+        EXPECT_EQ(Answers(loaded, JudgedKeys()), Answers(s, JudgedKeys()));
+        s.ListLeng = loaded.ListLeng;
+        s.PopWindows = loaded.PopWindows;
+        CheckLookups();
+    }
+
+    // After every step: what a lookup finds for every key judged (the
+    // table read once from the top, as GetPopIndex reads it), and what
+    // PopList lists.
     void CheckLookups() {
         const core::AppState& s = core::App();
         std::vector<int> last(1 << 16, -1);
         for (int i = 0; i < core::kPopWindowCount; ++i)
             last[size_t(s.PopWindows[size_t(i)].PopStart << 8 | s.PopWindows[size_t(i)].PopEnd)] = i;
-        for (int key : keys) {
+        for (int key : JudgedKeys()) {
             const int i = last[size_t(key)];
             ASSERT_EQ(i < 0 ? "none" : Brief(s.PopWindows[size_t(i)]), endless.Found(uint8_t(key >> 8), uint8_t(key)))
                 << std::hex << key;
@@ -209,11 +170,12 @@ protected:
         ASSERT_EQ(listed, endless.Listed());
     }
 
+    Judge judge = Judge::EveryLookup;
     FakeRoamView view;
     wall::PipChoice choice;
     EndlessTable endless;
     std::set<int> keys;
-    testsupport::TestFolder scratchFolder;
+    testsupport::TestFolder scratchFolder{testsupport::TestFolder::Storage::Memory};
     int drops = 0;
 };
 
@@ -247,22 +209,58 @@ TEST_F(PopRoomInUse, OpeningsGoOnPastTheTableAsOnATableThatNeverFills) {
     }
     EXPECT_GT(endless.Size(), 2u * 1024u) << "records the openings appended";
     EXPECT_GE(drops, 2) << "times records were dropped";
-
-    // The next start reads the same table back.
-    core::AppState& s = core::App();
-    {
-        platform::IniFile ini(folder.SettingIniPath());
-        ini.WriteInteger("WallPopList", "ListLeng", s.ListLeng);
-    }
-    EXPECT_EQ(HighestStoredRecord(folder.SettingIniPath()), s.ListLeng - 1);
-    core::AppState loaded;
-    {
-        const platform::IniFile ini(folder.SettingIniPath());
-        loaded.ListLeng = ini.ReadInteger("WallPopList", "ListLeng", 0);
-        core::LoadPopWindows(ini, loaded);
-    }
-    EXPECT_EQ(Answers(loaded, keys), Answers(s, keys));
+    Restart();
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
 }
+
+// A wall, and the rounds in which every window of it is opened in turn:
+// each round takes the windows in their order with its stride (1: one
+// after the other; a stride prime to their number spreads them over the
+// wall, so that windows left open stand side by side).
+struct WallRounds {
+    int rows, cols;
+    std::vector<size_t> strides;
+};
+void PrintTo(const WallRounds& w, std::ostream* os) {
+    *os << w.rows << " x " << w.cols << ", strides";
+    for (size_t stride : w.strides) *os << ' ' << stride;
+}
+
+class PopRoomEveryWindow : public PopRoomInUse, public ::testing::WithParamInterface<WallRounds> {};
+
+TEST_P(PopRoomEveryWindow, EveryDifferentWindowOpensAsOnATableThatNeverFills) {
+    // Every rectangle of two or more screens opened and closed in turn, in
+    // each round; every third is left open and moved, to be closed by a
+    // later window over one of its screens; the program starts again
+    // halfway.
+    judge = Judge::LookupsInUse;
+    const WallRounds& w = GetParam();
+    const std::vector<Key> rectangles = Rectangles(w.rows, w.cols);
+    const size_t n = rectangles.size();
+    const size_t steps = n * w.strides.size();
+    size_t mostOpen = 0;
+    for (size_t step = 0; step < steps && !HasFailure(); ++step) {
+        const Key& k = rectangles[step % n * w.strides[step / n] % n];
+        Open(k.first, k.second);
+        if (step % 3 == 1)
+            MoveListed(step, int(step));
+        else
+            Close(k);
+        if (step == steps / 2) Restart();
+        mostOpen = std::max(mostOpen, wall::PopList(core::App()).size());
+    }
+    EXPECT_GT(endless.Size(), 2u * 1024u) << "records the openings appended";
+    EXPECT_GE(drops, 2) << "times records were dropped";
+    if (*std::max_element(w.strides.begin(), w.strides.end()) > 1) {
+        EXPECT_GE(mostOpen, 3u) << "windows open at once";
+    }
+    Restart();
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, PopRoomEveryWindow, ::testing::Values(WallRounds{8, 8, {1, 97}}, WallRounds{10, 10, {1}}),
+                         [](const ::testing::TestParamInfo<WallRounds>& info) {
+                             return std::to_string(info.param.rows) + "x" + std::to_string(info.param.cols);
+                         });
 
 }  // namespace

@@ -272,6 +272,47 @@ TEST_F(SubWindowPanel, AFileLeftFullOpensAgainAndTheNextStartReadsWhatWasKept) {
     EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
 }
 
+TEST_F(SubWindowPanel, AWornFileOfDifferentWindowsOpensAndTheNextStartReadsWhatWasKept) {
+    // An 8 x 8 wall on which every window of two or more screens was opened
+    // and closed in turn until the table was full: every screen's record
+    // and 960 different windows, all closed.
+    folder.SetKey("SETTING", "Row", "8");
+    folder.SetKey("SETTING", "Col", "8");
+    core::AppState worn;
+    poptest::WornTable(worn, 8, 8);
+    ASSERT_EQ(worn.ListLeng, core::kPopWindowCount);
+    poptest::StoreTable(folder.SettingIniPath(), worn);
+    Start();
+    ASSERT_EQ(core::App().ListLeng, core::kPopWindowCount);
+    Choose(Form1->suiComboBox1, IndexOf(5, core::SrcVGA));
+    Form1->StringGrid1->SetSelection({0, 0, 0, 0});
+    const quint64 writes = platform::IniFile::CountersFor(folder.SettingIniPath()).writes;
+    Form1->suiButton2->click();
+    const char* first = "FB B1 11 11 63 00 AE FB B1 11 11 61 0C AE";
+    EXPECT_EQ(Sent(first), first);
+    EXPECT_TRUE(Seams().messages.shown.empty());
+    EXPECT_EQ(platform::IniFile::CountersFor(folder.SettingIniPath()).writes, writes + 1) << "one operation";
+    EXPECT_EQ(core::App().ListLeng, 1);
+    EXPECT_EQ(poptest::HighestStoredRecord(folder.SettingIniPath()), 0);
+    Form1->FormClose();
+    run.reset();
+    EXPECT_EQ(Key("WallPopList", "ListLeng"), 1);
+
+    // The next start: the window is listed, and a window over it closes it first.
+    Start();
+    EXPECT_EQ(core::App().ListLeng, 1);
+    EXPECT_EQ(wall::PopList(core::App()), (std::vector<int>{0}));
+    Seams().sleeper.waits.clear();
+    Form1->StringGrid1->SetSelection({0, 0, 1, 1});
+    Form1->suiButton2->click();
+    const char* second = "FB B1 11 11 6D 00 AE FB B1 11 22 63 00 AE FB B1 11 22 61 0C AE";
+    EXPECT_EQ(Sent(second), second);
+    EXPECT_EQ(Seams().sleeper.waits, (std::vector<int>{100, 300, 200, 200}));
+    EXPECT_EQ(core::App().ListLeng, 5);
+    EXPECT_EQ(wall::PopList(core::App()), (std::vector<int>{4}));
+    EXPECT_EQ(Hex(wall.ReadUntilSilence(80)), "");
+}
+
 TEST_F(SubWindowPanel, OpenWindowsThatLeaveNoRoomRefuseAnotherWithAMessage) {
     Start();
     core::AppState& s = core::App();
