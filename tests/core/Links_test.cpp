@@ -41,8 +41,8 @@ TEST_F(LinkNotices, RefusedPackagesAreReportedOncePerLinkAndIncidentInTheOperato
             "device takes no data (flow control). Check the cable, the device and the serial settings."},
         {0, "命令没有在矩阵串口2 (COM3) 上发送：串口已关闭、设备已断开，或设备不接收数据（流控制）。"
             "请检查电缆、设备和串口设置。"},
-        {2, "命令沒有在矩陣串列埠2 (COM3) 上傳送：串列埠已關閉、裝置已中斷，或裝置不接收資料（流量控制）。"
-            "請檢查纜線、裝置和串列埠設定。"},
+        {2, "命令沒有在矩陣序列埠2 (COM3) 上傳送：序列埠已關閉、裝置已中斷，或裝置不接收資料（流量控制）。"
+            "請檢查纜線、裝置和序列埠設定。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

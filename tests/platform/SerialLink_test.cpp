@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -576,6 +577,19 @@ TEST_F(SerialLinkTest, OpeningFailuresSayWhatHappened) {
         EXPECT_FALSE(l.SetActive(true, &error)) << c.name;
         EXPECT_FALSE(l.Active()) << c.name;
         EXPECT_EQ(error.toStdString(), c.text) << c.name;
+    }
+}
+
+// The Traditional Chinese texts call the serial port 序列埠, as the windows do.
+TEST(SerialLinkTexts, TraditionalChineseCallsThePortAsTheWindowsDo) {
+    using platform::SerialOpenError;
+    EXPECT_EQ(platform::SerialOpenErrorText(3, SerialOpenError::NoPort, 3, "/dev/ttyS2").toStdString(),
+              "未選擇序列埠 (COM3)。請在序列埠設定中選擇序列埠。");
+    for (const SerialOpenError error : {SerialOpenError::BadSetting, SerialOpenError::Missing, SerialOpenError::Busy,
+                                        SerialOpenError::NotSerial, SerialOpenError::Other}) {
+        const std::string text = platform::SerialOpenErrorText(3, error, 3, "/dev/ttyS2", "x").toStdString();
+        EXPECT_NE(text.find("序列埠設定"), std::string::npos) << text;
+        EXPECT_EQ(text.find("串列埠"), std::string::npos) << text;
     }
 }
 
