@@ -320,6 +320,8 @@ TEST_F(SerialLinkTest, APackageBeyondFifteenWaitsForRoomInOrder) {
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
 }
 
+// A line held shut refuses a package once the queued bytes had their time
+// on the wire and two seconds more, unless the caller waits on regardless.
 TEST_F(SerialLinkTest, HeldShutLineRefusesOnceTheQueuedBytesHadTheirTimeAndTwoSeconds) {
     link.SetFlowControl(3);
     Open(link);   // 9600 baud: the 48 queued bytes need 50 ms
@@ -334,10 +336,22 @@ TEST_F(SerialLinkTest, HeldShutLineRefusesOnceTheQueuedBytesHadTheirTimeAndTwoSe
     EXPECT_FALSE(link.WritePackage(QByteArray("P17"))) << "still held shut";
     EXPECT_LT(SecondsSince(start), 1.0) << "a held line refuses at once";
 
-    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON: what was queued goes out
+    // A wait that the line held shut does not end: past the bound, until room comes.
+    std::atomic<bool> returned{false};
+    SerialLink::Handed handed = SerialLink::Handed::Refused;
+    std::thread caller([&] {
+        handed = link.WritePackageWhile(QByteArray("P18"), [] { return true; }, SerialLink::HeldShut::WaitOn);
+        returned = true;
+    });
+    SleepMs(300);
+    EXPECT_FALSE(returned) << "waits on, held shut past its bound";
+    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON: what was queued goes out, then P18
+    caller.join();
+    EXPECT_EQ(handed, SerialLink::Handed::Taken);
+    expected += "P18";
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
-    EXPECT_TRUE(link.WritePackage(QByteArray("P18")));
-    EXPECT_EQ(pty.ReadCount(3), "P18");
+    EXPECT_TRUE(link.WritePackage(QByteArray("P19")));
+    EXPECT_EQ(pty.ReadCount(3), "P19");
 }
 
 // A wait for room with a condition: asked only once the queue is full, it
@@ -437,32 +451,40 @@ TEST_F(SerialLinkTest, ClosingOrLosingTheLinkReleasesAWaitingCaller) {
         {"far side gone", [](SerialLink&, PtyPair& p) { p.CloseMaster(); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PtyPair far;
-        ASSERT_TRUE(far.Ok());
-        ports.SetDevicePath(kCom, far.SlavePath());
-        SerialLink l;
-        Configure(l);
-        l.SetFlowControl(3);
-        l.SetBaud(0);   // the held-shut bound is far off
-        Open(l);
-        FillHeldQueue(l, far);
-        std::atomic<bool> returned{false};
-        bool accepted = true;
-        SteadyClock::time_point returnedAt;
-        std::thread caller([&] {
-            accepted = l.WritePackage(QByteArray("P16"));
-            returnedAt = SteadyClock::now();
-            returned = true;
-        });
-        SleepMs(200);
-        EXPECT_FALSE(returned);
-        const auto endedAt = SteadyClock::now();
-        c.end(l, far);
-        caller.join();
-        EXPECT_FALSE(accepted);
-        EXPECT_LT(std::chrono::duration<double>(returnedAt - endedAt).count(), 3.0);
-        l.SetActive(false);
+        for (const bool heldShutWaitsOn : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (heldShutWaitsOn ? ", a wait a held line does not end" : ""));
+            PtyPair far;
+            ASSERT_TRUE(far.Ok());
+            ports.SetDevicePath(kCom, far.SlavePath());
+            SerialLink l;
+            Configure(l);
+            l.SetFlowControl(3);
+            l.SetBaud(0);   // the held-shut bound is far off
+            Open(l);
+            FillHeldQueue(l, far);
+            std::atomic<bool> returned{false};
+            bool accepted = true;
+            SteadyClock::time_point returnedAt;
+            const auto send = [&] {
+                if (!heldShutWaitsOn) return l.WritePackage(QByteArray("P16"));
+                const SerialLink::Handed handed =
+                    l.WritePackageWhile(QByteArray("P16"), [] { return true; }, SerialLink::HeldShut::WaitOn);
+                return handed == SerialLink::Handed::Taken;
+            };
+            std::thread caller([&] {
+                accepted = send();
+                returnedAt = SteadyClock::now();
+                returned = true;
+            });
+            SleepMs(200);
+            EXPECT_FALSE(returned);
+            const auto endedAt = SteadyClock::now();
+            c.end(l, far);
+            caller.join();
+            EXPECT_FALSE(accepted);
+            EXPECT_LT(std::chrono::duration<double>(returnedAt - endedAt).count(), 3.0);
+            l.SetActive(false);
+        }
     }
 }
 
