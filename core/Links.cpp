@@ -46,13 +46,16 @@ bool SendOnLink(int n, const QByteArray& bytes) {
     if (n < 1 || n > kLinkCount || !ProgramEnd::SendsTaken()) return false;
     platform::SerialLink& link = YbCommDevice(n);
     // A wait for room is a paced step: the program's end ends it, and that
-    // is no refusal of the link's. A close action's frame waits as while the
-    // program runs, but within the end's bound once a stop came.
+    // is no refusal of the link's. A close action's frame waits as any send
+    // while the program runs; once the end began, until the end's deadline
+    // or its link's loss, however long the line is held shut.
     static const std::function<bool()> stepsGoOn = &ProgramEnd::StepsGoOn;
     Handed handed;
     if (ProgramEnd::InCloseAction()) {
         const ProgramEnd::EndWait wait;
-        handed = link.WritePackageWhile(bytes, [&wait] { return wait.GoesOn(); });
+        const auto heldShut = ProgramEnd::EndBegan() ? platform::SerialLink::HeldShut::WaitOn
+                                                     : platform::SerialLink::HeldShut::Refuse;
+        handed = link.WritePackageWhile(bytes, [&wait] { return wait.GoesOn(); }, heldShut);
         if (handed != Handed::Taken && !bytes.isEmpty()) NoteCloseFrameCut(n);
     } else {
         handed = link.WritePackageWhile(bytes, stepsGoOn);

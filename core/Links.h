@@ -26,9 +26,11 @@ platform::SerialLink& YbCommDevice(int n);
 // a full queue is a paced step: once the program's end takes no more steps
 // (ProgramEnd::StepsGoOn) it ends within a slice, and the package is
 // neither sent nor told. A send of a window's close action
-// (ProgramEnd::CloseAction) waits for room as while the program runs, but
-// after a stop signal only until the end's waits end (ProgramEnd::EndWait);
-// one not taken during the end is noted for the end's report (core/EndCuts).
+// (ProgramEnd::CloseAction) waits for room as any send while the program
+// runs; once the end began (a stop signal or the main window's close) until
+// the end's waits end (ProgramEnd::EndWait) or the link is closed or lost,
+// not cut by the link's bound for a line held shut. One not taken during the
+// end is noted for the end's report (core/EndCuts).
 bool SendOnLink(int n, const QByteArray& bytes);
 
 // After a package was taken from link n: when the link dropped received

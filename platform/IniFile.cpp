@@ -351,8 +351,8 @@ std::vector<IniFile::Unsaved> IniFile::SaveUnsaved() {
     // One wait of the end's for all the files, and only for changes: values
     // that reads already gave are tried once and lose nothing when refused.
     // A stop signal that cuts the wait short ends it for every file: each
-    // later one gives up at its first try. After a stop signal the wait also
-    // ends when the end's waits do.
+    // later one gives up at its first try. The wait also ends when the
+    // end's waits do.
     const ProgramEnd::EndWait endWait(kLockWait, ProgramEnd::EndWait::Cut::ByALaterStop);
     const auto over = [&endWait] { return !endWait.GoesOn(); };
     for (const std::shared_ptr<ini::Document>& doc : std::as_const(Documents())) {

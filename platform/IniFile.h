@@ -47,8 +47,8 @@
 //
 // Once the program ends (platform/ProgramEnd: a stop signal, the main
 // window's close), saves only try the lock and tell nothing: SaveUnsaved
-// then makes the close's one wait, after the window has gone (over by the
-// end's deadline after a stop signal), and gives back what is still not
+// then makes the close's one wait, after the windows have gone (over by the
+// end's deadline, 5 s after the end began), and gives back what is still not
 // saved. A stop signal that comes during a wait for another program's lock
 // ends that wait at its next try. After a fatal
 // error no file is created or written: changes stay in memory and nothing
@@ -159,8 +159,8 @@ public:
     // At close: every file with changes not yet on disk is saved once more,
     // all of them together in one wait of the end's (ProgramEnd::EndWait) of
     // at most kLockWait for another program's lock (only files holding a
-    // change wait; a stop signal during the wait ends it for all, and after
-    // a stop signal it ends by ProgramEnd::EndWaitsEndBy() at the latest).
+    // change wait; a stop signal during the wait ends it for all, and it
+    // ends by ProgramEnd::EndWaitsEndBy() at the latest).
     // Returns the files whose changes still could not be saved (none while
     // writes are held); values the file already gives are no loss and not
     // returned.

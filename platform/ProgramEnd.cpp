@@ -11,9 +11,9 @@ namespace platform {
 
 // Every bound of the end added up stays under the grace after which a
 // further stop signal ends the program at once.
-static_assert(ProgramEnd::kWholeSequenceRunsOn <= ProgramEnd::kEndWaitsAfterStop,
+static_assert(ProgramEnd::kWholeSequenceRunsOn <= ProgramEnd::kEndWaitsWithin,
               "a whole sequence ends before the end's waits do");
-static_assert(ProgramEnd::kEndWaitsAfterStop + SerialLink::kCloseDrain + ProgramEnd::kEndSteps <= ProgramEnd::kWorstEnd,
+static_assert(ProgramEnd::kEndWaitsWithin + SerialLink::kCloseDrain + ProgramEnd::kEndSteps <= ProgramEnd::kWorstEnd,
               "the end's bounds add up to more than kWorstEnd");
 static_assert(ProgramEnd::kWorstEnd + ProgramEnd::kEndMargin <= StopSignals::kGrace,
               "the end's worst case leaves too little of the stop signals' grace");
@@ -23,6 +23,7 @@ namespace {
 // Lock-free: a signal handler counts stops here.
 std::atomic<int> g_stops{0};
 std::atomic<long long> g_firstStopNs{0};   // CLOCK_MONOTONIC of the first stop; 0 while none came
+std::atomic<long long> g_endBeganNs{0};    // of the first stop or the close, whichever came first; 0 before
 std::atomic<bool> g_closing{false};
 std::atomic<bool> g_fatal{false};
 std::atomic<bool> g_over{false};
@@ -38,15 +39,21 @@ long long MonotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-std::chrono::steady_clock::time_point FirstStopAt() {
-    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(g_firstStopNs.load()));
+// Keeps `now` as the end's beginning unless it began already.
+void EndBeginsAt(long long now) {
+    long long none = 0;
+    g_endBeganNs.compare_exchange_strong(none, now);
 }
 
-// A whole sequence under way, within its time after a stop.
+std::chrono::steady_clock::time_point EndBeganAt() {
+    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(g_endBeganNs.load()));
+}
+
+// A whole sequence under way, within its time after the end began.
 bool InAWholeSequence() {
     if (g_wholeSequences.load() <= 0) return false;
-    if (g_stops.load() == 0) return true;
-    return std::chrono::steady_clock::now() < FirstStopAt() + ProgramEnd::kWholeSequenceRunsOn;
+    if (!ProgramEnd::EndBegan()) return true;
+    return std::chrono::steady_clock::now() < EndBeganAt() + ProgramEnd::kWholeSequenceRunsOn;
 }
 
 }  // namespace
@@ -54,6 +61,7 @@ bool InAWholeSequence() {
 void ProgramEnd::BeginRun() {
     g_stops = 0;
     g_firstStopNs = 0;
+    g_endBeganNs = 0;
     g_closing = false;
     g_fatal = false;
     g_over = false;
@@ -62,13 +70,18 @@ void ProgramEnd::BeginRun() {
 }
 
 int ProgramEnd::StopCame() {
-    // The moment first, so that whoever sees the stop sees when it came.
+    // The moments first, so that whoever sees the stop sees when it came.
+    const long long now = MonotonicNs();
     long long none = 0;
-    g_firstStopNs.compare_exchange_strong(none, MonotonicNs());
+    g_firstStopNs.compare_exchange_strong(none, now);
+    EndBeginsAt(now);
     return g_stops.fetch_add(1);
 }
 
-void ProgramEnd::CloseBegins() { g_closing = true; }
+void ProgramEnd::CloseBegins() {
+    EndBeginsAt(MonotonicNs());
+    g_closing = true;
+}
 
 void ProgramEnd::FatalErrorCame() { g_fatal = true; }
 
@@ -124,9 +137,16 @@ bool ProgramEnd::CutsTold() {
     return now != Phase::Running && now != Phase::AfterFatal;
 }
 
+bool ProgramEnd::EndBegan() { return g_endBeganNs.load() != 0; }
+
+std::chrono::nanoseconds ProgramEnd::SinceEndBegan() {
+    const long long began = g_endBeganNs.load();
+    return std::chrono::nanoseconds(began == 0 ? 0 : MonotonicNs() - began);
+}
+
 std::chrono::steady_clock::time_point ProgramEnd::EndWaitsEndBy() {
-    if (g_stops.load() == 0) return std::chrono::steady_clock::time_point::max();
-    return FirstStopAt() + kEndWaitsAfterStop;
+    if (!EndBegan()) return std::chrono::steady_clock::time_point::max();
+    return EndBeganAt() + kEndWaitsWithin;
 }
 
 ProgramEnd::EndWait::EndWait(std::chrono::milliseconds most, Cut cut)

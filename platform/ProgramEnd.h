@@ -2,7 +2,13 @@
 // The program's end in one place: the phase a run is in, what each phase
 // allows, how long the end may take, and the one way to wait in it. Every
 // part that acts otherwise once the program ends asks here; nothing else
-// keeps an "ending" flag or the first stop signal's moment.
+// keeps an "ending" flag, the first stop signal's moment or the end's.
+//
+// The end begins at the first stop signal or at the main window's close,
+// whichever comes first (EndBegan); every bound of the end below counts
+// from that moment, so a plain close ends within the same worst case as a
+// stop. The close hides every window as it begins, before anything of it
+// waits (windows/Forms.h, CloseForms).
 //
 //   phase       begins at                  paced steps  sends        links may  boxes and   saves of the settings file
 //                                                                     open       notices
@@ -25,17 +31,19 @@
 // (1) A whole sequence that has begun (while a WholeSequence made in
 //     Running lives: a plan save) takes its steps and sends to its end,
 //     pauses and waits for room included, so that nothing is half saved;
-//     but for at most kWholeSequenceRunsOn after the first stop signal: a
-//     pause or a wait for room under way then is cut. A fatal error or the
-//     run's end ends it too.
+//     but for at most kWholeSequenceRunsOn after the end began: a pause or
+//     a wait for room under way then is cut. A fatal error or the run's end
+//     ends it too.
 // (2) The close then makes the one wait for another program's lock and
 //     tells what is left (IniFile::SaveUnsaved): an EndWait, which a stop
 //     signal that comes during it cuts short.
 // (3) The close's own frames: the sends of a window's close action (while a
-//     CloseAction lives; platform/windows/Form.h). Such a send waits for
-//     room on its link as it does while the program runs, but once a stop
-//     signal came only until EndWaitsEndBy() (an EndWait); it keeps its
-//     place after what was queued before it.
+//     CloseAction lives; platform/windows/Form.h). Such a send keeps its
+//     place after what was queued before it. While the program runs (a
+//     window closed then) it waits for room as any send does, up to its
+//     link's bound for a line held shut; once the end began it waits until
+//     EndWaitsEndBy() (an EndWait) or until its link is closed or lost,
+//     a line held shut notwithstanding.
 // (4) None once a stop signal came, in any phase: nobody may be there to
 //     answer, and a box would only flash.
 //
@@ -50,11 +58,12 @@
 // platform/Seams.h), a send's wait for room on a link (core::SendOnLink),
 // or a step itself; a paced sequence checks StepsGoOn before each send.
 //
-// How long the end takes, from the first stop signal to the process's end
-// (the build checks the sum against StopSignals::kGrace in ProgramEnd.cpp):
+// How long the end takes, from its beginning (the first stop signal or the
+// main window's close) to the process's end (the build checks the sum
+// against StopSignals::kGrace in ProgramEnd.cpp):
 //
 //   a whole sequence under way goes on         at most kWholeSequenceRunsOn  4 s
-//   the end's waits (EndWait): the close's      end by kEndWaitsAfterStop      5 s after the stop at the latest
+//   the end's waits (EndWait): the close's      end by kEndWaitsWithin        5 s after the end began at the latest
 //     frames' waits for room, then the close's
 //     one wait for another program's lock
 //     (a whole sequence and the close's steps come before them, inside those 5 s)
@@ -72,7 +81,8 @@
 // ends every loop) calls testsupport::StartCleanRun
 // (tests/support/windows/CleanRun.h), which also makes the links anew and
 // lets loops run. Everything here may be asked from any thread; StopCame,
-// Stops and SinceFirstStop are safe in a signal handler.
+// Stops, SinceFirstStop, EndBegan and SinceEndBegan are safe in a signal
+// handler.
 
 #include <chrono>
 
@@ -82,9 +92,9 @@ class ProgramEnd {
 public:
     enum class Phase { Running, StopSeen, Closing, AfterFatal, Over };
 
-    // The bounds of the end after the first stop signal (the table above).
+    // The bounds of the end after its beginning (the table above).
     static constexpr std::chrono::milliseconds kWholeSequenceRunsOn{4000};
-    static constexpr std::chrono::milliseconds kEndWaitsAfterStop{5000};
+    static constexpr std::chrono::milliseconds kEndWaitsWithin{5000};
     static constexpr std::chrono::milliseconds kEndSteps{1000};
     static constexpr std::chrono::milliseconds kWorstEnd{7000};
     static constexpr std::chrono::milliseconds kEndMargin{3000};
@@ -95,6 +105,7 @@ public:
     // A stop signal came (platform/StopSignals); returns how many came in
     // this run before it. The first one's moment is kept, here only.
     static int StopCame();
+    // The main window's close begins (TForm1::closeEvent).
     static void CloseBegins();
     static void FatalErrorCame();
     static void RunIsOver();
@@ -104,6 +115,10 @@ public:
     static int Stops();
     // Time since the first stop signal of this run; zero while none came.
     static std::chrono::nanoseconds SinceFirstStop();
+    // The end began: a stop signal or the main window's close came. Its
+    // moment is the first of the two; zero before it.
+    static bool EndBegan();
+    static std::chrono::nanoseconds SinceEndBegan();
 
     // What the phase of the moment allows (the table above).
     static bool StepsGoOn();
@@ -115,8 +130,8 @@ public:
     // What the end cuts is told (the note on cuts above).
     static bool CutsTold();
 
-    // The moment by which the end's waits end: kEndWaitsAfterStop after the
-    // first stop signal; time_point::max() while none came.
+    // The moment by which the end's waits end: kEndWaitsWithin after the
+    // end began; time_point::max() before it.
     static std::chrono::steady_clock::time_point EndWaitsEndBy();
 
     // A wait's condition to give up: true once a stop signal comes after
@@ -132,10 +147,10 @@ public:
 
     // A wait of the end's own: a close action's send waiting for room, the
     // close's wait for another program's lock. It goes on for at most `most`
-    // from its making and, once a stop signal came, never past
-    // EndWaitsEndBy(), so that the build's sum holds every such wait; a
-    // fatal error ends it. Cut::ByALaterStop: a stop signal that comes after
-    // its making ends it too.
+    // from its making and, once the end began, never past EndWaitsEndBy(),
+    // so that the build's sum holds every such wait; a fatal error ends it.
+    // Cut::ByALaterStop: a stop signal that comes after its making ends it
+    // too.
     class EndWait {
     public:
         enum class Cut { AtTheDeadline, ByALaterStop };
@@ -143,8 +158,8 @@ public:
 
         explicit EndWait(std::chrono::milliseconds most = kUnbounded, Cut cut = Cut::AtTheDeadline);
         bool GoesOn() const;
-        // Until its deadline as known now (a stop signal may bring it
-        // nearer); zero once over, kUnbounded while it has none.
+        // Until its deadline as known now (the end's beginning may bring
+        // it nearer); zero once over, kUnbounded while it has none.
         std::chrono::milliseconds Left() const;
 
     private:

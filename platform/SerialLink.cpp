@@ -366,12 +366,12 @@ struct SerialLink::Session {
     }
 
     // Waits until the queue has room: Taken (there is room), Refused when
-    // the session ends or closes, or when the device has taken nothing for
-    // longer than the queued bytes need on the wire plus the leeway;
-    // WaitEnded once goOn (where given) turns false, asked unlocked as the
-    // wait begins and then every slice.
+    // the session ends or closes, or (HeldShut::Refuse) when the device has
+    // taken nothing for longer than the queued bytes need on the wire plus
+    // the leeway; WaitEnded once goOn (where given) turns false, asked
+    // unlocked as the wait begins and then every slice.
     Handed WaitForRoom(std::unique_lock<std::mutex>& lock, const SerialLineSettings& line,
-                       const std::function<bool()>* goOn) {
+                       const std::function<bool()>* goOn, HeldShut heldShut) {
         bool first = true;
         for (;;) {
             if (stop || closing || lost) return Handed::Refused;
@@ -388,7 +388,7 @@ struct SerialLink::Session {
                 if (tx.size() < size_t(kMaxWaiting)) return Handed::Taken;
             }
             SteadyClock::time_point until = SteadyClock::time_point::max();
-            if (stalled) {
+            if (stalled && heldShut == HeldShut::Refuse) {
                 const auto wire = std::chrono::duration<double>(WireSeconds(line, queuedBytes + heldByDriver));
                 until = stalledSince + std::chrono::duration_cast<SteadyClock::duration>(wire) +
                         std::chrono::milliseconds(kHeldShutLeewayMs);
@@ -636,26 +636,30 @@ void SerialLink::ApplyLineToOpenLink() {
     if (s->fd >= 0) ApplyLineSettings(s->fd, line_);
 }
 
-bool SerialLink::WritePackage(const char* buf, int len) { return Write(buf, len, nullptr) == Handed::Taken; }
+bool SerialLink::WritePackage(const char* buf, int len) {
+    return Write(buf, len, nullptr, HeldShut::Refuse) == Handed::Taken;
+}
 
 bool SerialLink::WritePackage(const QByteArray& bytes) {
     if (bytes.size() > kMaxPackage) return false;
     return WritePackage(bytes.constData(), int(bytes.size()));
 }
 
-SerialLink::Handed SerialLink::WritePackageWhile(const QByteArray& bytes, const std::function<bool()>& goOn) {
+SerialLink::Handed SerialLink::WritePackageWhile(const QByteArray& bytes, const std::function<bool()>& goOn,
+                                                 HeldShut heldShut) {
     if (bytes.size() > kMaxPackage) return Handed::Refused;
-    return Write(bytes.constData(), int(bytes.size()), &goOn);
+    return Write(bytes.constData(), int(bytes.size()), &goOn, heldShut);
 }
 
-SerialLink::Handed SerialLink::Write(const char* buf, int len, const std::function<bool()>* goOn) {
+SerialLink::Handed SerialLink::Write(const char* buf, int len, const std::function<bool()>* goOn,
+                                     HeldShut heldShut) {
     ReapLostSession();
     const std::shared_ptr<Session> s = CurrentSession();
     if (!s || len < 0 || len > kMaxPackage || (len > 0 && !buf)) return Handed::Refused;
     if (len == 0) return Handed::Taken;
     {
         std::unique_lock<std::mutex> lock(s->txMutex);
-        if (const Handed room = s->WaitForRoom(lock, line_, goOn); room != Handed::Taken) return room;
+        if (const Handed room = s->WaitForRoom(lock, line_, goOn, heldShut); room != Handed::Taken) return room;
         s->tx.emplace_back(buf, len);
         s->queuedBytes += len;
     }

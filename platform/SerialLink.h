@@ -107,9 +107,13 @@ public:
 
     // WritePackage whose wait for room also ends, with nothing queued, once
     // goOn() turns false: it is asked when the wait begins and then every
-    // Sleeper::kSlice (never while the link's lock is held).
+    // Sleeper::kSlice (never while the link's lock is held). With
+    // HeldShut::WaitOn a line held shut does not end the wait: only goOn,
+    // the link closed or lost, or room do.
     enum class Handed { Taken, Refused, WaitEnded };
-    Handed WritePackageWhile(const QByteArray& bytes, const std::function<bool()>& goOn);
+    enum class HeldShut { Refuse, WaitOn };
+    Handed WritePackageWhile(const QByteArray& bytes, const std::function<bool()>& goOn,
+                             HeldShut heldShut = HeldShut::Refuse);
 
     // Closes the links (SetActive(false)) with one kCloseDrain for all of
     // them: they send what is queued side by side. Returns, link by link,
@@ -156,7 +160,7 @@ private:
     using DrainDeadline = std::chrono::steady_clock::time_point;
 
     std::shared_ptr<Session> CurrentSession() const;
-    Handed Write(const char* buf, int len, const std::function<bool()>* goOn);
+    Handed Write(const char* buf, int len, const std::function<bool()>* goOn, HeldShut heldShut);
     // The bytes handed over that did not go out: what still waited, and
     // what the driver held at the deadline.
     qsizetype Close(bool sendWaiting = true);

@@ -23,11 +23,10 @@ void Form::UseGradientCaptionColour() {
 }
 
 void Form::done(int result) {
-    {
-        const ProgramEnd::CloseAction closing;
-        FormClose();
-    }
+    // Nothing of the close waits with the window on screen.
     QDialog::done(result);
+    const ProgramEnd::CloseAction closing;
+    FormClose();
 }
 
 }  // namespace platform

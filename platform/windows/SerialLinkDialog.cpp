@@ -50,7 +50,7 @@ constexpr DialogTexts kSimplified = {
 };
 
 constexpr DialogTexts kTraditional = {
-    u"串列埠設定", u"連接埠：", u"裝置：", u"鮑率：", u"同位檢查：", u"資料位元：", u"停止位元：", u"流量控制：",
+    u"序列埠設定", u"連接埠：", u"裝置：", u"鮑率：", u"同位檢查：", u"資料位元：", u"停止位元：", u"流量控制：",
     u"確定", u"取消",
     {u"無", u"奇同位", u"偶同位", u"標記", u"空白"},
     {u"無", u"RTS/CTS", u"XON/XOFF", u"XON/XOFF (僅傳送)", u"RTS/CTS 與 XON/XOFF"},

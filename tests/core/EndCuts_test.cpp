@@ -54,8 +54,8 @@ TEST_F(EndCuts, EachLinkThatLostSomethingIsToldOnOneLineInTheWindowLanguage) {
          "2 windows' close frames.\n"},
         {0, "程序结束时，大屏幕串口 (COM1) 未发送：预案3的保存（未完成）、窗口关闭命令、112 字节待发送数据。\n",
          "程序结束时，矩阵串口4 (COM7) 未发送：预案3的保存（未完成）、2 个窗口关闭命令。\n"},
-        {2, "程式結束時，大螢幕串列埠 (COM1) 未傳送：預案3的儲存（未完成）、視窗關閉命令、112 位元組待傳送資料。\n",
-         "程式結束時，矩陣串列埠4 (COM7) 未傳送：預案3的儲存（未完成）、2 個視窗關閉命令。\n"},
+        {2, "程式結束時，大螢幕序列埠 (COM1) 未傳送：預案3的儲存（未完成）、視窗關閉命令、112 位元組待傳送資料。\n",
+         "程式結束時，矩陣序列埠4 (COM7) 未傳送：預案3的儲存（未完成）、2 個視窗關閉命令。\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

@@ -3,12 +3,14 @@
 // never wait for the operator; what the program's end lets through.
 #include "core/Links.h"
 
+#include <atomic>
 #include <csignal>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "WallLinkFixture.h"
 #include "core/EndCuts.h"
@@ -26,6 +28,19 @@ using testsupport::Hex;
 class LinkNotices : public testsupport::WallLinkFixture {
 protected:
     std::vector<platform::RecordedNotice>& Shown() { return seams.messages.notices; }
+    // Holds the wall link's line shut by XOFF (a byte after it shows it was
+    // seen), then fills its queue; returns what was queued.
+    QByteArray HoldAndFill() {
+        EXPECT_TRUE(wall.Write(FromHex("13")));
+        EXPECT_TRUE(testsupport::GiveWholePackage(wall, core::YbCommDevice(1), "M"));
+        QByteArray queued;
+        for (int i = 0; i <= platform::SerialLink::kMaxWaiting; ++i) {
+            const QByteArray frame = FromHex("FB B0 11 11 41 02 AE");
+            EXPECT_TRUE(core::SendOnLink(1, frame)) << i;
+            queued += frame;
+        }
+        return queued;
+    }
     void TearDown() override {
         EXPECT_TRUE(seams.messages.shown.empty()) << "no message box waits inside a send or a receive";
         testsupport::WallLinkFixture::TearDown();
@@ -41,8 +56,8 @@ TEST_F(LinkNotices, RefusedPackagesAreReportedOncePerLinkAndIncidentInTheOperato
             "device takes no data (flow control). Check the cable, the device and the serial settings."},
         {0, "命令没有在矩阵串口2 (COM3) 上发送：串口已关闭、设备已断开，或设备不接收数据（流控制）。"
             "请检查电缆、设备和串口设置。"},
-        {2, "命令沒有在矩陣串列埠2 (COM3) 上傳送：串列埠已關閉、裝置已中斷，或裝置不接收資料（流量控制）。"
-            "請檢查纜線、裝置和串列埠設定。"},
+        {2, "命令沒有在矩陣序列埠2 (COM3) 上傳送：序列埠已關閉、裝置已中斷，或裝置不接收資料（流量控制）。"
+            "請檢查纜線、裝置和序列埠設定。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -175,15 +190,7 @@ TEST_F(LinkNotices, TheEndEndsASequencesWaitForRoomButNotAWholeSequencesOrAClose
             ProgramEnd::BeginRun();
             core::ForgetEndCuts();
             platform::StopSignals stops([](int) {});
-            // XOFF, and a byte that shows it was seen; then a full queue.
-            ASSERT_TRUE(wall.Write(FromHex("13")));
-            ASSERT_TRUE(testsupport::GiveWholePackage(wall, wallLink, "M"));
-            QByteArray queued;
-            for (int i = 0; i <= SerialLink::kMaxWaiting; ++i) {
-                const QByteArray frame = FromHex("FB B0 11 11 41 02 AE");
-                ASSERT_TRUE(core::SendOnLink(1, frame)) << i;
-                queued += frame;
-            }
+            const QByteArray queued = HoldAndFill();
             std::optional<ProgramEnd::WholeSequence> sequence;
             if (sender.sender == Sender::WholeSequence) sequence.emplace();
             std::optional<ProgramEnd::CloseAction> closeAction;
@@ -213,6 +220,57 @@ TEST_F(LinkNotices, TheEndEndsASequencesWaitForRoomButNotAWholeSequencesOrAClose
             ProgramEnd::BeginRun();
         }
     }
+}
+
+// A window's close frame on a line held shut: while the program runs (a
+// window closed then) the link refuses it at its bound for a held line, as
+// any send, and tells; once the end began (the close or a stop signal) the
+// frame waits on past that bound until room comes, and goes out after what
+// was queued before it.
+TEST_F(LinkNotices, ACloseFrameOutwaitsAHeldLinesBoundOnlyOnceTheEndBegan) {
+    using platform::ProgramEnd;
+    using platform::SerialLink;
+    SerialLink& wallLink = core::YbCommDevice(1);
+    wallLink.SetFlowControl(3);   // the sending side obeys XOFF; at 9600 baud the bound is about 2.1 s off
+    const QByteArray leave = FromHex("F0 B5 00 00 00 00 03 00 00 00 00 00 00 00 BE");
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+    } ends[] = {{"the close", [] { ProgramEnd::CloseBegins(); }}, {"a stop signal", [] { ::raise(SIGTERM); }}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        ProgramEnd::BeginRun();
+        core::ForgetEndCuts();
+        Shown().clear();
+        platform::StopSignals stops([](int) {});
+        const QByteArray queued = HoldAndFill();
+        {
+            const ProgramEnd::CloseAction closeAction;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(core::SendOnLink(1, leave));
+            EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "at the link's bound";
+        }
+        EXPECT_EQ(Shown().size(), 1u) << "the link's notice";
+
+        end.begin();
+        {
+            const ProgramEnd::CloseAction closeAction;
+            std::atomic<bool> waiting{false};
+            SerialLink::SetRoomWaitProbe([&] { waiting = true; });
+            std::thread reopen([&] {
+                while (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                EXPECT_TRUE(wall.Write(FromHex("11")));   // XON
+            });
+            EXPECT_TRUE(core::SendOnLink(1, leave)) << "waits on, held shut past its bound";
+            reopen.join();
+            SerialLink::SetRoomWaitProbe(nullptr);
+        }
+        EXPECT_EQ(Shown().size(), 1u) << "nothing more told";
+        EXPECT_FALSE(core::EndCutOf(1).Any());
+        EXPECT_EQ(Hex(wall.ReadUntilSilence()), Hex(queued + leave));
+    }
+    ProgramEnd::BeginRun();
 }
 
 // A close action's frame the link does not take is noted for the end's

@@ -1,6 +1,7 @@
-// The program's end: what each phase allows, and the real pause, which a
-// stop signal from another thread cuts short unless a save is under way,
-// and then only once the save has had its time.
+// The program's end: what each phase allows, when it begins and how long
+// its waits last, and the real pause, which a stop signal from another
+// thread cuts short unless a save is under way, and then only once the save
+// has had its time after the end began.
 #include "platform/ProgramEnd.h"
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -95,15 +97,17 @@ public:
     std::atomic<bool> began{false};
 };
 
-// A pause of `ms` in which another thread sends SIGTERM as soon as it has
-// begun: whether the sequence goes on, and how long the pause took.
-std::pair<bool, std::chrono::steady_clock::duration> PauseStoppedFromAnotherThread(int ms) {
+// A pause of `ms` in which another thread ends the program as soon as it
+// has begun (by default it sends SIGTERM): whether the sequence goes on,
+// and how long the pause took.
+std::pair<bool, std::chrono::steady_clock::duration> PauseStoppedFromAnotherThread(
+    int ms, const std::function<void()>& end = [] { ::kill(::getpid(), SIGTERM); }) {
     SayingSleeper sleeper;
     platform::Sleeper* const before = platform::CurrentSeams().sleeper;
     platform::CurrentSeams().sleeper = &sleeper;
     std::thread stopper([&] {
         while (!sleeper.began) std::this_thread::yield();
-        ::kill(::getpid(), SIGTERM);
+        end();
     });
     const auto start = std::chrono::steady_clock::now();
     const bool goesOn = platform::PauseStep(ms);
@@ -133,45 +137,79 @@ TEST(ProgramEnd, AStopFromAnotherThreadCutsAPauseUnlessASaveIsUnderWay) {
         EXPECT_EQ(ProgramEnd::Stops(), 1);
         EXPECT_GE(took, std::chrono::milliseconds(300)) << "the whole pause";
     }
-    {
-        // A save's steps go on after a stop for a bounded time only.
-        SCOPED_TRACE("a save's minute's pause");
+    // A save's steps go on after the end began for a bounded time only,
+    // after the close as after a stop.
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        bool sendsTakenAfter;   // the close's phase takes sends
+    } ends[] = {{"a stop", [] { ::kill(::getpid(), SIGTERM); }, false},
+                {"the close", [] { ProgramEnd::CloseBegins(); }, true}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(std::string("a save's minute's pause, ") + end.name);
         ProgramEnd::BeginRun();
         const ProgramEnd::WholeSequence save;
-        const auto [goesOn, took] = PauseStoppedFromAnotherThread(60000);
+        const auto [goesOn, took] = PauseStoppedFromAnotherThread(60000, end.end);
         EXPECT_FALSE(goesOn);
         EXPECT_FALSE(ProgramEnd::StepsGoOn());
-        EXPECT_FALSE(ProgramEnd::SendsTaken());
+        EXPECT_EQ(ProgramEnd::SendsTaken(), end.sendsTakenAfter);
         EXPECT_GE(took, ProgramEnd::kWholeSequenceRunsOn - platform::Sleeper::kSlice);
         EXPECT_LT(took, ProgramEnd::kWholeSequenceRunsOn + std::chrono::seconds(10));
     }
     ProgramEnd::BeginRun();
 }
 
-// The end's waits end a fixed time after the first stop signal; none is
-// set before one comes, and later ones leave it where it is.
-TEST(ProgramEnd, TheEndsWaitsEndByTheFirstStopsDeadline) {
+// The end begins at the first stop signal or the main window's close,
+// whichever comes first, and its waits end a fixed time after that moment;
+// none is set before it, and what comes later leaves it where it is. The
+// stop signals' grace counts from the first stop alone.
+TEST(ProgramEnd, TheEndsWaitsEndAFixedTimeAfterItsBeginningAStopOrTheClose) {
+    using Clock = std::chrono::steady_clock;
+    const struct {
+        const char* name;
+        std::function<void()> first, later;
+        bool stopFirst;
+    } cases[] = {
+        {"a stop, then another", [] { ProgramEnd::StopCame(); }, [] { ProgramEnd::StopCame(); }, true},
+        {"a stop, then the close", [] { ProgramEnd::StopCame(); }, [] { ProgramEnd::CloseBegins(); }, true},
+        {"the close, then a stop", [] { ProgramEnd::CloseBegins(); }, [] { ProgramEnd::StopCame(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramEnd::BeginRun();
+        EXPECT_FALSE(ProgramEnd::EndBegan());
+        EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), Clock::time_point::max());
+        const auto firstFrom = Clock::now();
+        c.first();
+        const auto firstTo = Clock::now();
+        EXPECT_TRUE(ProgramEnd::EndBegan());
+        const auto by = ProgramEnd::EndWaitsEndBy();
+        EXPECT_GE(by, firstFrom + ProgramEnd::kEndWaitsWithin);
+        EXPECT_LE(by, firstTo + ProgramEnd::kEndWaitsWithin);
+        const auto laterFrom = Clock::now();
+        c.later();
+        const auto laterTo = Clock::now();
+        EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), by);
+        const auto sinceBegan = ProgramEnd::SinceEndBegan();
+        const auto sinceFirstStop = ProgramEnd::SinceFirstStop();
+        const auto now = Clock::now();
+        EXPECT_GE(sinceBegan, laterTo - firstTo);
+        EXPECT_LE(sinceBegan, now - firstFrom);
+        // The first stop's moment, kept in one place: the grace counts from it.
+        const auto stopFrom = c.stopFirst ? firstFrom : laterFrom, stopTo = c.stopFirst ? firstTo : laterTo;
+        EXPECT_GE(sinceFirstStop, laterTo - stopTo);
+        EXPECT_LE(sinceFirstStop, now - stopFrom);
+    }
     ProgramEnd::BeginRun();
-    EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), std::chrono::steady_clock::time_point::max());
-    const auto before = std::chrono::steady_clock::now();
-    ProgramEnd::StopCame();
-    const auto after = std::chrono::steady_clock::now();
-    const auto by = ProgramEnd::EndWaitsEndBy();
-    EXPECT_GE(by, before + ProgramEnd::kEndWaitsAfterStop);
-    EXPECT_LE(by, after + ProgramEnd::kEndWaitsAfterStop);
-    ProgramEnd::StopCame();
-    EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), by);
-    // The first stop's moment, kept in one place: the grace counts from it too.
-    EXPECT_GE(ProgramEnd::SinceFirstStop(), std::chrono::nanoseconds(0));
-    EXPECT_LE(ProgramEnd::SinceFirstStop(), std::chrono::steady_clock::now() - before);
-    ProgramEnd::BeginRun();
-    EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), std::chrono::steady_clock::time_point::max());
+    EXPECT_FALSE(ProgramEnd::EndBegan());
+    EXPECT_EQ(ProgramEnd::EndWaitsEndBy(), Clock::time_point::max());
     EXPECT_EQ(ProgramEnd::SinceFirstStop().count(), 0);
+    EXPECT_EQ(ProgramEnd::SinceEndBegan().count(), 0);
 }
 
-// A wait of the end's: its own bound, and once a stop came never past the
-// end's deadline; a stop after its making ends it where it is cut by one;
-// a fatal error ends it.
+// A wait of the end's: its own bound, and once the end began (a stop or the
+// close) never past the end's deadline; a stop after its making ends it
+// where it is cut by one, the close does not; a fatal error ends it.
 TEST(ProgramEnd, AWaitOfTheEndsEndsByItsBoundTheEndsDeadlineOrALaterStop) {
     using EndWait = ProgramEnd::EndWait;
     using std::chrono::milliseconds;
@@ -188,9 +226,15 @@ TEST(ProgramEnd, AWaitOfTheEndsEndsByItsBoundTheEndsDeadlineOrALaterStop) {
         {"its bound", milliseconds(3000), EndWait::Cut::AtTheDeadline, [] {}, [] {}, true, milliseconds(3000)},
         {"its bound over", milliseconds(0), EndWait::Cut::AtTheDeadline, [] {}, [] {}, false, milliseconds(0)},
         {"a stop before it", EndWait::kUnbounded, EndWait::Cut::ByALaterStop, [] { ProgramEnd::StopCame(); }, [] {},
-         true, ProgramEnd::kEndWaitsAfterStop},
+         true, ProgramEnd::kEndWaitsWithin},
         {"a stop during it", EndWait::kUnbounded, EndWait::Cut::AtTheDeadline, [] {}, [] { ProgramEnd::StopCame(); },
-         true, ProgramEnd::kEndWaitsAfterStop},
+         true, ProgramEnd::kEndWaitsWithin},
+        {"the close before it", EndWait::kUnbounded, EndWait::Cut::ByALaterStop, [] { ProgramEnd::CloseBegins(); },
+         [] {}, true, ProgramEnd::kEndWaitsWithin},
+        {"the close during it", EndWait::kUnbounded, EndWait::Cut::AtTheDeadline, [] {},
+         [] { ProgramEnd::CloseBegins(); }, true, ProgramEnd::kEndWaitsWithin},
+        {"the close during it, cut by a later stop", milliseconds(3000), EndWait::Cut::ByALaterStop, [] {},
+         [] { ProgramEnd::CloseBegins(); }, true, milliseconds(3000)},
         {"a stop during it, cut by one", milliseconds(3000), EndWait::Cut::ByALaterStop, [] {},
          [] { ProgramEnd::StopCame(); }, false, milliseconds(3000)},
         {"a further stop during it, cut by one", milliseconds(3000), EndWait::Cut::ByALaterStop,

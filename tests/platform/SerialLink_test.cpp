@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -319,6 +320,8 @@ TEST_F(SerialLinkTest, APackageBeyondFifteenWaitsForRoomInOrder) {
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
 }
 
+// A line held shut refuses a package once the queued bytes had their time
+// on the wire and two seconds more, unless the caller waits on regardless.
 TEST_F(SerialLinkTest, HeldShutLineRefusesOnceTheQueuedBytesHadTheirTimeAndTwoSeconds) {
     link.SetFlowControl(3);
     Open(link);   // 9600 baud: the 48 queued bytes need 50 ms
@@ -333,10 +336,22 @@ TEST_F(SerialLinkTest, HeldShutLineRefusesOnceTheQueuedBytesHadTheirTimeAndTwoSe
     EXPECT_FALSE(link.WritePackage(QByteArray("P17"))) << "still held shut";
     EXPECT_LT(SecondsSince(start), 1.0) << "a held line refuses at once";
 
-    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON: what was queued goes out
+    // A wait that the line held shut does not end: past the bound, until room comes.
+    std::atomic<bool> returned{false};
+    SerialLink::Handed handed = SerialLink::Handed::Refused;
+    std::thread caller([&] {
+        handed = link.WritePackageWhile(QByteArray("P18"), [] { return true; }, SerialLink::HeldShut::WaitOn);
+        returned = true;
+    });
+    SleepMs(300);
+    EXPECT_FALSE(returned) << "waits on, held shut past its bound";
+    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON: what was queued goes out, then P18
+    caller.join();
+    EXPECT_EQ(handed, SerialLink::Handed::Taken);
+    expected += "P18";
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
-    EXPECT_TRUE(link.WritePackage(QByteArray("P18")));
-    EXPECT_EQ(pty.ReadCount(3), "P18");
+    EXPECT_TRUE(link.WritePackage(QByteArray("P19")));
+    EXPECT_EQ(pty.ReadCount(3), "P19");
 }
 
 // A wait for room with a condition: asked only once the queue is full, it
@@ -436,32 +451,40 @@ TEST_F(SerialLinkTest, ClosingOrLosingTheLinkReleasesAWaitingCaller) {
         {"far side gone", [](SerialLink&, PtyPair& p) { p.CloseMaster(); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PtyPair far;
-        ASSERT_TRUE(far.Ok());
-        ports.SetDevicePath(kCom, far.SlavePath());
-        SerialLink l;
-        Configure(l);
-        l.SetFlowControl(3);
-        l.SetBaud(0);   // the held-shut bound is far off
-        Open(l);
-        FillHeldQueue(l, far);
-        std::atomic<bool> returned{false};
-        bool accepted = true;
-        SteadyClock::time_point returnedAt;
-        std::thread caller([&] {
-            accepted = l.WritePackage(QByteArray("P16"));
-            returnedAt = SteadyClock::now();
-            returned = true;
-        });
-        SleepMs(200);
-        EXPECT_FALSE(returned);
-        const auto endedAt = SteadyClock::now();
-        c.end(l, far);
-        caller.join();
-        EXPECT_FALSE(accepted);
-        EXPECT_LT(std::chrono::duration<double>(returnedAt - endedAt).count(), 3.0);
-        l.SetActive(false);
+        for (const bool heldShutWaitsOn : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (heldShutWaitsOn ? ", a wait a held line does not end" : ""));
+            PtyPair far;
+            ASSERT_TRUE(far.Ok());
+            ports.SetDevicePath(kCom, far.SlavePath());
+            SerialLink l;
+            Configure(l);
+            l.SetFlowControl(3);
+            l.SetBaud(0);   // the held-shut bound is far off
+            Open(l);
+            FillHeldQueue(l, far);
+            std::atomic<bool> returned{false};
+            bool accepted = true;
+            SteadyClock::time_point returnedAt;
+            const auto send = [&] {
+                if (!heldShutWaitsOn) return l.WritePackage(QByteArray("P16"));
+                const SerialLink::Handed handed =
+                    l.WritePackageWhile(QByteArray("P16"), [] { return true; }, SerialLink::HeldShut::WaitOn);
+                return handed == SerialLink::Handed::Taken;
+            };
+            std::thread caller([&] {
+                accepted = send();
+                returnedAt = SteadyClock::now();
+                returned = true;
+            });
+            SleepMs(200);
+            EXPECT_FALSE(returned);
+            const auto endedAt = SteadyClock::now();
+            c.end(l, far);
+            caller.join();
+            EXPECT_FALSE(accepted);
+            EXPECT_LT(std::chrono::duration<double>(returnedAt - endedAt).count(), 3.0);
+            l.SetActive(false);
+        }
     }
 }
 
@@ -576,6 +599,19 @@ TEST_F(SerialLinkTest, OpeningFailuresSayWhatHappened) {
         EXPECT_FALSE(l.SetActive(true, &error)) << c.name;
         EXPECT_FALSE(l.Active()) << c.name;
         EXPECT_EQ(error.toStdString(), c.text) << c.name;
+    }
+}
+
+// The Traditional Chinese texts call the serial port 序列埠, as the windows do.
+TEST(SerialLinkTexts, TraditionalChineseCallsThePortAsTheWindowsDo) {
+    using platform::SerialOpenError;
+    EXPECT_EQ(platform::SerialOpenErrorText(3, SerialOpenError::NoPort, 3, "/dev/ttyS2").toStdString(),
+              "未選擇序列埠 (COM3)。請在序列埠設定中選擇序列埠。");
+    for (const SerialOpenError error : {SerialOpenError::BadSetting, SerialOpenError::Missing, SerialOpenError::Busy,
+                                        SerialOpenError::NotSerial, SerialOpenError::Other}) {
+        const std::string text = platform::SerialOpenErrorText(3, error, 3, "/dev/ttyS2", "x").toStdString();
+        EXPECT_NE(text.find("序列埠設定"), std::string::npos) << text;
+        EXPECT_EQ(text.find("串列埠"), std::string::npos) << text;
     }
 }
 

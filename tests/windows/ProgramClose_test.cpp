@@ -22,8 +22,10 @@
 #include <fcntl.h>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <thread>
+#include <utility>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -107,6 +109,29 @@ std::vector<QByteArray> FilledFrames() {
     return frames;
 }
 
+// Milliseconds of a duration.
+long long Ms(std::chrono::nanoseconds d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
+
+// The top-level windows on screen.
+int WindowsShown() {
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) shown += w->isVisible() ? 1 : 0;
+    return shown;
+}
+
+// Runs its callback when the widget it watches is first hidden.
+class HideWatch : public QObject {
+public:
+    explicit HideWatch(std::function<void()> hidden) : hidden_(std::move(hidden)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && hidden_) std::exchange(hidden_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> hidden_;
+};
+
 // A pause that really waits (for the end's own bounds), saying when it begins.
 class RealPauses : public platform::ThreadSleeper {
 public:
@@ -125,7 +150,7 @@ public:
 // the operator takes the steps of TESSALINE_STEPS in order:
 //   tick    ticks the roaming page's suiCheckBox1 (a change of the file)
 //   roll    switches polling on (a value the close writes)
-//   close   closes the main window
+//   close   says "closing" and closes the main window
 //   ready   says "ready" and waits (for a signal from the test)
 //   ask     asks a question that the hand leaves unanswered, then says
 //           how it was answered
@@ -158,8 +183,11 @@ public:
 // The hand says each notice and box as it appears, and after each step
 // ("notice: ..." and "box: ..." on standard output), and answers it; each
 // wait for another program's lock says whether the main window is still
-// shown; a stop at a pause says how many bytes the link had been handed. At
-// the end it says what the links hold and how many stop signals came. The
+// shown; each wait for room of a close action says how many windows are on
+// screen; the main window's hiding says how long after the end began it
+// came; a stop at a pause says how many bytes the link had been handed. At
+// the end it says how long the run took from the end's beginning, what the
+// links hold and how many stop signals came. The
 // process ends with the program's exit status, also written to the file
 // TESSALINE_STATUS_FILE when set.
 TEST(ProgramClose, DISABLED_Run) {
@@ -246,7 +274,13 @@ TEST(ProgramClose, DISABLED_Run) {
         std::thread recallStopper;
         std::atomic<bool> waitingForRoom{false}, recallEnded{false};
         std::atomic<long long> stoppedAtNs{0};
-        platform::SerialLink::SetRoomWaitProbe([&] { waitingForRoom = true; });
+        platform::SerialLink::SetRoomWaitProbe([&] {
+            waitingForRoom = true;
+            if (platform::ProgramEnd::InCloseAction()) say(QString("room wait, %1 windows shown").arg(WindowsShown()));
+        });
+        HideWatch mainWindowHidden([&] {
+            say(QString("main window hidden %1 ms after the end began").arg(Ms(platform::ProgramEnd::SinceEndBegan())));
+        });
         const auto nowNs = [] {
             return std::chrono::duration_cast<std::chrono::nanoseconds>(
                        std::chrono::steady_clock::now().time_since_epoch())
@@ -273,11 +307,15 @@ TEST(ProgramClose, DISABLED_Run) {
         QObject::connect(&hand, &QTimer::timeout, look);
         hand.start(10);
         status = RunProgram([&] {
+            Form1->installEventFilter(&mainWindowHidden);
             look();   // what the start brought up
             for (const QString& step : steps) {
                 if (step == "tick") Form1->suiCheckBox1->click();
                 if (step == "roll") core::App().MatrixRollOnOff = true;
-                if (step == "close") Form1->close();
+                if (step == "close") {
+                    say("closing");
+                    Form1->close();
+                }
                 if (step == "ready") say("ready");
                 if (step == "ask") {
                     const platform::MsgAnswer answer = platform::messages().Show(
@@ -362,6 +400,7 @@ TEST(ProgramClose, DISABLED_Run) {
             }
         });
         const auto ended = std::chrono::steady_clock::now();
+        say(QString("the end took %1 ms").arg(Ms(platform::ProgramEnd::SinceEndBegan())));
         if (recallStopper.joinable()) recallStopper.join();
         platform::SerialLink::SetRoomWaitProbe(nullptr);
         platform::CurrentSeams() = seamsBefore;
@@ -1099,70 +1138,121 @@ TEST(ProgramClose, EveryBoundOfTheEndAtOnceStaysWithinItsWorstCase) {
 // language (Simplified Chinese: the files below name none).
 QString EndCutLineStart() { return core::LinkCutAtEndText(0, 1, 1, core::EndCut{}).section("：", 0, 0); }
 
-// A window's close frame that finds link 1's queue full on a line held shut
-// by XOFF (at 110 baud) waits for room as a send does while the program
-// runs, and goes out after what was queued before it once the line reopens;
-// after a stop only until the end's waits end. One the line never takes is
-// told on standard error with the bytes the links' drain dropped; with a
-// free line nothing is told.
-TEST(ProgramClose, AWindowsCloseFrameWaitsForRoomWithinTheEndsBound) {
+// How the end begins in the table below, and link 1's line with a full
+// queue after it: held shut by XOFF and reopened (XON) a while after the
+// end began, never reopened, or free all along.
+enum class EndBegins { AtTheClose, AtAStop };
+enum class Line { ReopensAfter300Ms, ReopensAfter3S, NeverReopens, Free };
+struct CloseFrameCase {
+    EndBegins end;
+    int baud;   // ordinal: 0 is 110 baud, 6 is 9600
+    Line line;
+};
+
+std::vector<CloseFrameCase> EveryCloseFrameCase() {
+    std::vector<CloseFrameCase> cases;
+    for (const EndBegins end : {EndBegins::AtTheClose, EndBegins::AtAStop})
+        for (const int baud : {0, 6})
+            for (const Line line : {Line::ReopensAfter300Ms, Line::ReopensAfter3S, Line::NeverReopens, Line::Free})
+                cases.push_back({end, baud, line});
+    return cases;
+}
+
+void PrintTo(const CloseFrameCase& c, std::ostream* out) {
+    const char* const lines[] = {"the line reopens 300 ms after", "the line reopens 3 s after",
+                                 "the line never reopens", "a free line"};
+    *out << (c.end == EndBegins::AtTheClose ? "a plain close, " : "SIGTERM, ") << (c.baud == 0 ? "110" : "9600")
+         << " baud, " << lines[int(c.line)];
+}
+
+std::string CloseFrameCaseName(const ::testing::TestParamInfo<CloseFrameCase>& info) {
+    const char* const lines[] = {"Reopens300Ms", "Reopens3S", "NeverReopens", "Free"};
+    return std::string(info.param.end == EndBegins::AtTheClose ? "Close" : "Stop") +
+           (info.param.baud == 0 ? "110Baud" : "9600Baud") + lines[int(info.param.line)];
+}
+
+// How soon the main window goes once the end began.
+constexpr std::chrono::milliseconds kHiddenWithin{500};
+
+class TheEndsCloseFrame : public ::testing::TestWithParam<CloseFrameCase> {};
+
+// The address window open and link 1's queue full; the operator closes the
+// main window, or SIGTERM comes. Every window goes at once, before the
+// window's close frame waits for room. The frame then waits behind what was
+// queued before it until 5 s after the end began, however long the line is
+// held shut, and goes out last once the line reopens in that time. One the
+// line never takes is told on standard error with the bytes the links'
+// drain dropped. Either way the close writes its keys, the status is 0 and
+// the program ends within the end's worst case from its beginning.
+TEST_P(TheEndsCloseFrame, GoesOutLastOnceTheWindowsHaveGoneOrIsToldAtTheEndsDeadline) {
+    const auto [end, baud, line] = GetParam();
+    const bool stop = end == EndBegins::AtAStop;
+    const bool held = line != Line::Free;
     const QByteArray leave = testsupport::FromHex("F0 B5 00 00 00 00 03 00 00 00 00 00 00 00 BE");
     QByteArray filled;
     for (const QByteArray& frame : FilledFrames()) filled += frame;
-    enum class Line { ReopensAfter300Ms, NeverReopens, Free };
-    const struct {
-        const char* name;
-        Line line;
-    } lines[] = {{"the line reopens 300 ms after", Line::ReopensAfter300Ms},
-                 {"the line never reopens", Line::NeverReopens},
-                 {"a free line", Line::Free}};
-    constexpr char kSettings[] = "[SETTING]\r\nCol=3\r\n[YbCommDevice1 Com Set]\r\nBaud=0\r\nFlowControl=3\r\n";
-    for (const bool stop : {true, false}) {
-        for (const auto& line : lines) {
-            SCOPED_TRACE(QString("%1, %2").arg(stop ? "a stop" : "a window close", line.name).toStdString());
-            const bool held = line.line != Line::Free;
-            TestFolder folder;
-            PtyPair wall;
-            WriteAll(folder.SettingIniPath(), kSettings);
-            Child child(folder, QString(held ? "form28,hold,fill," : "form28,fill,") + (stop ? "ready" : "close"),
-                        wall.SlavePath());
-            if (held) {
-                ASSERT_TRUE(child.Says("waiting for the line to be held")) << child.Both();
-                ASSERT_TRUE(wall.Write(QByteArray("\x13!")));   // XOFF, and a byte that shows it was seen
-            }
-            ASSERT_TRUE(child.Says("filled")) << child.Both();
-            std::chrono::steady_clock::time_point stoppedAt{};
-            if (stop) {
-                ASSERT_TRUE(child.Says("ready")) << child.Both();
-                stoppedAt = std::chrono::steady_clock::now();
-                child.Signal(SIGTERM);
-            }
-            if (line.line == Line::ReopensAfter300Ms) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                ASSERT_TRUE(wall.Write(QByteArray("\x11")));   // XON
-            }
-            ASSERT_TRUE(stop ? child.FinishAfterAStop(stoppedAt) : child.Finish()) << child.Both();
-            const auto took = std::chrono::steady_clock::now() - stoppedAt;
-            ASSERT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
-            EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
-            if (stop) {
-                EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
-            }
-            const QByteArray sent = wall.ReadUntilSilence();
-            if (line.line == Line::NeverReopens) {
-                EXPECT_EQ(sent, QByteArray()) << "held to the end";
-                core::EndCut cut;
-                cut.closeFrames = 1;
-                cut.bytes = filled.size();
-                EXPECT_EQ(child.Err().count(core::LinkCutAtEndText(0, 1, 1, cut) + "\n"), 1) << child.Both();
-                EXPECT_EQ(child.Err().count(EndCutLineStart()), 1) << child.Both();
-            } else {
-                EXPECT_EQ(testsupport::Hex(sent), testsupport::Hex(filled + leave));
-                EXPECT_FALSE(child.Err().contains(EndCutLineStart())) << child.Both();
-            }
-        }
+    const QString link = QString("[YbCommDevice1 Com Set]\r\nBaud=%1\r\nFlowControl=3\r\n").arg(baud);
+    TestFolder folder;
+    PtyPair wall;
+    WriteAll(folder.SettingIniPath(), kStart + link.toUtf8());
+    Child child(folder, QString(held ? "form28,hold,fill," : "form28,fill,") + (stop ? "ready" : "close"),
+                wall.SlavePath());
+    if (held) {
+        ASSERT_TRUE(child.Says("waiting for the line to be held")) << child.Both();
+        ASSERT_TRUE(wall.Write(QByteArray("\x13!")));   // XOFF, and a byte that shows it was seen
+    }
+    ASSERT_TRUE(child.Says("filled")) << child.Both();
+    std::chrono::steady_clock::time_point began;
+    if (stop) {
+        ASSERT_TRUE(child.Says("ready")) << child.Both();
+        began = std::chrono::steady_clock::now();
+        child.Signal(SIGTERM);
+    } else {
+        ASSERT_TRUE(child.Says("closing")) << child.Both();
+        began = std::chrono::steady_clock::now();
+    }
+    if (line == Line::ReopensAfter300Ms || line == Line::ReopensAfter3S) {
+        std::this_thread::sleep_until(began + std::chrono::milliseconds(line == Line::ReopensAfter3S ? 3000 : 300));
+        ASSERT_TRUE(wall.Write(QByteArray("\x11")));   // XON
+    }
+    ASSERT_TRUE(stop ? child.FinishAfterAStop(began) : child.Finish()) << child.Both();
+    const auto took = std::chrono::steady_clock::now() - began;
+    ASSERT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
+    EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
+
+    // The windows went first; no close frame waited with one on screen.
+    const QStringList hidden = child.Said("main window hidden ");
+    ASSERT_EQ(hidden.size(), 1) << child.Both();
+    EXPECT_LT(hidden[0].section(' ', 3, 3).toInt(), kHiddenWithin.count()) << child.Both();
+    EXPECT_EQ(child.Said("room wait, "), held ? QStringList{"room wait, 0 windows shown"} : QStringList{})
+        << child.Both();
+
+    // Within the end's worst case from its beginning, as the test and the program count it.
+    EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
+    const QStringList endTook = child.Said("the end took ");
+    ASSERT_EQ(endTook.size(), 1) << child.Both();
+    EXPECT_LT(endTook[0].section(' ', 3, 3).toInt(), platform::ProgramEnd::kWorstEnd.count()) << child.Both();
+    EXPECT_EQ(ReadAll(folder.SettingIniPath()),
+              ("[SETTING]\r\nCol=3\r\nLanguage=0\r\n" + link + "[WallPopList]\r\nListLeng=0\r\n"
+               "[MatrixRoll]\r\nOnOff=0\r\n")
+                  .toUtf8());
+
+    const QByteArray sent = wall.ReadUntilSilence();
+    if (line == Line::NeverReopens) {
+        EXPECT_EQ(sent, QByteArray()) << "held to the end";
+        core::EndCut cut;
+        cut.closeFrames = 1;
+        cut.bytes = filled.size();
+        EXPECT_EQ(child.Err().count(core::LinkCutAtEndText(0, 1, 1, cut) + "\n"), 1) << child.Both();
+        EXPECT_EQ(child.Err().count(EndCutLineStart()), 1) << child.Both();
+    } else {
+        EXPECT_EQ(testsupport::Hex(sent), testsupport::Hex(filled + leave));
+        EXPECT_FALSE(child.Err().contains(EndCutLineStart())) << child.Both();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramClose, TheEndsCloseFrame, ::testing::ValuesIn(EveryCloseFrameCase()),
+                         CloseFrameCaseName);
 
 // A plan save that a stop cuts at its bound is told: link 1 at 110 baud
 // held shut by XOFF with a full queue, the save's VGA preset command and

@@ -27,6 +27,7 @@
 #include "ui/LanguageFile.h"
 #include "ui/QtTranslation.h"
 #include "ui/WindowTexts.h"
+#include "windows/Forms.h"
 #include "windows/main/WallGrid.h"
 #include "windows/texts/TextRoom.h"
 #include "windows/texts/WindowTextApplier.h"
@@ -369,12 +370,13 @@ void TForm1::PageControl1Change(int index) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // The program ends with this window (platform/ProgramEnd): from here
-    // its saves only try the lock, and the one wait for another program
-    // comes once the window has gone (RunProgram); quitting closes the
-    // other windows, whose close actions still send (platform/windows/Form.h).
+    // The program ends with this window (platform/ProgramEnd): the end
+    // begins here unless a stop signal began it. Every window goes at once,
+    // then the close actions run, this window's first (windows/Forms.h);
+    // from here saves only try the lock, and the one wait for another
+    // program comes after the loop (RunProgram).
     platform::ProgramEnd::CloseBegins();
-    FormClose();
+    CloseForms();
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
 }

@@ -402,6 +402,9 @@ public slots:
     void FormCreate();
     void FormActivate();
     void PageControl1Change(int index);
+    // The main window's close action: the close's keys. Its close runs it
+    // first of all the windows' close actions, once every window has gone
+    // (windows/Forms.h, CloseForms).
     void FormClose();
     void Timer1Timer();
 

@@ -101,7 +101,7 @@ TEST_F(SerialLinkDialogTest, TextsFollowTheLinksLanguage) {
     } cases[] = {
         {1, "Serial Port Settings", "OK", "Cancel", "Mark", "XON/XOFF (transmit only)"},
         {2, "串口设置", "确定", "取消", "标记", "XON/XOFF (仅发送)"},
-        {3, "串列埠設定", "確定", "取消", "標記", "XON/XOFF (僅傳送)"},
+        {3, "序列埠設定", "確定", "取消", "標記", "XON/XOFF (僅傳送)"},
     };
     for (const Case& c : cases) {
         link.SetLanguage(c.language);
