@@ -39,10 +39,16 @@ long long MonotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Keeps `now` as the end's beginning unless it began already.
-void EndBeginsAt(long long now) {
+// Keeps `now` as a moment unless one is kept already.
+void KeepFirst(std::atomic<long long>& moment, long long now) {
     long long none = 0;
-    g_endBeganNs.compare_exchange_strong(none, now);
+    moment.compare_exchange_strong(none, now);
+}
+
+// Time since a kept moment; zero while none is.
+std::chrono::nanoseconds Since(const std::atomic<long long>& moment) {
+    const long long at = moment.load();
+    return std::chrono::nanoseconds(at == 0 ? 0 : MonotonicNs() - at);
 }
 
 std::chrono::steady_clock::time_point EndBeganAt() {
@@ -72,14 +78,13 @@ void ProgramEnd::BeginRun() {
 int ProgramEnd::StopCame() {
     // The moments first, so that whoever sees the stop sees when it came.
     const long long now = MonotonicNs();
-    long long none = 0;
-    g_firstStopNs.compare_exchange_strong(none, now);
-    EndBeginsAt(now);
+    KeepFirst(g_firstStopNs, now);
+    KeepFirst(g_endBeganNs, now);
     return g_stops.fetch_add(1);
 }
 
 void ProgramEnd::CloseBegins() {
-    EndBeginsAt(MonotonicNs());
+    KeepFirst(g_endBeganNs, MonotonicNs());
     g_closing = true;
 }
 
@@ -97,10 +102,7 @@ ProgramEnd::Phase ProgramEnd::Now() {
 
 int ProgramEnd::Stops() { return g_stops.load(std::memory_order_relaxed); }
 
-std::chrono::nanoseconds ProgramEnd::SinceFirstStop() {
-    const long long first = g_firstStopNs.load();
-    return std::chrono::nanoseconds(first == 0 ? 0 : MonotonicNs() - first);
-}
+std::chrono::nanoseconds ProgramEnd::SinceFirstStop() { return Since(g_firstStopNs); }
 
 bool ProgramEnd::StepsGoOn() {
     switch (Now()) {
@@ -139,10 +141,7 @@ bool ProgramEnd::CutsTold() {
 
 bool ProgramEnd::EndBegan() { return g_endBeganNs.load() != 0; }
 
-std::chrono::nanoseconds ProgramEnd::SinceEndBegan() {
-    const long long began = g_endBeganNs.load();
-    return std::chrono::nanoseconds(began == 0 ? 0 : MonotonicNs() - began);
-}
+std::chrono::nanoseconds ProgramEnd::SinceEndBegan() { return Since(g_endBeganNs); }
 
 std::chrono::steady_clock::time_point ProgramEnd::EndWaitsEndBy() {
     if (!EndBegan()) return std::chrono::steady_clock::time_point::max();

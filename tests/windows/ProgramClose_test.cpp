@@ -217,9 +217,7 @@ TEST(ProgramClose, DISABLED_Run) {
                 closeWaitBegan = std::chrono::steady_clock::now();
                 if (stoppedInAWait)
                     say(QString("the close's wait began %1 ms after the stop")
-                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(*closeWaitBegan -
-                                                                                       *stoppedInAWait)
-                                     .count()));
+                            .arg(Ms(*closeWaitBegan - *stoppedInAWait)));
             }
             if (!shown && steps.contains("int-in-close-wait") && !secondRaised) {
                 secondRaised = true;
@@ -405,8 +403,7 @@ TEST(ProgramClose, DISABLED_Run) {
         platform::SerialLink::SetRoomWaitProbe(nullptr);
         platform::CurrentSeams() = seamsBefore;
         if (closeWaitBegan)
-            say(QString("ended %1 ms after the close's wait began")
-                    .arg(std::chrono::duration_cast<std::chrono::milliseconds>(ended - *closeWaitBegan).count()));
+            say(QString("ended %1 ms after the close's wait began").arg(Ms(ended - *closeWaitBegan)));
         if (steps.contains("int-at-end")) ::raise(SIGINT);
         qsizetype unsent = 0;
         int open = 0;
@@ -1158,17 +1155,23 @@ std::vector<CloseFrameCase> EveryCloseFrameCase() {
     return cases;
 }
 
+// Each Line's words and its part of a test's name.
+const struct {
+    const char* words;
+    const char* name;
+} kLines[] = {{"the line reopens 300 ms after", "Reopens300Ms"},
+              {"the line reopens 3 s after", "Reopens3S"},
+              {"the line never reopens", "NeverReopens"},
+              {"a free line", "Free"}};
+
 void PrintTo(const CloseFrameCase& c, std::ostream* out) {
-    const char* const lines[] = {"the line reopens 300 ms after", "the line reopens 3 s after",
-                                 "the line never reopens", "a free line"};
     *out << (c.end == EndBegins::AtTheClose ? "a plain close, " : "SIGTERM, ") << (c.baud == 0 ? "110" : "9600")
-         << " baud, " << lines[int(c.line)];
+         << " baud, " << kLines[int(c.line)].words;
 }
 
 std::string CloseFrameCaseName(const ::testing::TestParamInfo<CloseFrameCase>& info) {
-    const char* const lines[] = {"Reopens300Ms", "Reopens3S", "NeverReopens", "Free"};
     return std::string(info.param.end == EndBegins::AtTheClose ? "Close" : "Stop") +
-           (info.param.baud == 0 ? "110Baud" : "9600Baud") + lines[int(info.param.line)];
+           (info.param.baud == 0 ? "110Baud" : "9600Baud") + kLines[int(info.param.line)].name;
 }
 
 // How soon the main window goes once the end began.
