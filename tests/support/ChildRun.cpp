@@ -37,6 +37,24 @@ bool ChildRun::Says(const QString& line) {
     return true;
 }
 
+QString ChildRun::SaysOneStarting(const QString& start) {
+    // Whole lines only: the last piece may still be on its way.
+    const auto first = [&]() -> QString {
+        QStringList lines = Lines();
+        lines.removeLast();
+        for (const QString& line : lines)
+            if (line.startsWith(start)) return line;
+        return {};
+    };
+    QString line = first();
+    while (line.isEmpty()) {
+        const bool more = process_.waitForReadyRead(kPatienceMs);
+        line = first();
+        if (!more) break;
+    }
+    return line;
+}
+
 void ChildRun::Signal(int signal) {
     // processId() is 0 once it has ended: kill(0) would reach this process's group.
     if (const qint64 pid = process_.processId(); pid > 0) ::kill(pid_t(pid), signal);

@@ -24,6 +24,9 @@ public:
 
     // Waits until it has said the line; false when it ended without.
     bool Says(const QString& line);
+    // Waits until it has said a line that begins so, and gives the first
+    // such line; empty when it ended without.
+    QString SaysOneStarting(const QString& start);
     void Signal(int signal);
     // Waits for its end; false when it did not end in time (it is then killed).
     bool Finish();
