@@ -4,8 +4,9 @@
 // closed on one screen (the records no lookup reaches go: one kept, the
 // most keys deleted), every other record open (half kept, the most keys
 // rewritten), and the table an 8 x 8 wall leaves once every different
-// window was opened and closed in turn (the opening's room: nothing no
-// lookup reaches, then every closed record goes, as no frame needs it).
+// window was opened and closed in turn, each record as its opening wrote
+// it (the opening's room: nothing no lookup reaches, then every closed
+// record goes, as no frame needs it).
 // Prints the median of each and PASS or FAIL against the target: under
 // 100 ms, one disk write.
 //
@@ -17,13 +18,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "bench/support/LargeSettingsFile.h"
 #include "core/AppState.h"
 #include "core/StartupSettings.h"
 #include "platform/IniFile.h"
-#include "tests/wall/PopWindowsTestSupport.h"
+#include "tests/support/wall/WornTable.h"
 #include "wall/PopRoom.h"
 
 namespace {
@@ -57,17 +59,14 @@ int EveryOtherOpen(int i, int f) {
     return i % 2 == 0 ? ClosedOnOneScreen(i, f) : fields[f];
 }
 
-// Record i's fields in the table of a worn 8 x 8 wall.
-int WornWall(int i, int f) {
-    static const core::AppState* worn = [] {
-        static core::AppState s;
-        poptest::WornTable(s, 8, 8);
-        return &s;
-    }();
-    const core::PopWindowEntry& p = worn->PopWindows[size_t(i)];
-    const int fields[9] = {p.Enable,     p.PopStart,    p.PopEnd,   p.IntPIPHPos, p.IntPIPVPos,
-                           p.IntPIPHSize, p.IntPIPVSize, p.PopCoorS, p.PopCoorE};
-    return fields[f];
+// Record i's fields in a table the program made.
+benchsupport::PopValue FieldsOf(const core::AppState& s) {
+    return [&s](int i, int f) {
+        const core::PopWindowEntry& p = s.PopWindows[size_t(i)];
+        const int fields[9] = {p.Enable,     p.PopStart,    p.PopEnd,   p.IntPIPHPos, p.IntPIPVPos,
+                               p.IntPIPHSize, p.IntPIPVSize, p.PopCoorS, p.PopCoorE};
+        return fields[f];
+    };
 }
 
 }  // namespace
@@ -78,9 +77,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create a folder for the benchmark\n");
         return 2;
     }
+    // The worn wall's table, made by the program's own openings.
+    const auto worn = std::make_unique<core::AppState>();
+    if (!poptest::WornTable(*worn, 8, 8) || worn->ListLeng != core::kPopWindowCount) {
+        std::fprintf(stderr, "the worn table was not made whole\n");
+        return 2;
+    }
     const Table tables[] = {{"all closed on one screen", ClosedOnOneScreen, 1, false},
                             {"every other record open", EveryOtherOpen, 513, false},
-                            {"every different window of an 8 x 8 wall, closed", WornWall, 0, true}};
+                            {"every different window of an 8 x 8 wall, closed", FieldsOf(*worn), 0, true}};
     bool pass = true;
     for (const Table& t : tables) {
         std::vector<double> times, inMemory;

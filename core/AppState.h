@@ -79,7 +79,11 @@ struct TimerEntry {
     uint8_t ucCommandParameter = 0;
 };
 
-// One sub-window (pop window) record (wall/PopWindows.h).
+// One sub-window (pop window) record (wall/PopWindows.h): a window's
+// (PopStart..PopEnd) or a screen's (PopStart == PopEnd, the screen's code).
+// A screen's record names the window that covered it last, its covering
+// window, by that window's start and end in PopCoorS/PopCoorE; a window's
+// record names itself there.
 struct PopWindowEntry {
     bool Enable = false;
     uint8_t PopStart = 0;

@@ -42,8 +42,9 @@ void RecallFromPlanList(core::AppState& state, PlanWindow& window, int index, co
 // commands and the board save frame. Any other index does nothing. Once
 // begun it runs whole (a platform::ProgramEnd::WholeSequence), pauses and
 // waits for room included, whatever stop signal comes meanwhile, for at most
-// ProgramEnd::kWholeSequenceRunsOn after it; a fatal error ends it. After a
-// stop signal none begins. A save cut at its bound is noted for the end's
+// ProgramEnd::kWholeSequenceRunsOn after the program's end began (its first
+// stop signal or the main window's close); a fatal error ends it. Once the
+// end began none begins. A save cut at its bound is noted for the end's
 // report on every link it had sends left for (core/EndCuts).
 void SavePlan(core::AppState& state, PlanWindow& window, int index, const matrix::LinkWriter& writer);
 

@@ -150,7 +150,9 @@ public:
     // from its making and, once the end began, never past EndWaitsEndBy(),
     // so that the build's sum holds every such wait; a fatal error ends it.
     // Cut::ByALaterStop: a stop signal that comes after its making ends it
-    // too.
+    // too. PauseStep (platform/Seams.h) ends at once during the end, but in
+    // a whole sequence: so a wait in the close (a close action's, the close's
+    // own) is an EndWait, never a pause.
     class EndWait {
     public:
         enum class Cut { AtTheDeadline, ByALaterStop };

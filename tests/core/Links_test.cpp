@@ -19,6 +19,7 @@
 #include "platform/Seams.h"
 #include "platform/StopSignals.h"
 #include "tests/support/Hex.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST_F(LinkNotices, ACloseFrameOutwaitsAHeldLinesBoundOnlyOnceTheEndBegan) {
             std::atomic<bool> waiting{false};
             SerialLink::SetRoomWaitProbe([&] { waiting = true; });
             std::thread reopen([&] {
-                while (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                testsupport::WaitUntil([&] { return waiting.load(); });
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 EXPECT_TRUE(wall.Write(FromHex("11")));   // XON
             });

@@ -1,9 +1,10 @@
 // A whole-wall recall with delay 0 run on a pseudo-terminal at 9600 baud
 // through the links: every frame arrives in order, also when the line is
-// held for a while; a line held shut ends the recall within its bound with
-// one notice. The far side works in real time.
+// held while the recall waits for room; a line held shut ends the recall
+// within its bound with one notice. The far side works in real time.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/plans/WholeWallRecall.h"
 
 namespace {
@@ -70,14 +72,20 @@ protected:
 };
 
 TEST_F(WholeWallRecallOnTheLine, EveryFrameArrivesInOrderAtDelayZero) {
-    // The far side lets the line go after a moment and reads everything.
-    auto far = std::async(std::launch::async, [this] {
+    // The far side lets the line go a moment after the recall began to wait
+    // for room (the line's bound is seconds off), and reads everything.
+    std::atomic<bool> waiting{false};
+    platform::SerialLink::SetRoomWaitProbe([&] { waiting = true; });
+    auto far = std::async(std::launch::async, [&] {
+        testsupport::WaitUntil([&] { return waiting.load(); });
         SleepMs(200);
         pty.Write(FromHex("11"));   // XON
         return pty.ReadCount(int(sends.bytes.size()), 30000);
     });
     matrix::RunTranscript(planned, core::SendOnLink);
     EXPECT_EQ(Hex(far.get()), Hex(sends.bytes));
+    platform::SerialLink::SetRoomWaitProbe(nullptr);
+    EXPECT_TRUE(waiting) << "the recall waited for room";
     EXPECT_TRUE(seams.messages.notices.empty());
 }
 
@@ -85,7 +93,11 @@ TEST_F(WholeWallRecallOnTheLine, ALineHeldShutEndsTheRecallWithinItsBoundWithOne
     const auto start = std::chrono::steady_clock::now();
     matrix::RunTranscript(planned, core::SendOnLink);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(took, 15.0) << "2 s and the wire time of the queued frames, with room for a busy machine";
+    // The link's bound for a line held shut: the wire time of what it holds
+    // (the queue and the frame its writer has), 2 s more.
+    const double wire = (platform::SerialLink::kMaxWaiting + 1) * kWholeWallFrameSize * 10 / 9600.0;
+    const double bound = wire + platform::SerialLink::kHeldShutLeewayMs / 1000.0;
+    EXPECT_LT(took, 4 * bound) << "within the line's bound, with room for a machine four times slower";
 
     ASSERT_EQ(seams.messages.notices.size(), 1u);
     EXPECT_EQ(seams.messages.notices[0].text, core::LinkSendRefusedText(0, sends.link, sends.link));

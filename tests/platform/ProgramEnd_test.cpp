@@ -99,9 +99,16 @@ public:
 
 // A pause of `ms` in which another thread ends the program as soon as it
 // has begun (by default it sends SIGTERM): whether the sequence goes on,
-// and how long the pause took.
-std::pair<bool, std::chrono::steady_clock::duration> PauseStoppedFromAnotherThread(
-    int ms, const std::function<void()>& end = [] { ::kill(::getpid(), SIGTERM); }) {
+// how long the pause took, and how long after the end's beginning it
+// ended, as the program counts it.
+struct StoppedPause {
+    bool goesOn;
+    std::chrono::steady_clock::duration took;
+    std::chrono::nanoseconds endedAfterTheEndBegan;
+};
+
+StoppedPause PauseStoppedFromAnotherThread(int ms,
+                                           const std::function<void()>& end = [] { ::kill(::getpid(), SIGTERM); }) {
     SayingSleeper sleeper;
     platform::Sleeper* const before = platform::CurrentSeams().sleeper;
     platform::CurrentSeams().sleeper = &sleeper;
@@ -112,9 +119,10 @@ std::pair<bool, std::chrono::steady_clock::duration> PauseStoppedFromAnotherThre
     const auto start = std::chrono::steady_clock::now();
     const bool goesOn = platform::PauseStep(ms);
     const auto took = std::chrono::steady_clock::now() - start;
+    const auto endedAfterTheEndBegan = ProgramEnd::SinceEndBegan();
     stopper.join();
     platform::CurrentSeams().sleeper = before;
-    return {goesOn, took};
+    return {goesOn, took, endedAfterTheEndBegan};
 }
 
 TEST(ProgramEnd, AStopFromAnotherThreadCutsAPauseUnlessASaveIsUnderWay) {
@@ -122,7 +130,7 @@ TEST(ProgramEnd, AStopFromAnotherThreadCutsAPauseUnlessASaveIsUnderWay) {
     {
         SCOPED_TRACE("a minute's pause");
         ProgramEnd::BeginRun();
-        const auto [goesOn, took] = PauseStoppedFromAnotherThread(60000);
+        const auto [goesOn, took, _] = PauseStoppedFromAnotherThread(60000);
         EXPECT_FALSE(goesOn);
         EXPECT_EQ(ProgramEnd::Stops(), 1);
         // Within a slice or so; the bound leaves room for a busy machine.
@@ -132,7 +140,7 @@ TEST(ProgramEnd, AStopFromAnotherThreadCutsAPauseUnlessASaveIsUnderWay) {
         SCOPED_TRACE("a save's pause");
         ProgramEnd::BeginRun();
         const ProgramEnd::WholeSequence save;
-        const auto [goesOn, took] = PauseStoppedFromAnotherThread(300);
+        const auto [goesOn, took, _] = PauseStoppedFromAnotherThread(300);
         EXPECT_TRUE(goesOn);
         EXPECT_EQ(ProgramEnd::Stops(), 1);
         EXPECT_GE(took, std::chrono::milliseconds(300)) << "the whole pause";
@@ -149,12 +157,15 @@ TEST(ProgramEnd, AStopFromAnotherThreadCutsAPauseUnlessASaveIsUnderWay) {
         SCOPED_TRACE(std::string("a save's minute's pause, ") + end.name);
         ProgramEnd::BeginRun();
         const ProgramEnd::WholeSequence save;
-        const auto [goesOn, took] = PauseStoppedFromAnotherThread(60000, end.end);
+        const auto [goesOn, took, endedAfter] = PauseStoppedFromAnotherThread(60000, end.end);
         EXPECT_FALSE(goesOn);
         EXPECT_FALSE(ProgramEnd::StepsGoOn());
         EXPECT_EQ(ProgramEnd::SendsTaken(), end.sendsTakenAfter);
-        EXPECT_GE(took, ProgramEnd::kWholeSequenceRunsOn - platform::Sleeper::kSlice);
-        EXPECT_LT(took, ProgramEnd::kWholeSequenceRunsOn + std::chrono::seconds(10));
+        // The whole of its time after the end began, as the program counts
+        // it; then cut, far short of the minute (room for a machine four
+        // times slower).
+        EXPECT_GE(endedAfter, ProgramEnd::kWholeSequenceRunsOn);
+        EXPECT_LT(took, 4 * (ProgramEnd::kWholeSequenceRunsOn + platform::Sleeper::kSlice));
     }
     ProgramEnd::BeginRun();
 }
@@ -245,13 +256,18 @@ TEST(ProgramEnd, AWaitOfTheEndsEndsByItsBoundTheEndsDeadlineOrALaterStop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramEnd::BeginRun();
+        const auto from = std::chrono::steady_clock::now();
         c.before();
         const EndWait wait(c.most, c.cut);
         c.after();
         EXPECT_EQ(wait.GoesOn(), c.goesOn);
-        EXPECT_LE(wait.Left(), c.leftAtMost);
+        const milliseconds left = wait.Left();
+        EXPECT_LE(left, c.leftAtMost);
         if (c.leftAtMost != EndWait::kUnbounded && c.goesOn) {
-            EXPECT_GT(wait.Left(), c.leftAtMost - milliseconds(1000));
+            // All of it but the time the test took since before its making
+            // (and the millisecond Left() rounds off).
+            const auto taken = std::chrono::ceil<milliseconds>(std::chrono::steady_clock::now() - from);
+            EXPECT_GE(left, c.leftAtMost - taken - milliseconds(1));
         }
     }
     ProgramEnd::BeginRun();

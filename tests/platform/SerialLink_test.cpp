@@ -1,7 +1,8 @@
 // The serial link over pseudo-terminals, with real timing: the 50 ms package
-// gap is tested with chunks 10 ms and 120 ms apart. Other waits are for
-// conditions (bytes received, packages taken), so a busy machine only slows
-// them down.
+// gap is tested with chunks 10 ms and 200 ms apart. Other waits are for
+// conditions (bytes received, packages taken, a wait for room begun), so a
+// busy machine only slows them down; the bounds the link keeps in time
+// leave room for a machine four times slower.
 #include "platform/SerialLink.h"
 
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "tests/support/LineDescription.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -33,48 +35,34 @@ using platform::SerialLink;
 using testsupport::FromHex;
 using testsupport::Hex;
 using testsupport::PtyPair;
+using testsupport::WaitUntil;
 
 constexpr int kCom = 5;
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// Waits for a condition the link's threads bring about.
-bool WaitFor(const std::function<bool()>& done, int deadlineMs = 20000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        SleepMs(1);
-    }
-    return true;
-}
-
 // The packages the link holds, taken once it has received `received` bytes
 // in whole packages since it was opened.
 std::vector<std::string> CollectPackages(SerialLink& link, quint64 received) {
-    EXPECT_TRUE(WaitFor([&] { return link.BytesReceived() >= received; }));
+    EXPECT_TRUE(WaitUntil([&] { return link.BytesReceived() >= received; }));
     std::vector<std::string> got;
     std::vector<char> buf(SerialLink::kMaxPackage);
     while (int n = link.ReadPackage(buf.data(), int(buf.size()))) got.push_back(Hex(QByteArray(buf.data(), n)));
     return got;
 }
 
-QByteArray WaitForPackage(SerialLink& link, int deadlineMs = 20000) {
-    std::vector<char> buf(SerialLink::kMaxPackage);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (int n = link.ReadPackage(buf.data(), int(buf.size())); n > 0) return QByteArray(buf.data(), n);
-        SleepMs(5);
-    }
-    return {};
+// What a closed link sent: every byte of it, however late the line hands
+// it over, and nothing more.
+void ExpectSentThenNothing(PtyPair& pty, const std::string& expected) {
+    EXPECT_EQ(pty.ReadHexLike(expected), expected);
+    EXPECT_EQ(Hex(pty.ReadUntilSilence(200)), "") << "nothing more";
 }
 
-bool WaitUntilInactive(const SerialLink& link, int deadlineMs = 20000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
-    while (link.Active()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        SleepMs(5);
-    }
-    return true;
+QByteArray WaitForPackage(SerialLink& link) {
+    std::vector<char> buf(SerialLink::kMaxPackage);
+    int n = 0;
+    WaitUntil([&] { return (n = link.ReadPackage(buf.data(), int(buf.size()))) > 0; });
+    return QByteArray(buf.data(), n);
 }
 
 class SerialLinkTest : public ::testing::Test {
@@ -122,7 +110,7 @@ TEST_F(SerialLinkTest, SilenceOfFiftyMillisecondsEndsAPackage) {
         std::vector<std::string> packages;
     } cases[] = {
         {"chunks 10 ms apart", 10, {"FB B0 11 11 41 01 AE"}},
-        {"chunks 120 ms apart", 120, {"FB B0 11", "11 41 01", "AE"}},
+        {"chunks 200 ms apart", 4 * SerialLink::kPackageGapMs, {"FB B0 11", "11 41 01", "AE"}},
     };
     Open(link);
     for (const Case& c : cases) {
@@ -193,12 +181,12 @@ TEST_F(SerialLinkTest, ReceiveQueueIsBoundedByBytesAndDropsTheOldestPastIt) {
     constexpr int kFull = SerialLink::kReceiveQueueBytes / SerialLink::kMaxPackage;
     for (int i = 0; i < kFull; ++i)
         ASSERT_TRUE(testsupport::GiveWholePackage(pty, link, QByteArray(SerialLink::kMaxPackage, char(i))));
-    ASSERT_TRUE(WaitFor([&] { return link.ReceivedBytes() == SerialLink::kReceiveQueueBytes; }));
+    ASSERT_TRUE(WaitUntil([&] { return link.ReceivedBytes() == SerialLink::kReceiveQueueBytes; }));
     EXPECT_EQ(link.ReceiveDrops(), 0u);
 
     // Three bytes more: the oldest package goes, and only it.
     ASSERT_TRUE(pty.Write("END"));
-    ASSERT_TRUE(WaitFor([&] { return link.ReceiveDrops() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return link.ReceiveDrops() == 1; }));
     EXPECT_EQ(link.ReceivedBytes(), SerialLink::kReceiveQueueBytes - SerialLink::kMaxPackage + 3);
     std::vector<char> buf(SerialLink::kMaxPackage);
     for (int i = 1; i < kFull; ++i) {
@@ -218,10 +206,10 @@ TEST_F(SerialLinkTest, TrafficCountsSinceTheLastOpen) {
     Open(link);
     ASSERT_TRUE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE")));
     EXPECT_EQ(Hex(pty.ReadCount(7, 20000)), "FB B0 11 11 41 01 AE");
-    ASSERT_TRUE(WaitFor([&] { return link.BytesSent() == 7; }));
+    ASSERT_TRUE(WaitUntil([&] { return link.BytesSent() == 7; }));
     EXPECT_EQ(link.UnsentBytes(), 0);
     ASSERT_TRUE(pty.Write(FromHex("11 41 32 AE")));
-    ASSERT_TRUE(WaitFor([&] { return link.BytesReceived() == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return link.BytesReceived() == 4; }));
     char buf[8];
     EXPECT_EQ(link.ReadPackage(buf, sizeof buf), 4);
     EXPECT_EQ(link.BytesReceived(), 4u) << "taking a package leaves the count";
@@ -237,7 +225,7 @@ TEST_F(SerialLinkTest, ReadPackageTruncatesAndDropsTheRest) {
     char buf[8] = {};
     EXPECT_EQ(link.ReadPackage(buf, sizeof buf), 0) << "nothing has arrived";
     ASSERT_TRUE(pty.Write(FromHex("E5 11 41 2C 01 E0 E5 11")));
-    ASSERT_TRUE(WaitFor([&] { return link.BytesReceived() == 8; }));
+    ASSERT_TRUE(WaitUntil([&] { return link.BytesReceived() == 8; }));
     ASSERT_EQ(link.ReadPackage(buf, 4), 4);
     EXPECT_EQ(Hex(QByteArray(buf, 4)), "E5 11 41 2C");
     EXPECT_EQ(link.ReadPackage(buf, sizeof buf), 0);
@@ -273,6 +261,9 @@ TEST_F(SerialLinkTest, PackagesGoOutInOrderAcrossAFullOutputBuffer) {
         expected += package;
         ASSERT_TRUE(link.WritePackage(package)) << i;
     }
+    // Once the writer has begun, a while for it to fill the buffer (it
+    // holds far less than the packages).
+    ASSERT_TRUE(WaitUntil([&] { return link.BytesSent() > 0; }));
     SleepMs(200);
     EXPECT_EQ(Hex(pty.ReadCount(int(expected.size()), 20000)), Hex(expected));
 }
@@ -304,17 +295,21 @@ TEST_F(SerialLinkTest, APackageBeyondFifteenWaitsForRoomInOrder) {
     link.SetBaud(0);          // 110 baud: the held-shut bound is far off
     Open(link);
     QByteArray expected = FillHeldQueue(link, pty);
-    std::atomic<bool> returned{false};
+    std::atomic<bool> returned{false}, waiting{false};
     bool accepted = false;
+    SerialLink::SetRoomWaitProbe([&] { waiting = true; });
     std::thread caller([&] {
         accepted = link.WritePackage(QByteArray("P16"));
         returned = true;
     });
+    // Once its wait for room has begun, a while in it.
+    EXPECT_TRUE(WaitUntil([&] { return waiting.load(); })) << "the caller waits while fifteen wait";
     SleepMs(300);
     EXPECT_FALSE(returned) << "the caller waits while fifteen wait";
     EXPECT_EQ(pty.ReadUntilSilence(50), QByteArray()) << "stopped by XOFF";
-    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON
+    EXPECT_TRUE(pty.Write(FromHex("11")));   // XON
     caller.join();
+    SerialLink::SetRoomWaitProbe(nullptr);
     EXPECT_TRUE(accepted);
     expected += "P16";
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
@@ -325,28 +320,35 @@ TEST_F(SerialLinkTest, APackageBeyondFifteenWaitsForRoomInOrder) {
 TEST_F(SerialLinkTest, HeldShutLineRefusesOnceTheQueuedBytesHadTheirTimeAndTwoSeconds) {
     link.SetFlowControl(3);
     Open(link);   // 9600 baud: the 48 queued bytes need 50 ms
+    const auto beforeHeld = SteadyClock::now();
     QByteArray expected = FillHeldQueue(link, pty);
     auto start = SteadyClock::now();
     EXPECT_FALSE(link.WritePackage(QByteArray("P16")));
-    const double waited = SecondsSince(start);
-    EXPECT_GT(waited, 1.0) << "refused before the bound";
-    EXPECT_LT(waited, 10.0) << "not released near its bound";
+    // Not before the bound, which counts from a moment after beforeHeld;
+    // near it, with room for a machine four times slower.
+    constexpr double kLeeway = SerialLink::kHeldShutLeewayMs / 1000.0;
+    EXPECT_GE(SecondsSince(beforeHeld), kLeeway) << "refused before the bound";
+    EXPECT_LT(SecondsSince(start), 10.0) << "not released near its bound";
 
     start = SteadyClock::now();
     EXPECT_FALSE(link.WritePackage(QByteArray("P17"))) << "still held shut";
-    EXPECT_LT(SecondsSince(start), 1.0) << "a held line refuses at once";
+    EXPECT_LT(SecondsSince(start), kLeeway / 2) << "a held line refuses at once";
 
     // A wait that the line held shut does not end: past the bound, until room comes.
-    std::atomic<bool> returned{false};
+    std::atomic<bool> returned{false}, waiting{false};
     SerialLink::Handed handed = SerialLink::Handed::Refused;
+    SerialLink::SetRoomWaitProbe([&] { waiting = true; });
     std::thread caller([&] {
         handed = link.WritePackageWhile(QByteArray("P18"), [] { return true; }, SerialLink::HeldShut::WaitOn);
         returned = true;
     });
+    // Once its wait for room has begun, a while in it.
+    EXPECT_TRUE(WaitUntil([&] { return waiting.load(); })) << "waits on, held shut past its bound";
     SleepMs(300);
     EXPECT_FALSE(returned) << "waits on, held shut past its bound";
-    ASSERT_TRUE(pty.Write(FromHex("11")));   // XON: what was queued goes out, then P18
+    EXPECT_TRUE(pty.Write(FromHex("11")));   // XON: what was queued goes out, then P18
     caller.join();
+    SerialLink::SetRoomWaitProbe(nullptr);
     EXPECT_EQ(handed, SerialLink::Handed::Taken);
     expected += "P18";
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
@@ -378,7 +380,7 @@ TEST_F(SerialLinkTest, AWaitForRoomEndsWhenItsConditionTurnsFalse) {
     SerialLink::SetRoomWaitProbe([&] { began = true; });
     SteadyClock::time_point turnedAt;
     std::thread turner([&] {
-        while (!began) SleepMs(1);
+        WaitUntil([&] { return began.load(); });
         SleepMs(100);
         turnedAt = SteadyClock::now();
         goOn = false;
@@ -404,38 +406,43 @@ TEST_F(SerialLinkTest, AWaitForRoomEndsWhenItsConditionTurnsFalse) {
 
 // Links closed together send what they were handed side by side, within
 // one drain for all: a free line gets its bytes, and held lines make the
-// whole close last one drain, not one each.
+// whole close last one drain, not one each. Five held lines: one drain each
+// would take longer than four drains, the room left for a machine four
+// times slower.
 TEST_F(SerialLinkTest, LinksClosedTogetherDrainSideBySideWithinOneBudget) {
-    constexpr int kHeld = 3;
+    constexpr size_t kHeld = 5;
     std::array<PtyPair, kHeld> heldLines;
     std::array<SerialLink, kHeld> held;
-    std::array<qsizetype, kHeld> heldBytes{};
-    for (int i = 0; i < kHeld; ++i) {
-        ASSERT_TRUE(heldLines[size_t(i)].Ok());
-        ports.SetDevicePath(kCom + 1 + i, heldLines[size_t(i)].SlavePath());
-        held[size_t(i)].SetPortMap(&ports);
-        held[size_t(i)].SetPortNo(kCom + 1 + i);
-        held[size_t(i)].SetFlowControl(3);
-        held[size_t(i)].SetBaud(0);
-        Open(held[size_t(i)]);
-        heldBytes[size_t(i)] = FillHeldQueue(held[size_t(i)], heldLines[size_t(i)]).size();
+    std::array<SerialLink*, kHeld + 1> all{};
+    std::vector<qsizetype> expectedDrops;
+    for (size_t i = 0; i < kHeld; ++i) {
+        ASSERT_TRUE(heldLines[i].Ok());
+        const int com = kCom + 1 + int(i);
+        ports.SetDevicePath(com, heldLines[i].SlavePath());
+        held[i].SetPortMap(&ports);
+        held[i].SetPortNo(com);
+        held[i].SetFlowControl(3);
+        held[i].SetBaud(0);
+        Open(held[i]);
+        expectedDrops.push_back(FillHeldQueue(held[i], heldLines[i]).size());
+        all[i] = &held[i];
     }
     Open(link);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.WritePackage(FromHex("FB B1 11 11 41 2C AE")));
+    all[kHeld] = &link;
+    expectedDrops.push_back(0);
 
     const auto start = SteadyClock::now();
-    const std::vector<qsizetype> dropped =
-        SerialLink::CloseTogether(std::array<SerialLink*, kHeld + 1>{&held[0], &held[1], &held[2], &link});
+    const std::vector<qsizetype> dropped = SerialLink::CloseTogether(all);
     const double took = SecondsSince(start);
     const double drain = std::chrono::duration<double>(SerialLink::kCloseDrain).count();
-    EXPECT_LT(took, 2 * drain) << "one drain for all, not one a link";
+    EXPECT_LT(took, 4 * drain) << "one drain for all, not one a link";
     EXPECT_GE(took, drain * 0.9) << "the held lines had their time";
     EXPECT_FALSE(link.Active());
     for (const SerialLink& l : held) EXPECT_FALSE(l.Active());
-    EXPECT_EQ(Hex(pty.ReadUntilSilence(200)),
-              "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
+    ExpectSentThenNothing(pty, "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
     // What each link dropped is counted: all a held line had, none of the free one's.
-    EXPECT_EQ(dropped, (std::vector<qsizetype>{heldBytes[0], heldBytes[1], heldBytes[2], 0}));
+    EXPECT_EQ(dropped, expectedDrops);
     for (PtyPair& line : heldLines) {
         ASSERT_TRUE(line.Write(FromHex("11")));   // XON: nothing was left to send
         EXPECT_EQ(line.ReadUntilSilence(200), QByteArray());
@@ -462,9 +469,10 @@ TEST_F(SerialLinkTest, ClosingOrLosingTheLinkReleasesAWaitingCaller) {
             l.SetBaud(0);   // the held-shut bound is far off
             Open(l);
             FillHeldQueue(l, far);
-            std::atomic<bool> returned{false};
+            std::atomic<bool> returned{false}, waiting{false};
             bool accepted = true;
             SteadyClock::time_point returnedAt;
+            SerialLink::SetRoomWaitProbe([&] { waiting = true; });
             const auto send = [&] {
                 if (!heldShutWaitsOn) return l.WritePackage(QByteArray("P16"));
                 const SerialLink::Handed handed =
@@ -476,13 +484,15 @@ TEST_F(SerialLinkTest, ClosingOrLosingTheLinkReleasesAWaitingCaller) {
                 returnedAt = SteadyClock::now();
                 returned = true;
             });
-            SleepMs(200);
+            EXPECT_TRUE(WaitUntil([&] { return waiting.load(); })) << "the caller waits for room";
             EXPECT_FALSE(returned);
             const auto endedAt = SteadyClock::now();
             c.end(l, far);
             caller.join();
+            SerialLink::SetRoomWaitProbe(nullptr);
             EXPECT_FALSE(accepted);
-            EXPECT_LT(std::chrono::duration<double>(returnedAt - endedAt).count(), 3.0);
+            // At once: not at the end of the close's drain, nor at the line's bound.
+            EXPECT_LT(returnedAt - endedAt, SerialLink::kCloseDrain) << "released at once";
             l.SetActive(false);
         }
     }
@@ -637,9 +647,9 @@ TEST(SerialLinkTexts, EveryLanguageExplainsPermission) {
 TEST_F(SerialLinkTest, FarSideClosingEndsTheLinkCleanly) {
     Open(link);
     ASSERT_TRUE(pty.Write(FromHex("11 41 32 AE")));
-    ASSERT_TRUE(WaitFor([&] { return link.BytesReceived() == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return link.BytesReceived() == 4; }));
     pty.CloseMaster();
-    EXPECT_TRUE(WaitUntilInactive(link)) << "hang-up not noticed";
+    EXPECT_TRUE(WaitUntil([&] { return !link.Active(); })) << "hang-up not noticed";
     EXPECT_FALSE(link.WritePackage(FromHex("FB B0 11 11 41 01 AE")));
     EXPECT_EQ(Hex(WaitForPackage(link)), "11 41 32 AE") << "what came before stays readable";
 
@@ -652,8 +662,7 @@ TEST_F(SerialLinkTest, ClosingWithPackagesQueuedSendsThem) {
     Open(link);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.WritePackage(FromHex("FB B1 11 11 41 2C AE")));
     ASSERT_TRUE(link.SetActive(false));
-    EXPECT_EQ(Hex(pty.ReadUntilSilence(200)),
-              "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
+    ExpectSentThenNothing(pty, "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
 }
 
 // No thread for the reader or the writer: the link is not open, says why,

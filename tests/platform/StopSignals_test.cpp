@@ -5,12 +5,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/FileErrors.h"
 #include "platform/FileLock.h"
@@ -114,9 +116,13 @@ TEST(StopSignals, AStopDuringTheClosesWaitEndsItForEveryFile) {
         if (++waits == 1) ::raise(SIGTERM);
     });
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<platform::IniFile::Unsaved> unsaved = platform::IniFile::SaveUnsaved();
+    std::vector<platform::IniFile::Unsaved> unsaved = platform::IniFile::SaveUnsaved();
     // Not the rest of the wait for either file.
     EXPECT_LT(std::chrono::steady_clock::now() - start, platform::IniFile::kLockWait / 2);
+    // This test's files (a repeated run leaves the files of the runs before
+    // it unsaved, in folders gone since).
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath() + "/";
+    std::erase_if(unsaved, [&](const platform::IniFile::Unsaved& u) { return !u.path.startsWith(folder); });
     ASSERT_EQ(unsaved.size(), 2u);
     for (const platform::IniFile::Unsaved& u : unsaved) EXPECT_EQ(u.err, platform::kHeldElsewhere) << u.path.toStdString();
     platform::ProgramEnd::BeginRun();

@@ -1,50 +1,24 @@
 #pragma once
 // A disabled test of this test program run in a process of its own, with
-// variables of its environment set: what it says on standard output, line by
-// line, while it runs, and how it ended. The process is killed should it
-// outlive the object.
+// variables of its environment set (ChildRun: what it says, how it ended).
 
-#include <QProcess>
+#include <QCoreApplication>
 #include <QString>
-#include <QStringList>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/ChildRun.h"
+
 namespace testsupport {
 
-class DisabledTestRun {
+class DisabledTestRun : public ChildRun {
 public:
     // test: its full name ("Suite.DISABLED_Name"); ignored: signals it
     // starts with ignored, as under nohup.
     DisabledTestRun(const QString& test, const std::vector<std::pair<const char*, QString>>& variables,
-                    const std::vector<int>& ignored = {});
-    ~DisabledTestRun();
-    DisabledTestRun(const DisabledTestRun&) = delete;
-    DisabledTestRun& operator=(const DisabledTestRun&) = delete;
-
-    // Waits until it has said the line; false when it ended without.
-    bool Says(const QString& line);
-    void Signal(int signal);
-    // Waits for its end; false when it did not end in time (it is then killed).
-    bool Finish();
-    // Waits at most ms for its end; false when it still runs.
-    bool FinishWithin(int ms);
-
-    // What it said: standard output's lines so far.
-    QStringList Lines();
-    // Its lines that begin so.
-    QStringList Said(const QString& start);
-    bool EndedNormally() const { return process_.exitStatus() == QProcess::NormalExit; }
-    int Status() const { return process_.exitCode(); }
-    // Standard error, once it has ended.
-    const QString& Err() const { return err_; }
-    // Standard output and error, for failure messages.
-    std::string Both() const { return (out_ + err_).toStdString(); }
-
-private:
-    QProcess process_;
-    QString out_, err_;
+                    const std::vector<int>& ignored = {})
+        : ChildRun(QCoreApplication::applicationFilePath(),
+                   {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test}, variables, ignored) {}
 };
 
 }  // namespace testsupport

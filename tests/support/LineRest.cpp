@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/SerialLink.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/WaitUntil.h"
 
 namespace testsupport {
 
@@ -15,15 +13,6 @@ namespace {
 LinkFinder& Finder() {
     static LinkFinder finder;
     return finder;
-}
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 }  // namespace
@@ -39,13 +28,13 @@ const platform::SerialLink* LinkOn(const PtyPair& pty) {
 }
 
 bool WaitUntilHandedOver(const platform::SerialLink& link, int timeoutMs) {
-    const bool done = WaitFor([&] { return link.UnsentBytes() == 0; }, timeoutMs);
+    const bool done = WaitUntil([&] { return link.UnsentBytes() == 0; }, timeoutMs);
     if (!done) ADD_FAILURE() << "the link did not hand its packages to the device";
     return done;
 }
 
 bool WaitUntilLineRests(const platform::SerialLink& link, const PtyPair& pty, int timeoutMs) {
-    const bool done = WaitFor(
+    const bool done = WaitUntil(
         [&] {
             if (!link.Active()) return true;
             return link.UnsentBytes() == 0 && pty.BytesTaken() >= link.BytesSent() &&
@@ -67,7 +56,7 @@ bool WaitUntilLineRests(const PtyPair& pty, int timeoutMs) {
 bool GiveWholePackage(PtyPair& pty, const platform::SerialLink& link, const QByteArray& package, int timeoutMs) {
     const quint64 received = link.BytesReceived() + quint64(package.size());
     if (!pty.Write(package)) return false;
-    const bool done = WaitFor([&] { return link.BytesReceived() >= received; }, timeoutMs);
+    const bool done = WaitUntil([&] { return link.BytesReceived() >= received; }, timeoutMs);
     if (!done) ADD_FAILURE() << "the link did not receive the package";
     return done;
 }

@@ -3,6 +3,7 @@
 #include "platform/SerialLink.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LineRest.h"
+#include "tests/support/WaitUntil.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -55,7 +56,9 @@ PtyPair::~PtyPair() {
 
 bool PtyPair::Write(const QByteArray& bytes) {
     qsizetype done = 0;
-    auto deadline = Clock::now() + std::chrono::seconds(5);
+    // The program's reader makes room; the deadline only keeps a stuck one
+    // from hanging the test.
+    auto deadline = Clock::now() + std::chrono::milliseconds(kConditionPatienceMs);
     while (master_ >= 0 && done < bytes.size()) {
         ssize_t n = write(master_, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+
+#include "tests/support/WaitUntil.h"
 
 namespace testsupport {
 
@@ -65,8 +66,6 @@ void SimulatedWallBoard::SetRaw(int row, int col, uint8_t command, const QByteAr
     e.raw = bytes;
 }
 
-void SimulatedWallBoard::SetReplyDelay(int ms) { replyDelayMs_ = ms; }
-
 void SimulatedWallBoard::SetReplyGate(std::function<bool()> ready) {
     std::lock_guard<std::mutex> lock(mutex_);
     replyGate_ = std::move(ready);
@@ -124,15 +123,12 @@ QByteArray SimulatedWallBoard::Received() const {
 }
 
 bool SimulatedWallBoard::WaitForRequests(int count, int timeoutMs) const {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        {
+    return WaitUntil(
+        [&] {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (int(requests_.size()) >= count) return true;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+            return int(requests_.size()) >= count;
+        },
+        timeoutMs);
 }
 
 void SimulatedWallBoard::Run() {
@@ -199,10 +195,6 @@ void SimulatedWallBoard::Handle(const QByteArray& frame) {
         for (int col = std::max(c1, 0); col <= c2; ++col) {
             QByteArray reply = ReplyFor(row, col, command);
             if (reply.isEmpty()) continue;
-            if (int delay = replyDelayMs_; delay > 0) {
-                pollfd wake{wakeFd_, POLLIN, 0};
-                if (poll(&wake, 1, delay) > 0) return;
-            }
             std::function<bool()> gate;
             {
                 std::lock_guard<std::mutex> lock(mutex_);

@@ -12,7 +12,6 @@
 
 #include <QByteArray>
 #include <QMap>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -45,8 +44,6 @@ public:
     void SetRange(int row, int col, uint8_t command, int value, int minimum, int maximum);
     void SetAnswer(int row, int col, uint8_t command, Answer answer);
     void SetRaw(int row, int col, uint8_t command, const QByteArray& bytes);
-    // Wait before each reply (default 0).
-    void SetReplyDelay(int ms);
     // Before each reply, wait until ready() holds (e.g. the link has received
     // the previous reply whole, so that each reply is a package of its own).
     void SetReplyGate(std::function<bool()> ready);
@@ -75,7 +72,6 @@ private:
     PtyPair& pty_;
     int length_;
     int wakeFd_ = -1;
-    std::atomic<int> replyDelayMs_{0};
     std::function<bool()> replyGate_;
     mutable std::mutex mutex_;
     QMap<int, Entry> entries_;

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "tests/core/WallLinkFixture.h"
 #include "tests/support/Hex.h"
+#include "tests/support/wall/FakeRoamView.h"
 #include "tests/wall/PopWindowsTestSupport.h"
 
 namespace {

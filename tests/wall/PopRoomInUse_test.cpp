@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "tests/core/WallLinkFixture.h"
 #include "tests/support/Hex.h"
+#include "tests/support/wall/FakeRoamView.h"
 #include "tests/wall/PopWindowsTestSupport.h"
 #include "wall/PipOpening.h"
 #include "wall/PopRoom.h"

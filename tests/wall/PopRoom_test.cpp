@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/RecordingSeams.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/wall/FakeRoamView.h"
 #include "tests/wall/PopWindowsTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// A stand-in for the roaming window and record descriptions for the tests of
-// the pop-window records and the sub-window opening.
+// Record descriptions and a table that never fills, for the tests of the
+// pop-window records and the sub-window opening.
 
 #include <QString>
 #include <algorithm>
@@ -13,28 +13,10 @@
 
 #include "core/AppState.h"
 #include "platform/IniFile.h"
+#include "tests/support/wall/WornTable.h"
 #include "wall/PopWindows.h"
 
 namespace poptest {
-
-class FakeRoamView : public wall::RoamView {
-public:
-    core::RoamRect WindowRect() const override { return rect; }
-    void SetWindowRect(const core::RoamRect& r) override { rect = r; }
-    int PreviewWidth() const override { return width; }
-    int PreviewHeight() const override { return height; }
-    void SetPreviewGrid(int r, int c, int rh, int cw) override {
-        rows = r;
-        cols = c;
-        rowHeight = rh;
-        colWidth = cw;
-    }
-
-    core::RoamRect rect{472, 32, 50, 50};
-    int width = 560;
-    int height = 280;
-    int rows = 0, cols = 0, rowHeight = 0, colWidth = 0;
-};
 
 inline std::string RectText(const core::RoamRect& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
@@ -100,8 +82,6 @@ inline std::vector<std::string> Answers(const core::AppState& s, const std::set<
     for (int i : wall::PopList(s)) out.push_back(RecordText(s.PopWindows[i]));
     return out;
 }
-
-using Key = std::pair<uint8_t, uint8_t>;   // start, end
 
 // What an opening's frames depend on: open, start-end, owner.
 inline std::string Brief(bool open, uint8_t start, uint8_t end, uint8_t ownerS, uint8_t ownerE) {
@@ -170,23 +150,6 @@ public:
         }
         return keys;
     }
-    // The first `count` records as the program's table holds them
-    // (rectangles zero); false when there are fewer.
-    bool CopyTo(core::AppState& s, int count) const {
-        if (count > int(recs_.size()) || count > core::kPopWindowCount) return false;
-        s.PopWindows = {};
-        for (int i = 0; i < count; ++i) {
-            const Rec& r = recs_[size_t(i)];
-            core::PopWindowEntry& p = s.PopWindows[size_t(i)];
-            p.Enable = r.open;
-            p.PopStart = r.start;
-            p.PopEnd = r.end;
-            p.PopCoorS = r.ownerS;
-            p.PopCoorE = r.ownerE;
-        }
-        s.ListLeng = count;
-        return true;
-    }
     size_t Size() const { return recs_.size(); }
 
 private:
@@ -206,34 +169,6 @@ private:
     std::vector<Rec> recs_;
     std::map<Key, int> latest_;   // the last record of each key
 };
-
-// Every rectangle of two or more screens of a wall of rows x cols (at most
-// 15 x 15), in turn: by top-left row, then column, then bottom-right row,
-// then column.
-inline std::vector<Key> Rectangles(int rows, int cols) {
-    std::vector<Key> out;
-    for (int r1 = 1; r1 <= rows; ++r1)
-        for (int c1 = 1; c1 <= cols; ++c1)
-            for (int r2 = r1; r2 <= rows; ++r2)
-                for (int c2 = c1; c2 <= cols; ++c2)
-                    if (r2 > r1 || c2 > c1) out.emplace_back(uint8_t(r1 << 4 | c1), uint8_t(r2 << 4 | c2));
-    return out;
-}
-
-// The table such a wall leaves once every rectangle of two or more screens
-// was opened and closed in turn, as far as the 1024 records reach: every
-// covered screen's record and the windows', all closed, ListLeng 1024.
-inline void WornTable(core::AppState& s, int rows, int cols) {
-    EndlessTable endless;
-    for (const Key& k : Rectangles(rows, cols)) {
-        EndlessTable next = endless;
-        next.Open(k.first, k.second);
-        next.Close(k.first, k.second);
-        if (next.Size() > size_t(core::kPopWindowCount)) break;
-        endless = std::move(next);
-    }
-    endless.CopyTo(s, core::kPopWindowCount);
-}
 
 // The keys of all records of the table, used or not.
 inline std::set<int> KeysHeld(const core::AppState& s) {

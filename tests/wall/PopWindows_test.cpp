@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "wall/PopRoom.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/wall/FakeRoamView.h"
 #include "tests/wall/PopWindowsTestSupport.h"
 
 namespace {

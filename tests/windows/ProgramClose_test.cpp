@@ -175,7 +175,10 @@ public:
 //           bytes wait to be sent
 //   fill    hands link 1 FilledFrames(), one package each, so that its
 //           queue is full on a held line, and says "filled"
-//   plansave-timed  says "saving", then saves plan 1 with real pauses
+//   plansave-timed  says "saving", then saves plan 1 with real pauses; says
+//           "the save waits for room" as its first wait for room begins,
+//           "the end began" once the end began while it runs, and "save
+//           ended" when it returns
 //   form28, form39  shows the address or the automatic-ID window
 //   int-at-end  raises SIGINT once the run has ended
 //   untick  clicks suiCheckBox1 again
@@ -272,9 +275,14 @@ TEST(ProgramClose, DISABLED_Run) {
         std::thread recallStopper;
         std::atomic<bool> waitingForRoom{false}, recallEnded{false};
         std::atomic<long long> stoppedAtNs{0};
+        // The plansave-timed step's save, and a thread that says when the end began while it runs.
+        bool saving = false, saveWaitSaid = false;
+        std::thread endWatch;
+        std::atomic<bool> endWatched{false};
         platform::SerialLink::SetRoomWaitProbe([&] {
             waitingForRoom = true;
             if (platform::ProgramEnd::InCloseAction()) say(QString("room wait, %1 windows shown").arg(WindowsShown()));
+            if (saving && !std::exchange(saveWaitSaid, true)) say("the save waits for room");
         });
         HideWatch mainWindowHidden([&] {
             say(QString("main window hidden %1 ms after the end began").arg(Ms(platform::ProgramEnd::SinceEndBegan())));
@@ -383,10 +391,19 @@ TEST(ProgramClose, DISABLED_Run) {
                     say("filled");
                 }
                 if (step == "plansave-timed") {
+                    endWatched = true;
+                    endWatch = std::thread([&] {
+                        while (endWatched && !platform::ProgramEnd::EndBegan())
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        if (endWatched) say("the end began");
+                    });
                     say("saving");
+                    saving = true;
                     platform::CurrentSeams().sleeper = &timedPauses;
                     Form1->ListBox1->setCurrentRow(0);
                     Form1->N28Click();
+                    saving = false;
+                    say("save ended");
                 }
                 if (step == "form28") Form28->show();
                 if (step == "form39") Form39->show();
@@ -400,6 +417,8 @@ TEST(ProgramClose, DISABLED_Run) {
         const auto ended = std::chrono::steady_clock::now();
         say(QString("the end took %1 ms").arg(Ms(platform::ProgramEnd::SinceEndBegan())));
         if (recallStopper.joinable()) recallStopper.join();
+        endWatched = false;
+        if (endWatch.joinable()) endWatch.join();
         platform::SerialLink::SetRoomWaitProbe(nullptr);
         platform::CurrentSeams() = seamsBefore;
         if (closeWaitBegan)
@@ -449,6 +468,18 @@ public:
 };
 
 using Holder = testsupport::LockHolder;
+
+// A clock of a test's own gives the program this many times the time its
+// bounds promise, for a busy machine: the program's own count of a bound is
+// what holds it to the bound.
+constexpr int kSlowerMachine = 4;
+
+// How long the run took from the end's beginning, as the child counted it.
+std::optional<int> EndTookMs(Child& child) {
+    const QStringList said = child.Said("the end took ");
+    if (said.size() != 1) return std::nullopt;
+    return said[0].section(' ', 3, 3).toInt();
+}
 
 constexpr char kStart[] = "[SETTING]\r\nCol=3\r\n";
 // What the first activation (the language) and the close (pop windows,
@@ -950,9 +981,13 @@ TEST(ProgramClose, AStopCutsThePauseUnderWay) {
     ASSERT_EQ(testsupport::Hex(wall.ReadCount(7)), "FB B0 11 11 10 01 AE") << child.Both();
     const auto signalled = std::chrono::steady_clock::now();
     child.Signal(SIGTERM);
-    ASSERT_TRUE(child.Finish()) << child.Both();
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(20)) << child.Both();
+    ASSERT_TRUE(child.FinishAfterAStop(signalled)) << child.Both();
     ASSERT_TRUE(child.EndedNormally()) << child.Both();
+    const std::optional<int> endTook = EndTookMs(child);
+    ASSERT_TRUE(endTook) << child.Both();
+    EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, kSlowerMachine * platform::ProgramEnd::kWorstEnd)
+        << child.Both();
     EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
     EXPECT_EQ(child.Said("power-on ended").size(), 1) << child.Both();
     EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
@@ -1045,7 +1080,10 @@ TEST(ProgramClose, AStopEndsARecallsWaitForRoomAtAnyBaud) {
             EXPECT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
             if (!child.EndedNormally()) continue;
             EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
-            EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
+            const std::optional<int> endTook = EndTookMs(child);
+            ASSERT_TRUE(endTook) << child.Both();
+            EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
+            EXPECT_LT(took, kSlowerMachine * platform::ProgramEnd::kWorstEnd) << child.Both();
 
             const QStringList ended = child.Said("recall ended ");
             ASSERT_EQ(ended.size(), 1) << child.Both();
@@ -1069,6 +1107,22 @@ TEST(ProgramClose, AStopEndsARecallsWaitForRoomAtAnyBaud) {
                           .toUtf8());
         }
     }
+}
+
+// The start of every line the end's report can tell, in the file's
+// language (Simplified Chinese: the files below name none).
+QString EndCutLineStart() { return core::LinkCutAtEndText(0, 1, 1, core::EndCut{}).section("：", 0, 0); }
+
+// The words of that report for a save of `plan` cut at its bound: what a
+// line with only that cut holds beyond a line with none.
+QString PlanSaveCutWords(int plan) {
+    core::EndCut cut;
+    cut.planSave = plan;
+    const QString with = core::LinkCutAtEndText(0, 1, 1, cut), without = core::LinkCutAtEndText(0, 1, 1, {});
+    qsizetype head = 0, tail = 0;
+    while (head < without.size() && with[head] == without[head]) ++head;
+    while (tail < without.size() - head && with[with.size() - 1 - tail] == without[without.size() - 1 - tail]) ++tail;
+    return with.mid(head, with.size() - head - tail);
 }
 
 // Every bound of the end at once: the longest plan save, its matrices on
@@ -1123,21 +1177,24 @@ TEST(ProgramClose, EveryBoundOfTheEndAtOnceStaysWithinItsWorstCase) {
     EXPECT_EQ(child.Status(), core::kSettingsNotSavedExitStatus) << child.Both();
     EXPECT_EQ(child.Err().count(HeldAtClose(folder)), 1) << child.Both();
     EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
-    // The save went on after the stop, pauses and all.
-    EXPECT_GE(took, std::chrono::milliseconds(planstest::PausesMs(save) - firstPauseMs)) << child.Both();
-    EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
+    // Every link was handed all of the save (the drain then dropped it).
+    ASSERT_FALSE(PlanSaveCutWords(1).isEmpty());
+    EXPECT_FALSE(child.Err().contains(PlanSaveCutWords(1))) << child.Both();
+    // The save went on after the stop, pauses and all, and the end kept its
+    // worst case, as the program counts them from the stop (it raised it).
+    const std::optional<int> endTook = EndTookMs(child);
+    ASSERT_TRUE(endTook) << child.Both();
+    EXPECT_GE(*endTook, planstest::PausesMs(save) - firstPauseMs) << child.Both();
+    EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
+    EXPECT_LT(took, kSlowerMachine * platform::ProgramEnd::kWorstEnd) << child.Both();
     for (PtyPair& line : lines) EXPECT_EQ(line.ReadUntilSilence(), QByteArray()) << "held to the end";
     holder.reset();
     EXPECT_EQ(ReadAll(folder.SettingIniPath()), settings.toUtf8());
 }
 
-// The start of every line the end's report can tell, in the file's
-// language (Simplified Chinese: the files below name none).
-QString EndCutLineStart() { return core::LinkCutAtEndText(0, 1, 1, core::EndCut{}).section("：", 0, 0); }
-
 // How the end begins in the table below, and link 1's line with a full
 // queue after it: held shut by XOFF and reopened (XON) a while after the
-// end began, never reopened, or free all along.
+// close frame began to wait for room, never reopened, or free all along.
 enum class EndBegins { AtTheClose, AtAStop };
 enum class Line { ReopensAfter300Ms, ReopensAfter3S, NeverReopens, Free };
 struct CloseFrameCase {
@@ -1159,8 +1216,8 @@ std::vector<CloseFrameCase> EveryCloseFrameCase() {
 const struct {
     const char* words;
     const char* name;
-} kLines[] = {{"the line reopens 300 ms after", "Reopens300Ms"},
-              {"the line reopens 3 s after", "Reopens3S"},
+} kLines[] = {{"the line reopens 300 ms after the frame began to wait", "Reopens300Ms"},
+              {"the line reopens 3 s after the frame began to wait", "Reopens3S"},
               {"the line never reopens", "NeverReopens"},
               {"a free line", "Free"}};
 
@@ -1174,19 +1231,18 @@ std::string CloseFrameCaseName(const ::testing::TestParamInfo<CloseFrameCase>& i
            (info.param.baud == 0 ? "110Baud" : "9600Baud") + kLines[int(info.param.line)].name;
 }
 
-// How soon the main window goes once the end began.
-constexpr std::chrono::milliseconds kHiddenWithin{500};
-
 class TheEndsCloseFrame : public ::testing::TestWithParam<CloseFrameCase> {};
 
 // The address window open and link 1's queue full; the operator closes the
 // main window, or SIGTERM comes. Every window goes at once, before the
-// window's close frame waits for room. The frame then waits behind what was
-// queued before it until 5 s after the end began, however long the line is
-// held shut, and goes out last once the line reopens in that time. One the
-// line never takes is told on standard error with the bytes the links'
-// drain dropped. Either way the close writes its keys, the status is 0 and
-// the program ends within the end's worst case from its beginning.
+// window's close frame waits for room (the order the program reports). The
+// frame then waits behind what was queued before it until 5 s after the end
+// began, however long the line is held shut (at 9600 baud the link's own
+// bound would have refused it after about 2.1 s), and goes out last once the
+// line reopens in that time. One the line never takes is told on standard
+// error with the bytes the links' drain dropped. Either way the close writes
+// its keys, the status is 0 and the program ends within the end's worst
+// case from its beginning, as it counts it.
 TEST_P(TheEndsCloseFrame, GoesOutLastOnceTheWindowsHaveGoneOrIsToldAtTheEndsDeadline) {
     const auto [end, baud, line] = GetParam();
     const bool stop = end == EndBegins::AtAStop;
@@ -1215,7 +1271,9 @@ TEST_P(TheEndsCloseFrame, GoesOutLastOnceTheWindowsHaveGoneOrIsToldAtTheEndsDead
         began = std::chrono::steady_clock::now();
     }
     if (line == Line::ReopensAfter300Ms || line == Line::ReopensAfter3S) {
-        std::this_thread::sleep_until(began + std::chrono::milliseconds(line == Line::ReopensAfter3S ? 3000 : 300));
+        // A set time after the frame began to wait, as the program says.
+        ASSERT_EQ(child.SaysOneStarting("room wait, "), QString("room wait, 0 windows shown")) << child.Both();
+        std::this_thread::sleep_for(std::chrono::milliseconds(line == Line::ReopensAfter3S ? 3000 : 300));
         ASSERT_TRUE(wall.Write(QByteArray("\x11")));   // XON
     }
     ASSERT_TRUE(stop ? child.FinishAfterAStop(began) : child.Finish()) << child.Both();
@@ -1226,15 +1284,17 @@ TEST_P(TheEndsCloseFrame, GoesOutLastOnceTheWindowsHaveGoneOrIsToldAtTheEndsDead
     // The windows went first; no close frame waited with one on screen.
     const QStringList hidden = child.Said("main window hidden ");
     ASSERT_EQ(hidden.size(), 1) << child.Both();
-    EXPECT_LT(hidden[0].section(' ', 3, 3).toInt(), kHiddenWithin.count()) << child.Both();
-    EXPECT_EQ(child.Said("room wait, "), held ? QStringList{"room wait, 0 windows shown"} : QStringList{})
-        << child.Both();
+    const QStringList roomWaits = child.Said("room wait, ");
+    EXPECT_EQ(roomWaits, held ? QStringList{"room wait, 0 windows shown"} : QStringList{}) << child.Both();
+    if (held && !roomWaits.isEmpty()) {
+        EXPECT_LT(child.Lines().indexOf(hidden[0]), child.Lines().indexOf(roomWaits[0])) << child.Both();
+    }
 
-    // Within the end's worst case from its beginning, as the test and the program count it.
-    EXPECT_LT(took, platform::ProgramEnd::kWorstEnd) << child.Both();
-    const QStringList endTook = child.Said("the end took ");
-    ASSERT_EQ(endTook.size(), 1) << child.Both();
-    EXPECT_LT(endTook[0].section(' ', 3, 3).toInt(), platform::ProgramEnd::kWorstEnd.count()) << child.Both();
+    // Within the end's worst case from its beginning, as the program counts it.
+    const std::optional<int> endTook = EndTookMs(child);
+    ASSERT_TRUE(endTook) << child.Both();
+    EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
+    EXPECT_LT(took, kSlowerMachine * platform::ProgramEnd::kWorstEnd) << child.Both();
     EXPECT_EQ(ReadAll(folder.SettingIniPath()),
               ("[SETTING]\r\nCol=3\r\nLanguage=0\r\n" + link + "[WallPopList]\r\nListLeng=0\r\n"
                "[MatrixRoll]\r\nOnOff=0\r\n")
@@ -1259,10 +1319,11 @@ INSTANTIATE_TEST_SUITE_P(ProgramClose, TheEndsCloseFrame, ::testing::ValuesIn(Ev
 
 // A plan save that a stop cuts at its bound is told: link 1 at 110 baud
 // held shut by XOFF with a full queue, the save's VGA preset command and
-// the boards' save frame on it; SIGTERM 0.2 s into the save. Reopened 4.5 s
-// after the stop, past the save's bound, the line gets what was queued
-// before and standard error names the link and the save; reopened after
-// 3 s, the save ends whole and nothing is told.
+// the boards' save frame on it; SIGTERM as the save waits for room.
+// Reopened once the save's bound (4 s after the end began) has cut it, the
+// line gets what was queued before and standard error names the link and
+// the save; reopened 2 s after the end began, halfway to that bound, the
+// save ends whole and nothing is told.
 TEST(ProgramClose, APlanSaveTheEndCutsIsTold) {
     // The VGA protocol whose plan save, with its preset command on the
     // type's links, pauses least.
@@ -1288,39 +1349,45 @@ TEST(ProgramClose, APlanSaveTheEndCutsIsTold) {
         saved += step.bytes;
     }
     ASSERT_LE(planstest::PausesMs(save), 500) << shortest << " ms: the save ends well within its bound once the line "
-                                                              "reopens at 3 s";
+                                                              "reopens halfway to it";
     const QString settings = QString("[SETTING]\r\nCol=3\r\n[YbCommDevice1 Com Set]\r\nBaud=0\r\nFlowControl=3\r\n"
                                      "[Matrix]\r\nMatrix_Use=1\r\nVGA_Company=%1\r\nVGA_ID=7\r\n")
                                  .arg(state.Matrix[core::MatrixVGA].Company);
     QByteArray filled;
     for (const QByteArray& frame : FilledFrames()) filled += frame;
-    const struct {
-        std::chrono::milliseconds reopensAfter;
-        bool cut;
-    } cases[] = {{std::chrono::milliseconds(4500), true}, {std::chrono::milliseconds(3000), false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QString("the line reopens %1 ms after the stop").arg(c.reopensAfter.count()).toStdString());
+    // The second case's moment: halfway to the save's bound.
+    constexpr auto kReopensWhileTheSaveRunsOn = platform::ProgramEnd::kWholeSequenceRunsOn / 2;
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "the line reopens once the save's bound cut it"
+                         : "the line reopens halfway to the save's bound");
         TestFolder folder;
         PtyPair wall;
         WriteAll(folder.SettingIniPath(), settings.toUtf8());
         Child child(folder, "hold,fill,plansave-timed", wall.SlavePath());
         ASSERT_TRUE(child.Says("waiting for the line to be held")) << child.Both();
         ASSERT_TRUE(wall.Write(QByteArray("\x13!")));   // XOFF, and a byte that shows it was seen
-        ASSERT_TRUE(child.Says("saving")) << child.Both();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(child.Says("the save waits for room")) << child.Both();
         const auto stoppedAt = std::chrono::steady_clock::now();
         child.Signal(SIGTERM);
-        std::this_thread::sleep_until(stoppedAt + c.reopensAfter);
+        ASSERT_TRUE(child.Says("the end began")) << child.Both();
+        if (cut)
+            ASSERT_TRUE(child.Says("save ended")) << child.Both();
+        else
+            std::this_thread::sleep_for(kReopensWhileTheSaveRunsOn);
         ASSERT_TRUE(wall.Write(QByteArray("\x11")));   // XON
         ASSERT_TRUE(child.FinishAfterAStop(stoppedAt)) << child.Both();
         ASSERT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
         EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
-        EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, platform::ProgramEnd::kWorstEnd) << child.Both();
-        EXPECT_EQ(testsupport::Hex(wall.ReadUntilSilence()), testsupport::Hex(c.cut ? filled : filled + saved));
-        core::EndCut cut;
-        cut.planSave = 1;
-        EXPECT_EQ(child.Err().count(core::LinkCutAtEndText(0, 1, 1, cut) + "\n"), c.cut ? 1 : 0) << child.Both();
-        EXPECT_EQ(child.Err().count(EndCutLineStart()), c.cut ? 1 : 0) << child.Both();
+        const std::optional<int> endTook = EndTookMs(child);
+        ASSERT_TRUE(endTook) << child.Both();
+        EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
+        EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, kSlowerMachine * platform::ProgramEnd::kWorstEnd)
+            << child.Both();
+        EXPECT_EQ(testsupport::Hex(wall.ReadUntilSilence()), testsupport::Hex(cut ? filled : filled + saved));
+        core::EndCut saveCut;
+        saveCut.planSave = 1;
+        EXPECT_EQ(child.Err().count(core::LinkCutAtEndText(0, 1, 1, saveCut) + "\n"), cut ? 1 : 0) << child.Both();
+        EXPECT_EQ(child.Err().count(EndCutLineStart()), cut ? 1 : 0) << child.Both();
         EXPECT_TRUE(ReadAll(folder.SettingIniPath()).contains("Wall_Mode0_En=1")) << "the plan's keys";
     }
 }

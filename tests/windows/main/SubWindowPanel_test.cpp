@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "tests/support/Hex.h"
 #include "tests/support/SimulatedWallBoard.h"
+#include "tests/support/wall/WornTable.h"
 #include "tests/support/windows/MainWindowTest.h"
 #include "tests/wall/PopWindowsTestSupport.h"
 #include "windows/main/TForm1.h"
@@ -275,11 +276,11 @@ TEST_F(SubWindowPanel, AFileLeftFullOpensAgainAndTheNextStartReadsWhatWasKept) {
 TEST_F(SubWindowPanel, AWornFileOfDifferentWindowsOpensAndTheNextStartReadsWhatWasKept) {
     // An 8 x 8 wall on which every window of two or more screens was opened
     // and closed in turn until the table was full: every screen's record
-    // and 960 different windows, all closed.
+    // and 960 different windows, all closed, each as its opening wrote it.
     folder.SetKey("SETTING", "Row", "8");
     folder.SetKey("SETTING", "Col", "8");
     core::AppState worn;
-    poptest::WornTable(worn, 8, 8);
+    ASSERT_TRUE(poptest::WornTable(worn, 8, 8));
     ASSERT_EQ(worn.ListLeng, core::kPopWindowCount);
     poptest::StoreTable(folder.SettingIniPath(), worn);
     Start();

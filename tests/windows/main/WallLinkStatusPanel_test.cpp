@@ -1,6 +1,8 @@
 // Status panel 2 tells the wall link's real state: lost or closed, it says
-// so within a second; opened again, it says open, in the window language.
+// so at the main tick after the change; opened again, it says open, in the
+// window language.
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,9 +26,15 @@ using testsupport::ProgramRun;
 using testsupport::PtyPair;
 using testsupport::TestFolder;
 
-// Panel 2 shows the text within a second.
-bool Panel2ShowsSoon(const QString& text) {
-    return QTest::qWaitFor([&] { return Form1->StatusText(2) == text; }, 1000);
+// What panel 2 says once the main tick has run after the link came to be
+// as it is now (the counter runs after the tick's own handler).
+QString Panel2AfterTheNextTick() {
+    int ticks = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(Form1->Timer1, &QTimer::timeout, Form1, [&] { ++ticks; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 20000)) << "the main tick runs";
+    QObject::disconnect(counting);
+    return Form1->StatusText(2);
 }
 
 TEST(WallLinkStatusPanel, FollowsTheLinkLostClosedAndOpenedAgain) {
@@ -53,20 +61,20 @@ TEST(WallLinkStatusPanel, FollowsTheLinkLostClosedAndOpenedAgain) {
         EXPECT_EQ(Form1->StatusText(2), c.open);
         const QString panels[3] = {Form1->StatusText(0), Form1->StatusText(1), Form1->StatusText(3)};
 
-        // The adapter is pulled.
+        // The adapter is pulled: the link sees it go.
         wall->CloseMaster();
-        EXPECT_TRUE(Panel2ShowsSoon(c.notOpen)) << Form1->StatusText(2).toStdString();
-        EXPECT_FALSE(link.Active());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !link.Active(); }, 20000));
+        EXPECT_EQ(Panel2AfterTheNextTick(), QString::fromUtf8(c.notOpen));
 
         // Plugged in again: the link opens as the Port Settings window opens it.
         wall = std::make_unique<PtyPair>();
         folder.PointComAt(1, wall->SlavePath());
         ASSERT_TRUE(link.SetActive(true));
-        EXPECT_TRUE(Panel2ShowsSoon(c.open)) << Form1->StatusText(2).toStdString();
+        EXPECT_EQ(Panel2AfterTheNextTick(), QString::fromUtf8(c.open));
 
         // Closed by the program: not open.
         ASSERT_TRUE(link.SetActive(false));
-        EXPECT_TRUE(Panel2ShowsSoon(c.notOpen)) << Form1->StatusText(2).toStdString();
+        EXPECT_EQ(Panel2AfterTheNextTick(), QString::fromUtf8(c.notOpen));
         EXPECT_EQ(Form1->StatusText(0), panels[0]);
         EXPECT_EQ(Form1->StatusText(1), panels[1]);
         EXPECT_EQ(Form1->StatusText(3), panels[2]);

@@ -1,6 +1,5 @@
-#include "tests/support/DisabledTestRun.h"
+#include "tests/support/ChildRun.h"
 
-#include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <signal.h>
 
@@ -13,8 +12,8 @@ constexpr int kPatienceMs = 240000;
 
 }  // namespace
 
-DisabledTestRun::DisabledTestRun(const QString& test, const std::vector<std::pair<const char*, QString>>& variables,
-                                 const std::vector<int>& ignored) {
+ChildRun::ChildRun(const QString& program, const QStringList& arguments,
+                   const std::vector<std::pair<const char*, QString>>& variables, const std::vector<int>& ignored) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [variable, value] : variables) environment.insert(variable, value);
     process_.setProcessEnvironment(environment);
@@ -23,28 +22,45 @@ DisabledTestRun::DisabledTestRun(const QString& test, const std::vector<std::pai
         process_.setChildProcessModifier([ignored] {
             for (const int s : ignored) ::signal(s, SIG_IGN);
         });
-    process_.start(QCoreApplication::applicationFilePath(),
-                   {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test});
+    process_.start(program, arguments);
 }
 
-DisabledTestRun::~DisabledTestRun() {
+ChildRun::~ChildRun() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.kill();
     process_.waitForFinished();
 }
 
-bool DisabledTestRun::Says(const QString& line) {
+bool ChildRun::Says(const QString& line) {
     while (!Lines().contains(line))
         if (!process_.waitForReadyRead(kPatienceMs)) return Lines().contains(line);
     return true;
 }
 
-void DisabledTestRun::Signal(int signal) {
+QString ChildRun::SaysOneStarting(const QString& start) {
+    // Whole lines only: the last piece may still be on its way.
+    const auto first = [&]() -> QString {
+        QStringList lines = Lines();
+        lines.removeLast();
+        for (const QString& line : lines)
+            if (line.startsWith(start)) return line;
+        return {};
+    };
+    QString line = first();
+    while (line.isEmpty()) {
+        const bool more = process_.waitForReadyRead(kPatienceMs);
+        line = first();
+        if (!more) break;
+    }
+    return line;
+}
+
+void ChildRun::Signal(int signal) {
     // processId() is 0 once it has ended: kill(0) would reach this process's group.
     if (const qint64 pid = process_.processId(); pid > 0) ::kill(pid_t(pid), signal);
 }
 
-bool DisabledTestRun::Finish() {
+bool ChildRun::Finish() {
     const bool finished = process_.state() == QProcess::NotRunning || process_.waitForFinished(kPatienceMs);
     if (!finished) {
         process_.kill();
@@ -55,18 +71,18 @@ bool DisabledTestRun::Finish() {
     return finished;
 }
 
-bool DisabledTestRun::FinishWithin(int ms) {
+bool ChildRun::FinishWithin(int ms) {
     // A process that has finished already makes waitForFinished false.
     return process_.state() == QProcess::NotRunning || process_.waitForFinished(ms) ||
            process_.state() == QProcess::NotRunning;
 }
 
-QStringList DisabledTestRun::Lines() {
+QStringList ChildRun::Lines() {
     out_ += QString::fromUtf8(process_.readAllStandardOutput());
     return out_.split('\n');
 }
 
-QStringList DisabledTestRun::Said(const QString& start) {
+QStringList ChildRun::Said(const QString& start) {
     QStringList said;
     for (const QString& line : Lines())
         if (line.startsWith(start)) said << line;
