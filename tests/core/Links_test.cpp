@@ -3,7 +3,6 @@
 // never wait for the operator; what the program's end lets through.
 #include "core/Links.h"
 
-#include <atomic>
 #include <csignal>
 #include <chrono>
 #include <functional>
@@ -19,7 +18,7 @@
 #include "platform/Seams.h"
 #include "platform/StopSignals.h"
 #include "tests/support/Hex.h"
-#include "tests/support/WaitUntil.h"
+#include "tests/support/RoomWaitWatch.h"
 
 namespace {
 
@@ -256,16 +255,14 @@ TEST_F(LinkNotices, ACloseFrameOutwaitsAHeldLinesBoundOnlyOnceTheEndBegan) {
         end.begin();
         {
             const ProgramEnd::CloseAction closeAction;
-            std::atomic<bool> waiting{false};
-            SerialLink::SetRoomWaitProbe([&] { waiting = true; });
+            const testsupport::RoomWaitWatch waiting;
             std::thread reopen([&] {
-                testsupport::WaitUntil([&] { return waiting.load(); });
+                waiting.WaitBegan();
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 EXPECT_TRUE(wall.Write(FromHex("11")));   // XON
             });
             EXPECT_TRUE(core::SendOnLink(1, leave)) << "waits on, held shut past its bound";
             reopen.join();
-            SerialLink::SetRoomWaitProbe(nullptr);
         }
         EXPECT_EQ(Shown().size(), 1u) << "nothing more told";
         EXPECT_FALSE(core::EndCutOf(1).Any());

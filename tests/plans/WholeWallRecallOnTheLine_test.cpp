@@ -4,7 +4,6 @@
 // within its bound with one notice. The far side works in real time.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -19,7 +18,7 @@
 #include "tests/support/ProgramLinks.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/TestFolder.h"
-#include "tests/support/WaitUntil.h"
+#include "tests/support/RoomWaitWatch.h"
 #include "tests/support/plans/WholeWallRecall.h"
 
 namespace {
@@ -74,18 +73,16 @@ protected:
 TEST_F(WholeWallRecallOnTheLine, EveryFrameArrivesInOrderAtDelayZero) {
     // The far side lets the line go a moment after the recall began to wait
     // for room (the line's bound is seconds off), and reads everything.
-    std::atomic<bool> waiting{false};
-    platform::SerialLink::SetRoomWaitProbe([&] { waiting = true; });
+    const testsupport::RoomWaitWatch waiting;
     auto far = std::async(std::launch::async, [&] {
-        testsupport::WaitUntil([&] { return waiting.load(); });
+        waiting.WaitBegan();
         SleepMs(200);
         pty.Write(FromHex("11"));   // XON
         return pty.ReadCount(int(sends.bytes.size()), 30000);
     });
     matrix::RunTranscript(planned, core::SendOnLink);
     EXPECT_EQ(Hex(far.get()), Hex(sends.bytes));
-    platform::SerialLink::SetRoomWaitProbe(nullptr);
-    EXPECT_TRUE(waiting) << "the recall waited for room";
+    EXPECT_TRUE(waiting.Began()) << "the recall waited for room";
     EXPECT_TRUE(seams.messages.notices.empty());
 }
 

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -27,6 +28,7 @@
 #include "tests/support/LineDescription.h"
 #include "tests/support/LineRest.h"
 #include "tests/support/PtyPair.h"
+#include "tests/support/RoomWaitWatch.h"
 #include "tests/support/WaitUntil.h"
 
 namespace {
@@ -35,6 +37,7 @@ using platform::SerialLink;
 using testsupport::FromHex;
 using testsupport::Hex;
 using testsupport::PtyPair;
+using testsupport::RoomWaitWatch;
 using testsupport::WaitUntil;
 
 constexpr int kCom = 5;
@@ -49,13 +52,6 @@ std::vector<std::string> CollectPackages(SerialLink& link, quint64 received) {
     std::vector<char> buf(SerialLink::kMaxPackage);
     while (int n = link.ReadPackage(buf.data(), int(buf.size()))) got.push_back(Hex(QByteArray(buf.data(), n)));
     return got;
-}
-
-// What a closed link sent: every byte of it, however late the line hands
-// it over, and nothing more.
-void ExpectSentThenNothing(PtyPair& pty, const std::string& expected) {
-    EXPECT_EQ(pty.ReadHexLike(expected), expected);
-    EXPECT_EQ(Hex(pty.ReadUntilSilence(200)), "") << "nothing more";
 }
 
 QByteArray WaitForPackage(SerialLink& link) {
@@ -295,21 +291,20 @@ TEST_F(SerialLinkTest, APackageBeyondFifteenWaitsForRoomInOrder) {
     link.SetBaud(0);          // 110 baud: the held-shut bound is far off
     Open(link);
     QByteArray expected = FillHeldQueue(link, pty);
-    std::atomic<bool> returned{false}, waiting{false};
+    std::atomic<bool> returned{false};
     bool accepted = false;
-    SerialLink::SetRoomWaitProbe([&] { waiting = true; });
+    const RoomWaitWatch waiting;
     std::thread caller([&] {
         accepted = link.WritePackage(QByteArray("P16"));
         returned = true;
     });
     // Once its wait for room has begun, a while in it.
-    EXPECT_TRUE(WaitUntil([&] { return waiting.load(); })) << "the caller waits while fifteen wait";
+    EXPECT_TRUE(waiting.WaitBegan()) << "the caller waits while fifteen wait";
     SleepMs(300);
     EXPECT_FALSE(returned) << "the caller waits while fifteen wait";
     EXPECT_EQ(pty.ReadUntilSilence(50), QByteArray()) << "stopped by XOFF";
     EXPECT_TRUE(pty.Write(FromHex("11")));   // XON
     caller.join();
-    SerialLink::SetRoomWaitProbe(nullptr);
     EXPECT_TRUE(accepted);
     expected += "P16";
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
@@ -335,20 +330,19 @@ TEST_F(SerialLinkTest, HeldShutLineRefusesOnceTheQueuedBytesHadTheirTimeAndTwoSe
     EXPECT_LT(SecondsSince(start), kLeeway / 2) << "a held line refuses at once";
 
     // A wait that the line held shut does not end: past the bound, until room comes.
-    std::atomic<bool> returned{false}, waiting{false};
+    std::atomic<bool> returned{false};
     SerialLink::Handed handed = SerialLink::Handed::Refused;
-    SerialLink::SetRoomWaitProbe([&] { waiting = true; });
+    const RoomWaitWatch waiting;
     std::thread caller([&] {
         handed = link.WritePackageWhile(QByteArray("P18"), [] { return true; }, SerialLink::HeldShut::WaitOn);
         returned = true;
     });
     // Once its wait for room has begun, a while in it.
-    EXPECT_TRUE(WaitUntil([&] { return waiting.load(); })) << "waits on, held shut past its bound";
+    EXPECT_TRUE(waiting.WaitBegan()) << "waits on, held shut past its bound";
     SleepMs(300);
     EXPECT_FALSE(returned) << "waits on, held shut past its bound";
     EXPECT_TRUE(pty.Write(FromHex("11")));   // XON: what was queued goes out, then P18
     caller.join();
-    SerialLink::SetRoomWaitProbe(nullptr);
     EXPECT_EQ(handed, SerialLink::Handed::Taken);
     expected += "P18";
     EXPECT_EQ(pty.ReadCount(int(expected.size())), expected);
@@ -376,11 +370,10 @@ TEST_F(SerialLinkTest, AWaitForRoomEndsWhenItsConditionTurnsFalse) {
     QByteArray expected = FillHeldQueue(link, pty);
     // The condition turns false from another thread once the wait has begun.
     goOn = true;
-    std::atomic<bool> began{false};
-    SerialLink::SetRoomWaitProbe([&] { began = true; });
+    std::optional<RoomWaitWatch> waiting(std::in_place);
     SteadyClock::time_point turnedAt;
     std::thread turner([&] {
-        WaitUntil([&] { return began.load(); });
+        waiting->WaitBegan();
         SleepMs(100);
         turnedAt = SteadyClock::now();
         goOn = false;
@@ -388,7 +381,7 @@ TEST_F(SerialLinkTest, AWaitForRoomEndsWhenItsConditionTurnsFalse) {
     EXPECT_EQ(link.WritePackageWhile(QByteArray("P16"), condition), SerialLink::Handed::WaitEnded);
     const double after = SecondsSince(turnedAt);
     turner.join();
-    SerialLink::SetRoomWaitProbe(nullptr);
+    waiting.reset();
     EXPECT_LT(after, 1.0) << "within a few slices";
     EXPECT_GE(asked, 2) << "asked again while it waited";
 
@@ -440,7 +433,7 @@ TEST_F(SerialLinkTest, LinksClosedTogetherDrainSideBySideWithinOneBudget) {
     EXPECT_GE(took, drain * 0.9) << "the held lines had their time";
     EXPECT_FALSE(link.Active());
     for (const SerialLink& l : held) EXPECT_FALSE(l.Active());
-    ExpectSentThenNothing(pty, "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
+    pty.ExpectSentThenNothing("FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
     // What each link dropped is counted: all a held line had, none of the free one's.
     EXPECT_EQ(dropped, expectedDrops);
     for (PtyPair& line : heldLines) {
@@ -469,10 +462,10 @@ TEST_F(SerialLinkTest, ClosingOrLosingTheLinkReleasesAWaitingCaller) {
             l.SetBaud(0);   // the held-shut bound is far off
             Open(l);
             FillHeldQueue(l, far);
-            std::atomic<bool> returned{false}, waiting{false};
+            std::atomic<bool> returned{false};
             bool accepted = true;
             SteadyClock::time_point returnedAt;
-            SerialLink::SetRoomWaitProbe([&] { waiting = true; });
+            const RoomWaitWatch waiting;
             const auto send = [&] {
                 if (!heldShutWaitsOn) return l.WritePackage(QByteArray("P16"));
                 const SerialLink::Handed handed =
@@ -484,12 +477,11 @@ TEST_F(SerialLinkTest, ClosingOrLosingTheLinkReleasesAWaitingCaller) {
                 returnedAt = SteadyClock::now();
                 returned = true;
             });
-            EXPECT_TRUE(WaitUntil([&] { return waiting.load(); })) << "the caller waits for room";
+            EXPECT_TRUE(waiting.WaitBegan()) << "the caller waits for room";
             EXPECT_FALSE(returned);
             const auto endedAt = SteadyClock::now();
             c.end(l, far);
             caller.join();
-            SerialLink::SetRoomWaitProbe(nullptr);
             EXPECT_FALSE(accepted);
             // At once: not at the end of the close's drain, nor at the line's bound.
             EXPECT_LT(returnedAt - endedAt, SerialLink::kCloseDrain) << "released at once";
@@ -662,7 +654,7 @@ TEST_F(SerialLinkTest, ClosingWithPackagesQueuedSendsThem) {
     Open(link);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(link.WritePackage(FromHex("FB B1 11 11 41 2C AE")));
     ASSERT_TRUE(link.SetActive(false));
-    ExpectSentThenNothing(pty, "FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
+    pty.ExpectSentThenNothing("FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE FB B1 11 11 41 2C AE");
 }
 
 // No thread for the reader or the writer: the link is not open, says why,

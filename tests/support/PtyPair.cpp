@@ -125,4 +125,9 @@ std::string PtyPair::ReadHexLike(const std::string& expected, int deadlineMs) {
     return Hex(ReadCount(int(FromHex(expected).size()), deadlineMs));
 }
 
+void PtyPair::ExpectSentThenNothing(const std::string& expected, int silenceMs) {
+    EXPECT_EQ(ReadHexLike(expected), expected);
+    EXPECT_EQ(Hex(ReadUntilSilence(silenceMs)), "") << "nothing more";
+}
+
 }  // namespace testsupport

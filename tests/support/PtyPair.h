@@ -34,6 +34,10 @@ public:
     QByteArray ReadCount(int count, int deadlineMs = 20000);
     // Reads as many bytes as the hex text `expected` stands for, as hex text.
     std::string ReadHexLike(const std::string& expected, int deadlineMs = 20000);
+    // What a closed link or an ended program sent: every byte of the hex
+    // text `expected`, however late the line hands it over, and nothing
+    // more in silenceMs (fails the current test otherwise).
+    void ExpectSentThenNothing(const std::string& expected, int silenceMs = 200);
 
     // The far side goes away: the slave sees a hang-up.
     void CloseMaster();

@@ -481,6 +481,15 @@ std::optional<int> EndTookMs(Child& child) {
     return said[0].section(' ', 3, 3).toInt();
 }
 
+// The end kept its worst case from its beginning: as the child counted it,
+// and by the test's own clock (took), with room for a slower machine.
+void ExpectWithinTheWorstEnd(Child& child, std::chrono::steady_clock::duration took) {
+    const std::optional<int> endTook = EndTookMs(child);
+    ASSERT_TRUE(endTook) << child.Both();
+    EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
+    EXPECT_LT(took, kSlowerMachine * platform::ProgramEnd::kWorstEnd) << child.Both();
+}
+
 constexpr char kStart[] = "[SETTING]\r\nCol=3\r\n";
 // What the first activation (the language) and the close (pop windows,
 // polling) write to a file that lacks them: the values a read gives.
@@ -983,11 +992,7 @@ TEST(ProgramClose, AStopCutsThePauseUnderWay) {
     child.Signal(SIGTERM);
     ASSERT_TRUE(child.FinishAfterAStop(signalled)) << child.Both();
     ASSERT_TRUE(child.EndedNormally()) << child.Both();
-    const std::optional<int> endTook = EndTookMs(child);
-    ASSERT_TRUE(endTook) << child.Both();
-    EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, kSlowerMachine * platform::ProgramEnd::kWorstEnd)
-        << child.Both();
+    ASSERT_NO_FATAL_FAILURE(ExpectWithinTheWorstEnd(child, std::chrono::steady_clock::now() - signalled));
     EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
     EXPECT_EQ(child.Said("power-on ended").size(), 1) << child.Both();
     EXPECT_TRUE(child.Said("box: ").isEmpty()) << child.Both();
@@ -1080,10 +1085,7 @@ TEST(ProgramClose, AStopEndsARecallsWaitForRoomAtAnyBaud) {
             EXPECT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
             if (!child.EndedNormally()) continue;
             EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
-            const std::optional<int> endTook = EndTookMs(child);
-            ASSERT_TRUE(endTook) << child.Both();
-            EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
-            EXPECT_LT(took, kSlowerMachine * platform::ProgramEnd::kWorstEnd) << child.Both();
+            ASSERT_NO_FATAL_FAILURE(ExpectWithinTheWorstEnd(child, took));
 
             const QStringList ended = child.Said("recall ended ");
             ASSERT_EQ(ended.size(), 1) << child.Both();
@@ -1182,11 +1184,8 @@ TEST(ProgramClose, EveryBoundOfTheEndAtOnceStaysWithinItsWorstCase) {
     EXPECT_FALSE(child.Err().contains(PlanSaveCutWords(1))) << child.Both();
     // The save went on after the stop, pauses and all, and the end kept its
     // worst case, as the program counts them from the stop (it raised it).
-    const std::optional<int> endTook = EndTookMs(child);
-    ASSERT_TRUE(endTook) << child.Both();
-    EXPECT_GE(*endTook, planstest::PausesMs(save) - firstPauseMs) << child.Both();
-    EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
-    EXPECT_LT(took, kSlowerMachine * platform::ProgramEnd::kWorstEnd) << child.Both();
+    ASSERT_NO_FATAL_FAILURE(ExpectWithinTheWorstEnd(child, took));
+    EXPECT_GE(EndTookMs(child).value(), planstest::PausesMs(save) - firstPauseMs) << child.Both();
     for (PtyPair& line : lines) EXPECT_EQ(line.ReadUntilSilence(), QByteArray()) << "held to the end";
     holder.reset();
     EXPECT_EQ(ReadAll(folder.SettingIniPath()), settings.toUtf8());
@@ -1291,10 +1290,7 @@ TEST_P(TheEndsCloseFrame, GoesOutLastOnceTheWindowsHaveGoneOrIsToldAtTheEndsDead
     }
 
     // Within the end's worst case from its beginning, as the program counts it.
-    const std::optional<int> endTook = EndTookMs(child);
-    ASSERT_TRUE(endTook) << child.Both();
-    EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
-    EXPECT_LT(took, kSlowerMachine * platform::ProgramEnd::kWorstEnd) << child.Both();
+    ASSERT_NO_FATAL_FAILURE(ExpectWithinTheWorstEnd(child, took));
     EXPECT_EQ(ReadAll(folder.SettingIniPath()),
               ("[SETTING]\r\nCol=3\r\nLanguage=0\r\n" + link + "[WallPopList]\r\nListLeng=0\r\n"
                "[MatrixRoll]\r\nOnOff=0\r\n")
@@ -1378,11 +1374,7 @@ TEST(ProgramClose, APlanSaveTheEndCutsIsTold) {
         ASSERT_TRUE(child.FinishAfterAStop(stoppedAt)) << child.Both();
         ASSERT_TRUE(child.EndedNormally()) << "killed: " << child.Both();
         EXPECT_EQ(child.Status(), core::kCleanExitStatus) << child.Both();
-        const std::optional<int> endTook = EndTookMs(child);
-        ASSERT_TRUE(endTook) << child.Both();
-        EXPECT_LT(*endTook, platform::ProgramEnd::kWorstEnd.count()) << child.Both();
-        EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, kSlowerMachine * platform::ProgramEnd::kWorstEnd)
-            << child.Both();
+        ASSERT_NO_FATAL_FAILURE(ExpectWithinTheWorstEnd(child, std::chrono::steady_clock::now() - stoppedAt));
         EXPECT_EQ(testsupport::Hex(wall.ReadUntilSilence()), testsupport::Hex(cut ? filled : filled + saved));
         core::EndCut saveCut;
         saveCut.planSave = 1;

@@ -316,10 +316,8 @@ TEST(ProgramExit, AFailureInsideAModalWindowEndsTheProgramAndNothingActsAfter) {
         EXPECT_EQ(run.exitCode, core::kFatalExitStatus) << run.both;
         for (const QString& text : c.told) EXPECT_EQ(run.err.count(text + "\n"), 1) << run.both;
         EXPECT_FALSE(run.both.find("Sanitizer") != std::string::npos) << run.both;
-        // The child has ended: what it sent is on its way, however late
-        // the line hands it over; nothing more.
-        EXPECT_EQ(wall.ReadHexLike(c.sent), c.sent);
-        EXPECT_EQ(Hex(wall.ReadUntilSilence(100)), "") << "nothing more";
+        // The child has ended: what it sent is on its way.
+        wall.ExpectSentThenNothing(c.sent, 100);
     }
 }
 
